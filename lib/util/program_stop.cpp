@@ -1,0 +1,45 @@
+// Program end: the stop line, the run-time error report, closing every unit on the way out.
+#include "util/program_stop.h"
+
+#include <cstring>
+#include <ostream>
+
+#include "util/units.h"
+
+namespace varn {
+
+void stop(std::string_view text, int status) { throw ProgramStop{std::string(text), status}; }
+
+std::string ioStatusText(int ios) {
+  if (ios == kIosEnd) return "end of file";
+  if (ios > 0) return std::strerror(ios);
+  return "status " + std::to_string(ios);
+}
+
+void runtimeError(std::string_view operation, int ios, int unit) {
+  UnitTable& table = units();
+  table.flush(kConsoleOut);
+  std::ostream& err = table.errorStream();
+  err << "Run-time error: " << operation << " failed: " << ioStatusText(ios) << " (status " << ios << ")\n"
+      << "Unit " << unit << ", file \"" << table.fileName(unit) << "\"\n";
+  err.flush();
+  throw ProgramStop{std::string(), kExitRuntimeError};
+}
+
+int runProgram(const std::function<void()>& body) {
+  int status = kExitOk;
+  try {
+    body();
+  } catch (const ProgramStop& s) {
+    status = s.status;
+    if (!s.text.empty()) {
+      units().flush(kConsoleOut);
+      units().errorStream() << "STOP " << s.text << " statement executed\n";
+      units().errorStream().flush();
+    }
+  }
+  units().closeAll();
+  return status;
+}
+
+}  // namespace varn

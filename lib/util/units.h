@@ -1,0 +1,99 @@
+// The table of open files by unit number, standing in for the run time the programs were written for.
+//
+// Units 1 to 99. Unit 5 is console input and unit 6 console output; both can be bound to any stream
+// (tests drive whole dialogues through strings). Every operation returns a status ("ios"):
+// 0 success, kIosEnd at end of file, a positive errno value on failure.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace varn {
+
+inline constexpr int kMaxUnit = 99;
+inline constexpr int kConsoleIn = 5;
+inline constexpr int kConsoleOut = 6;
+inline constexpr int kIosEnd = -1;
+
+enum class FileStatus {
+  Old,      // must exist
+  New,      // must not exist; created
+  Unknown,  // opened when it exists, created otherwise; never truncated
+  Replace,  // created or truncated to empty
+  Scratch,  // anonymous, deleted at close
+};
+
+enum class FileAction { Read, ReadWrite };
+
+enum class FileAccess {
+  Sequential,  // text lines
+  Append,      // text lines, positioned at the end
+  Direct,      // fixed-length records numbered from 1
+};
+
+struct OpenSpec {
+  std::string name;
+  FileStatus status = FileStatus::Old;
+  FileAction action = FileAction::ReadWrite;
+  FileAccess access = FileAccess::Sequential;
+  int32_t recordLength = 0;  // bytes per record for Direct access
+};
+
+class UnitTable {
+ public:
+  UnitTable();
+  ~UnitTable();
+  UnitTable(const UnitTable&) = delete;
+  UnitTable& operator=(const UnitTable&) = delete;
+
+  // Binds the console units; the streams must outlive the binding.
+  void bindConsole(std::istream& in, std::ostream& out);
+  void bindError(std::ostream& err);
+  std::ostream& errorStream();
+
+  int open(int unit, const OpenSpec& spec);
+  // Closes a unit; deleteFile removes its file. Closing a unit that is not open does nothing.
+  int close(int unit, bool deleteFile = false);
+  void closeAll();
+
+  bool isOpen(int unit) const;
+  // The file name a unit holds ("" for a closed unit; "stdin"/"stdout" for the console).
+  std::string fileName(int unit) const;
+
+  // Sequential text: one line without its line end (a trailing CR is stripped).
+  int readLine(int unit, std::string& line);
+  // Writes text and a line end.
+  int writeLine(int unit, std::string_view text);
+  // Writes text without a line end (a prompt awaiting its answer).
+  int writeText(int unit, std::string_view text);
+  int flush(int unit);
+
+  // Direct access: record numbers from 1; a record is exactly recordLength bytes.
+  int readRecord(int unit, int32_t record, std::string& bytes);
+  int writeRecord(int unit, int32_t record, std::string_view bytes);
+  // Number of whole records in a direct-access file.
+  int32_t recordCount(int unit) const;
+  int32_t recordLength(int unit) const;
+
+ private:
+  struct Unit;
+  Unit* find(int unit) const;
+  std::unique_ptr<Unit> units_[kMaxUnit + 1];
+  std::istream* in_;
+  std::ostream* out_;
+  std::ostream* err_;
+};
+
+// The process-wide unit table.
+UnitTable& units();
+
+bool fileExists(const std::string& name);
+
+// Writes a line on a unit; a failure ends the program with the run-time error report.
+void writeLineOrAbort(int unit, std::string_view text);
+
+}  // namespace varn
