@@ -3,7 +3,10 @@
 //
 // Numbers come out exactly as a Fortran run time writes them: rounding of the exact binary value
 // with ties to even, asterisks filling a field that is too narrow, "0." only where the field has room,
-// Gw.d choosing its form after rounding to d significant digits, a negative zero keeping its sign.
+// a negative zero keeping its sign, exponents beyond 99 as "+100" without the letter. Gw.d takes
+// the fixed form for values from 0.1 up to below 10^d rounded to d significant digits, with the
+// run time's band limits 10^i * (1 - 0.5 * 10^-d) computed in floating point, so that a value on
+// a limit (0.95 in G13.1) goes to the band above: "1.".
 #pragma once
 
 #include <cstdint>
@@ -15,29 +18,46 @@
 
 namespace varn::fmt {
 
-// One value of an output list. float values are widened exactly to double.
-using Value = std::variant<int32_t, double, std::string_view>;
+// One value of an output list. A float stays a float: its digits are those of its exact value,
+// as for a double, but Gw.d chooses its form with band limits computed in single precision,
+// as the run time does for a 32-bit real.
+using Value = std::variant<int32_t, float, double, std::string_view>;
 
 // Formats the values through a layout such as "(A,3F10.2)". Records that "/" starts are
 // separated by '\n'; the result has no final line end. Layouts are parsed once and cached.
+// Blanks of nX are written only when something follows them in the record. Values left at the
+// end of the layout start a new record from its last top-level group (or its start). A value
+// that does not fit its field's type, or a layout that is not one, throws std::invalid_argument.
 std::string write(std::string_view layout, std::initializer_list<Value> values);
 std::string write(std::string_view layout, std::span<const Value> values);
 
-// Single fields, appended to out.
+// Single fields, appended to out. Iw.m: m = -1 for no minimum digit count. A scale factor that
+// Ew.d cannot take (outside -d < k < d + 2), or a width, d or scale factor beyond 255, throws
+// std::invalid_argument.
 void putI(std::string& out, int64_t value, int w, int m = -1);
 void putF(std::string& out, double value, int w, int d, int scale = 0);
 void putE(std::string& out, double value, int w, int d, int scale = 0);
 void putG(std::string& out, double value, int w, int d, int scale = 0);
+void putG(std::string& out, float value, int w, int d, int scale = 0);
 void putZ(std::string& out, uint32_t value, int w);
 void putA(std::string& out, std::string_view text, int w = -1);
 
 // One target of an input list.
 using Target = std::variant<int32_t*, float*, double*, std::string*>;
 
-// Reads a record through a layout. A std::string target receives a text of its own current size
-// for "A" (or w characters for "Aw"). Returns 0, or a positive status when a field does not read.
-// A record shorter than the layout reads as padded with blanks.
+// The status read returns when a field does not read (the run time's number for a bad value).
+inline constexpr int kBadFieldStatus = 5010;
+
+// Reads a record through a layout. A std::string target keeps its own current size, as a
+// fixed-length text does: "A" reads that many characters; "Aw" reads w characters and keeps
+// the rightmost of them when w is larger, or pads them with blanks when w is smaller. An empty
+// std::string target takes the w characters of "Aw", or for "A" the rest of the record.
+// Returns 0, or kBadFieldStatus when a field does not read (the targets before it are set,
+// it and the ones after keep their values). A record shorter than the layout reads as padded
+// with blanks. A layout that needs a further record for the targets left, or that does not fit
+// a target's type, throws std::invalid_argument.
 int read(std::string_view layout, std::string_view record, std::initializer_list<Target> targets);
+int read(std::string_view layout, std::string_view record, std::span<const Target> targets);
 
 // Single input fields: blanks are ignored, a blank field is 0; a real without "." has d implied
 // decimals; the exponent letter (E, D, Q) may be left out ("1.5+02"). False when the field does not read.

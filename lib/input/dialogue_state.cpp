@@ -1,0 +1,24 @@
+// The process-wide dialogue records and their reset to the start-of-run state.
+#include "input/dialogue_state.h"
+
+namespace varn {
+
+InputLine& INPLIN() {
+  static InputLine record;
+  return record;
+}
+
+MacroIo& MACIO() {
+  static MacroIo record;
+  return record;
+}
+
+void resetDialogue() {
+  MacroIo& io = MACIO();
+  if (io.macunit != 0) units().close(io.macunit);
+  if (io.inunit != io.trmunit) units().close(io.inunit);
+  io = MacroIo{};
+  INPLIN() = InputLine{};
+}
+
+}  // namespace varn

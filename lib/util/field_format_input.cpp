@@ -1,0 +1,153 @@
+// Input of single fields: integers, reals and hexadecimal integers, read as a Fortran run time reads them.
+#include "util/field_format_input.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+
+#include "util/field_format.h"
+
+namespace varn::fmt {
+namespace {
+
+// The non-blank characters of a field, one at a time.
+class FieldCursor {
+ public:
+  explicit FieldCursor(std::string_view field) : field_(field) { skipBlanks(); }
+
+  bool atEnd() const { return pos_ == field_.size(); }
+  char peek() const { return atEnd() ? '\0' : field_[pos_]; }
+  char next() {
+    char c = field_[pos_++];
+    skipBlanks();
+    return c;
+  }
+  bool nextIf(char c) {
+    if (peek() != c) return false;
+    next();
+    return true;
+  }
+  bool atDigit() const { return peek() >= '0' && peek() <= '9'; }
+
+ private:
+  void skipBlanks() {
+    while (pos_ < field_.size() && field_[pos_] == ' ') ++pos_;
+  }
+
+  std::string_view field_;
+  std::size_t pos_ = 0;
+};
+
+// A field whose digits do not fit this buffer is not a number anyone writes.
+constexpr int kRealTextSize = 256;
+// The run time takes exponents of at most four digits, after the implied decimals.
+constexpr int kExponentLimit = 10000;
+
+double convert(const char* text, double) { return std::strtod(text, nullptr); }
+float convert(const char* text, float) { return std::strtof(text, nullptr); }
+
+// Builds the normalised text "[-]digits[.digits]e<exponent>" and converts it once to T.
+template <typename T>
+bool readRealAs(std::string_view field, int d, int k, T& value) {
+  FieldCursor in(field);
+  char text[kRealTextSize + 16];
+  int n = 0;
+  if (in.peek() == '-' || in.peek() == '+') {
+    if (in.next() == '-') text[n++] = '-';
+    if (in.atEnd()) {  // a sign alone reads as plain zero
+      value = 0;
+      return true;
+    }
+  }
+  bool digits = false;
+  bool point = false;
+  for (;;) {
+    if (in.atDigit()) {
+      digits = true;
+    } else if (in.peek() == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+    if (n == kRealTextSize) return false;
+    text[n++] = in.next();
+  }
+  bool hasExponent = false;
+  int exponent = 0;
+  if (!in.atEnd()) {
+    char c = in.peek();
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == 'Q' || c == 'q') in.next();
+    else if (c != '+' && c != '-') return false;
+    bool negative = in.peek() == '-';
+    if (in.peek() == '+' || in.peek() == '-') in.next();
+    if (!in.atDigit()) return false;
+    while (in.atDigit()) {
+      exponent = std::min(exponent * 10 + (in.next() - '0'), 10 * kExponentLimit);
+    }
+    if (!in.atEnd()) return false;
+    if (negative) exponent = -exponent;
+    hasExponent = true;
+  }
+  if (!point) exponent -= d;
+  if (!hasExponent) exponent -= k;
+  if (std::abs(exponent) >= kExponentLimit) return false;
+  if (!digits) {  // "", "-", "." and the like read as zero
+    value = n > 0 && text[0] == '-' ? -T(0) : T(0);
+    return true;
+  }
+  text[n++] = 'e';
+  n = static_cast<int>(std::to_chars(text + n, text + sizeof text - 1, exponent).ptr - text);
+  text[n] = '\0';
+  value = convert(text, T());
+  return true;
+}
+
+}  // namespace
+
+bool readInt(std::string_view field, int32_t& value) {
+  FieldCursor in(field);
+  bool negative = false;
+  if (in.peek() == '-' || in.peek() == '+') {
+    negative = in.next() == '-';
+    if (in.atEnd()) return false;
+  }
+  int64_t magnitude = 0;
+  constexpr int64_t kLimit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
+  while (!in.atEnd()) {
+    if (!in.atDigit()) return false;
+    magnitude = magnitude * 10 + (in.next() - '0');
+    if (magnitude > kLimit) return false;
+  }
+  if (!negative && magnitude == kLimit) return false;
+  value = static_cast<int32_t>(negative ? -magnitude : magnitude);
+  return true;
+}
+
+bool readReal(std::string_view field, int d, float& value) { return readRealAs(field, d, 0, value); }
+bool readReal(std::string_view field, int d, double& value) { return readRealAs(field, d, 0, value); }
+
+namespace detail {
+
+bool readReal(std::string_view field, int d, int k, float& value) { return readRealAs(field, d, k, value); }
+bool readReal(std::string_view field, int d, int k, double& value) { return readRealAs(field, d, k, value); }
+
+bool readHex(std::string_view field, int32_t& value) {
+  FieldCursor in(field);
+  uint64_t bits = 0;
+  while (!in.atEnd()) {
+    char c = in.next();
+    int digit;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    else return false;
+    bits = bits * 16 + static_cast<uint64_t>(digit);
+    if (bits > std::numeric_limits<uint32_t>::max()) return false;
+  }
+  value = static_cast<int32_t>(static_cast<uint32_t>(bits));
+  return true;
+}
+
+}  // namespace detail
+}  // namespace varn::fmt

@@ -1,0 +1,48 @@
+// The parsed form of a field layout, shared by the output and the input side of the formatter.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varn::fmt::detail {
+
+enum class Op : unsigned char {
+  Int,         // Iw, Iw.m
+  Fixed,       // Fw.d
+  Exponent,    // Ew.d
+  General,     // Gw.d
+  Hex,         // Zw
+  Text,        // A, Aw
+  Skip,        // nX
+  Literal,     // quoted text
+  NewRecord,   // /
+  Colon,       // :
+  Scale,       // kP
+  GroupOpen,   // n(
+  GroupClose,  // )
+};
+
+inline bool isData(Op op) { return op <= Op::Text; }
+
+struct Item {
+  Op op{};
+  int repeat = 1;    // data descriptors and GroupOpen
+  int w = -1;        // field width (-1: A without width); n of nX; k of kP
+  int d = -1;        // d of F/E/G, m of Iw.m (-1: none)
+  std::size_t link = 0;  // GroupOpen: index of its GroupClose; GroupClose: index of its GroupOpen
+  std::string text{};  // Literal
+};
+
+struct Layout {
+  std::vector<Item> items;        // the inside of the outer parentheses
+  std::size_t restart = 0;        // where the items start again when values remain at their end
+  bool restartHasData = false;    // whether the items from restart on hold a data descriptor
+};
+
+// The layout of a text such as "(A,3F10.2)", parsed on first use and cached.
+// Throws std::invalid_argument for a text that is not a layout.
+const Layout& parsedLayout(std::string_view text);
+
+}  // namespace varn::fmt::detail

@@ -1,0 +1,144 @@
+// Reading of one record through a layout into a target list.
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "util/field_format.h"
+#include "util/field_format_input.h"
+#include "util/field_format_layout.h"
+
+namespace varn::fmt {
+namespace {
+
+using detail::Item;
+using detail::Layout;
+using detail::Op;
+
+class Reader {
+ public:
+  Reader(std::string_view text, std::string_view record, std::span<const Target> targets)
+      : text_(text), layout_(detail::parsedLayout(text)), record_(record), targets_(targets) {}
+
+  int run() {
+    const std::vector<Item>& items = layout_.items;
+    std::size_t pc = 0;
+    for (;; ++pc) {
+      if (pc == items.size()) {
+        if (done()) return 0;
+        fail("needs more than the one record");
+      }
+      const Item& item = items[pc];
+      if (detail::isData(item.op)) {
+        for (int r = 0; r < item.repeat; ++r) {
+          if (done()) return 0;
+          if (!readField(item, targets_[next_++])) return kBadFieldStatus;
+        }
+        continue;
+      }
+      switch (item.op) {
+        case Op::Skip: pos_ += static_cast<std::size_t>(item.w); break;
+        case Op::Literal: fail("has quoted text, which cannot be read");
+        case Op::NewRecord:
+          if (done()) return 0;
+          fail("needs more than the one record");
+        case Op::Colon:
+          if (done()) return 0;
+          break;
+        case Op::Scale: scale_ = item.w; break;
+        case Op::GroupOpen: groups_.push_back({pc, item.repeat}); break;
+        case Op::GroupClose:
+          if (--groups_.back().left > 0) {
+            pc = groups_.back().open;
+          } else {
+            groups_.pop_back();
+          }
+          break;
+        default: break;
+      }
+    }
+  }
+
+ private:
+  struct Group {
+    std::size_t open;
+    int left;
+  };
+
+  bool done() const { return next_ == targets_.size(); }
+
+  bool readField(const Item& item, const Target& target) {
+    switch (item.op) {
+      case Op::Int: return readInt(take(item.w), *need<int32_t*>(target));
+      case Op::Hex: return detail::readHex(take(item.w), *need<int32_t*>(target));
+      case Op::Text: return readText(item.w, *need<std::string*>(target));
+      default:
+        if (float* const* f = std::get_if<float*>(&target)) return detail::readReal(take(item.w), item.d, scale_, **f);
+        return detail::readReal(take(item.w), item.d, scale_, *need<double*>(target));
+    }
+  }
+
+  // A std::string target keeps a length of its own: "A" fills it, "Aw" gives it the rightmost
+  // characters of the w or the w followed by blanks. An empty target takes w characters, or for
+  // "A" the rest of the record.
+  bool readText(int w, std::string& target) {
+    std::size_t n = target.size();
+    if (w < 0) {
+      if (n == 0) {
+        target.assign(take(static_cast<int>(record_.size() - std::min(pos_, record_.size()))));
+      } else {
+        target.assign(take(static_cast<int>(n)));
+        target.resize(n, ' ');
+      }
+      return true;
+    }
+    std::string_view field = take(w);
+    std::size_t width = static_cast<std::size_t>(w);
+    if (n == 0 || width <= n) {
+      target.assign(field);
+      target.resize(std::max(width, n), ' ');
+    } else {  // the rightmost n of the w columns, blank-padded
+      std::size_t skip = width - n;
+      target.assign(field.size() > skip ? field.substr(skip) : std::string_view());
+      target.resize(n, ' ');
+    }
+    return true;
+  }
+
+  // The next w columns of the record; columns past its end are left out (they read as blanks).
+  std::string_view take(int w) {
+    std::size_t start = std::min(pos_, record_.size());
+    pos_ += static_cast<std::size_t>(w);
+    return record_.substr(start, static_cast<std::size_t>(w));
+  }
+
+  template <typename T>
+  T need(const Target& target) const {
+    if (const T* t = std::get_if<T>(&target)) return *t;
+    fail("does not fit target " + std::to_string(next_) + " of the list");
+  }
+
+  [[noreturn]] void fail(const std::string& why) const {
+    throw std::invalid_argument("layout \"" + std::string(text_) + "\" " + why);
+  }
+
+  std::string_view text_;
+  const Layout& layout_;
+  std::string_view record_;
+  std::span<const Target> targets_;
+  std::size_t next_ = 0;
+  std::size_t pos_ = 0;
+  int scale_ = 0;
+  std::vector<Group> groups_;
+};
+
+}  // namespace
+
+int read(std::string_view layout, std::string_view record, std::span<const Target> targets) {
+  return Reader(layout, record, targets).run();
+}
+
+int read(std::string_view layout, std::string_view record, std::initializer_list<Target> targets) {
+  return read(layout, record, std::span<const Target>(targets.begin(), targets.size()));
+}
+
+}  // namespace varn::fmt

@@ -1,0 +1,8 @@
+// The goniocalc dialogue: passes of questions and both result blocks until a pass with theta 0.
+#pragma once
+
+namespace varn {
+
+void runGoniocalc();
+
+}  // namespace varn

@@ -1,0 +1,109 @@
+// Degree trigonometry, free units, the I/O failure report and program stops.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+
+#include "support/console_capture.h"
+#include "support/temp_dir.h"
+#include "util/degree_trig.h"
+#include "util/freeun.h"
+#include "util/iofail.h"
+#include "util/program_stop.h"
+#include "util/units.h"
+
+namespace varn {
+namespace {
+
+TEST(DegreeTrig, SingleFactorMultipliedInDouble) {
+  EXPECT_EQ(std::bit_cast<uint32_t>(kRadiansPerDegree), 0x3C8EFA35u);
+  struct Case {
+    float (*fn)(float);
+    float degrees;
+    float expected;
+  };
+  const Case cases[] = {
+      {COSD, 60.0f, 0.5f}, {SIND, 30.0f, 0.5f}, {SIND, 0.0f, 0.0f}, {COSD, 0.0f, 1.0f}, {TAND, 45.0f, 1.0f},
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(c.fn(c.degrees), c.expected) << c.degrees;
+  // The product taken in double makes COSD(60) exactly one half.
+  EXPECT_EQ(COSD(60.0f), 0.5f);
+}
+
+TEST(FreeUnit, HintsAndOpenUnits) {
+  test::TempDir dir;
+  test::ConsoleCapture console;
+  int32_t unit = 5;
+  FREEUN(unit);
+  EXPECT_EQ(unit, 11);
+  ASSERT_EQ(units().open(11, {dir.file("a"), FileStatus::Replace}), 0);
+  ASSERT_EQ(units().open(12, {dir.file("b"), FileStatus::Replace}), 0);
+  unit = 11;
+  FREEUN(unit);
+  EXPECT_EQ(unit, 13);
+  unit = 95;
+  FREEUN(unit);
+  EXPECT_EQ(unit, 13);
+}
+
+TEST(FreeUnit, NoUnitLeftIsAFailureReport) {
+  test::TempDir dir;
+  test::ConsoleCapture console;
+  for (int u = 90; u <= kMaxUnit; ++u)
+    ASSERT_EQ(units().open(u, {dir.file("f" + std::to_string(u)), FileStatus::Replace}), 0);
+  int32_t unit = 90;
+  try {
+    FREEUN(unit);
+    FAIL() << "FREEUN returned " << unit;
+  } catch (const ProgramStop& s) {
+    EXPECT_EQ(s.status, kExitFailure);
+    EXPECT_EQ(console.out(), " FORTRAN error number9999 on unit 90\n");
+  }
+}
+
+TEST(IoFailure, ReportLineAndFailureStatus) {
+  test::ConsoleCapture console;
+  try {
+    IOFAIL(-1, 5);
+    FAIL();
+  } catch (const ProgramStop& s) {
+    EXPECT_EQ(s.text, "");
+    EXPECT_EQ(s.status, kExitFailure);
+  }
+  EXPECT_EQ(console.out(), " FORTRAN error number  -1 on unit  5\n");
+}
+
+TEST(ProgramEnd, StopLineAndStatus) {
+  struct Case {
+    std::string text;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"Run terminated in STRTRN", kExitFailure, "STOP Run terminated in STRTRN statement executed\n"},
+      {"", kExitOk, ""},
+  };
+  for (const Case& c : cases) {
+    test::ConsoleCapture console;
+    int status = runProgram([&] { stop(c.text, c.status); });
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(console.err(), c.err);
+  }
+}
+
+TEST(ProgramEnd, RuntimeErrorNamesOperationUnitAndFile) {
+  test::TempDir dir;
+  test::ConsoleCapture console;
+  int status = runProgram([&] {
+    ASSERT_EQ(units().open(20, {dir.file("DATA.P01"), FileStatus::Replace}), 0);
+    runtimeError("READ", kIosEnd, 20);
+  });
+  EXPECT_EQ(status, kExitRuntimeError);
+  EXPECT_NE(console.err().find("READ"), std::string::npos);
+  EXPECT_NE(console.err().find("end of file"), std::string::npos);
+  EXPECT_NE(console.err().find("Unit 20, file \"" + dir.file("DATA.P01") + "\""), std::string::npos);
+  EXPECT_FALSE(units().isOpen(20));  // every unit closed on the way out
+}
+
+}  // namespace
+}  // namespace varn

@@ -1,0 +1,108 @@
+// The unit table: open statuses, sequential text, direct records, close with delete.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "support/console_capture.h"
+#include "support/temp_dir.h"
+#include "util/units.h"
+
+namespace varn {
+namespace {
+
+TEST(Units, OpenStatuses) {
+  test::TempDir dir;
+  dir.write("old.txt", "kept\n");
+  struct Case {
+    const char* name;
+    FileStatus status;
+    int ios;
+    std::string contentAfter;
+  };
+  const Case cases[] = {
+      {"old.txt", FileStatus::Old, 0, "kept\n"},
+      {"missing.txt", FileStatus::Old, ENOENT, ""},
+      {"old.txt", FileStatus::New, EEXIST, "kept\n"},
+      {"old.txt", FileStatus::Unknown, 0, "kept\n"},  // never truncated by the open
+      {"fresh.txt", FileStatus::Unknown, 0, ""},
+      {"old.txt", FileStatus::Replace, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.name) == "old.txt") dir.write("old.txt", "kept\n");
+    EXPECT_EQ(units().open(20, {dir.file(c.name), c.status}), c.ios);
+    units().close(20);
+    EXPECT_EQ(dir.read(c.name), c.contentAfter);
+  }
+}
+
+TEST(Units, SequentialLinesStripCarriageReturnAndWriteTruncates) {
+  test::TempDir dir;
+  dir.write("t.txt", "one\r\ntwo\nthree");
+  ASSERT_EQ(units().open(21, {dir.file("t.txt"), FileStatus::Old}), 0);
+  std::string line;
+  EXPECT_EQ(units().readLine(21, line), 0);
+  EXPECT_EQ(line, "one");
+  // A write after reading replaces the rest of the file, as sequential files behave.
+  EXPECT_EQ(units().writeLine(21, "TWO"), 0);
+  units().close(21);
+  EXPECT_EQ(dir.read("t.txt"), "one\r\nTWO\n");
+
+  ASSERT_EQ(units().open(21, {dir.file("t.txt"), FileStatus::Old, FileAction::Read}), 0);
+  EXPECT_EQ(units().readLine(21, line), 0);
+  EXPECT_EQ(units().readLine(21, line), 0);
+  EXPECT_EQ(line, "TWO");
+  EXPECT_EQ(units().readLine(21, line), kIosEnd);
+  EXPECT_NE(units().writeLine(21, "x"), 0);  // read-only
+  units().close(21);
+}
+
+TEST(Units, AppendAddsAtTheEnd) {
+  test::TempDir dir;
+  dir.write("a.LST", "first\n");
+  ASSERT_EQ(units().open(22, {dir.file("a.LST"), FileStatus::Unknown, FileAction::ReadWrite, FileAccess::Append}), 0);
+  units().writeLine(22, "second");
+  units().close(22);
+  EXPECT_EQ(dir.read("a.LST"), "first\nsecond\n");
+}
+
+TEST(Units, DirectRecordsInPlaceAndPastTheEnd) {
+  test::TempDir dir;
+  OpenSpec spec{dir.file("d.EXP"), FileStatus::Replace, FileAction::ReadWrite, FileAccess::Direct, 6};
+  ASSERT_EQ(units().open(23, spec), 0);
+  EXPECT_EQ(units().writeRecord(23, 1, "AAAA\r\n"), 0);
+  EXPECT_EQ(units().writeRecord(23, 2, "BB"), 0);  // blank-padded to the record length
+  EXPECT_EQ(units().writeRecord(23, 1, "CCCC\r\n"), 0);
+  EXPECT_EQ(units().recordCount(23), 2);
+  std::string rec;
+  EXPECT_EQ(units().readRecord(23, 2, rec), 0);
+  EXPECT_EQ(rec, "BB    ");
+  EXPECT_EQ(units().readRecord(23, 3, rec), kIosEnd);
+  units().close(23);
+  EXPECT_EQ(dir.read("d.EXP"), "CCCC\r\nBB    ");
+}
+
+TEST(Units, CloseWithDeleteAndFileNames) {
+  test::TempDir dir;
+  ASSERT_EQ(units().open(24, {dir.file("gone.TMP"), FileStatus::Replace}), 0);
+  EXPECT_EQ(units().fileName(24), dir.file("gone.TMP"));
+  EXPECT_EQ(units().close(24, true), 0);
+  EXPECT_FALSE(fileExists(dir.file("gone.TMP")));
+  EXPECT_EQ(units().fileName(24), "");
+  EXPECT_EQ(units().open(25, {"", FileStatus::Scratch}), 0);
+  EXPECT_EQ(units().writeLine(25, "scratch"), 0);
+  units().close(25);
+}
+
+TEST(Units, ConsoleFlushesBeforeReading) {
+  test::ConsoleCapture console("answer\r\n");
+  units().writeText(kConsoleOut, " cue >");
+  std::string line;
+  EXPECT_EQ(units().readLine(kConsoleIn, line), 0);
+  EXPECT_EQ(line, "answer");
+  EXPECT_EQ(console.out(), " cue >");
+  EXPECT_EQ(units().readLine(kConsoleIn, line), kIosEnd);
+}
+
+}  // namespace
+}  // namespace varn
