@@ -41,7 +41,9 @@ struct Layout {
   bool restartHasData = false;    // whether the items from restart on hold a data descriptor
 };
 
-// The layout of a text such as "(A,3F10.2)", parsed on first use and cached.
+// The layout of a text such as "(A,3F10.2)", parsed on first use and cached for the rest of
+// the run (one cache for the process; the programs are single-threaded). Blanks outside quoted
+// text and letter case do not matter; a doubled quote inside quoted text stands for one.
 // Throws std::invalid_argument for a text that is not a layout.
 const Layout& parsedLayout(std::string_view text);
 

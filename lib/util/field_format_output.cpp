@@ -186,16 +186,19 @@ T powerOfTen(int n) {
 
 // The decimals of Gw.d's fixed form for the magnitude m, or -1 for the exponent form. The value
 // is placed among the band limits 10^(i-1) * (1 - 0.5 * 10^-d) computed and compared in its own
-// precision, as the run time does; a value equal to a limit goes to the band above it.
+// precision, as the run time does; a value equal to a limit goes to the band above it. Rounding
+// the exact value to d digits instead would differ on such limits (0.95 in G13.1, or a float
+// 0.9995 in G13.3), and the digits written must match the run time's byte for byte.
 template <typename T>
 int generalDecimals(T m, int d) {
   if (d == 0) return -1;
   const T half = 0.5;
   const T top = powerOfTen<T>(d);
   const T factor = 1 - half / top;
-  const T lowest = static_cast<T>(0.1 * factor);
+  const T lowest = static_cast<T>(0.1 * factor);  // the run time multiplies in double here
   if (m > 0 && (m < lowest || half >= top - m)) return -1;
   if (m == 0) return d - 1;
+  // Bisection over the bands i = 0 .. d + 1, in the run time's order of comparisons.
   int low = 0, high = d + 1, lbound = 0, ubound = d + 1, mid = 0;
   while (low <= high) {
     mid = (low + high) / 2;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -330,8 +331,9 @@ class FieldFormatGfortran : public ::testing::Test {
     return dir_->read("output.txt");
   }
 
-  // Runs the fields through the oracle and compares line by line.
-  static void compareFields(const std::vector<FieldCase>& cases) {
+  // Runs the fields through the oracle and compares its lines with expected(case).
+  static void compareFields(const std::vector<FieldCase>& cases,
+                            const std::function<std::string(const FieldCase&)>& expected) {
     std::string input;
     for (const FieldCase& c : cases) input += dataLine(c.kind, c.value, c.layout) + "\n";
     std::istringstream theirs(run(input));
@@ -339,8 +341,8 @@ class FieldFormatGfortran : public ::testing::Test {
     for (const FieldCase& c : cases) {
       std::string line;
       std::getline(theirs, line);
-      if (ourField(c) != line && ++mismatches <= 20) {
-        ADD_FAILURE() << describe(c) << ": ours \"" << ourField(c) << "\", gfortran \"" << line << "\"";
+      if (expected(c) != line && ++mismatches <= 20) {
+        ADD_FAILURE() << describe(c) << ": expected \"" << expected(c) << "\", gfortran \"" << line << "\"";
       }
     }
     EXPECT_EQ(mismatches, 0);
@@ -353,19 +355,15 @@ class FieldFormatGfortran : public ::testing::Test {
 test::TempDir* FieldFormatGfortran::dir_ = nullptr;
 bool FieldFormatGfortran::compiled_ = false;
 
+// The recorded tables, which the always-run tests hold our output to, are what gfortran writes.
 TEST_F(FieldFormatGfortran, RecordedFieldsAgree) {
-  compareFields(kFieldCases);
-  for (const FieldCase& c : kFieldCases) {
-    // a recorded expectation that gfortran contradicts is reported above; this keeps the table honest
-    EXPECT_EQ(ourField(c), c.expected) << describe(c);
-  }
+  compareFields(kFieldCases, [](const FieldCase& c) { return std::string(c.expected); });
 }
 
 TEST_F(FieldFormatGfortran, RecordedLayoutsAgree) {
   for (std::size_t n = 0; n < kLayoutCases.size(); ++n) {
-    const LayoutCase& c = kLayoutCases[n];
-    EXPECT_EQ(run("L " + std::to_string(n) + "\n"), write(c.layout, std::span<const Value>(c.values)) + "\n")
-        << c.layout;
+    EXPECT_EQ(run("L " + std::to_string(n) + "\n"), std::string(kLayoutCases[n].expected) + "\n")
+        << kLayoutCases[n].layout;
   }
 }
 
@@ -444,7 +442,7 @@ TEST_F(FieldFormatGfortran, SweepAgrees) {
       }
     }
   }
-  compareFields(cases);
+  compareFields(cases, ourField);
 }
 
 // Random numeric fields: digits, points, signs, exponents with and without their letter, blanks,
