@@ -17,11 +17,15 @@ std::string ioStatusText(int ios) {
 }
 
 void runtimeError(std::string_view operation, int ios, int unit) {
+  runtimeError(operation, ios, unit, units().fileName(unit));
+}
+
+void runtimeError(std::string_view operation, int ios, int unit, std::string_view fileName) {
   UnitTable& table = units();
   table.flush(kConsoleOut);
   std::ostream& err = table.errorStream();
   err << "Run-time error: " << operation << " failed: " << ioStatusText(ios) << " (status " << ios << ")\n"
-      << "Unit " << unit << ", file \"" << table.fileName(unit) << "\"\n";
+      << "Unit " << unit << ", file \"" << fileName << "\"\n";
   err.flush();
   throw ProgramStop{std::string(), kExitRuntimeError};
 }

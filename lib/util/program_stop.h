@@ -21,6 +21,8 @@ struct ProgramStop {
 // Ends the program after a file operation failed where no failure branch exists:
 // a short report on standard error naming the operation, the error and the unit with its file.
 [[noreturn]] void runtimeError(std::string_view operation, int ios, int unit);
+// The same for an open that failed, where the unit holds no file yet to name.
+[[noreturn]] void runtimeError(std::string_view operation, int ios, int unit, std::string_view fileName);
 
 // Runs a program body; catches ProgramStop, writes its stop line, closes every unit and
 // returns the exit status. A body that returns normally exits 0.

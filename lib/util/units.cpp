@@ -228,4 +228,9 @@ void writeLineOrAbort(int unit, std::string_view text) {
   if (ios != 0) runtimeError("WRITE", ios, unit);
 }
 
+void openOrAbort(int unit, const OpenSpec& spec) {
+  int ios = units().open(unit, spec);
+  if (ios != 0) runtimeError("OPEN", ios, unit, spec.name);
+}
+
 }  // namespace varn

@@ -96,4 +96,7 @@ bool fileExists(const std::string& name);
 // Writes a line on a unit; a failure ends the program with the run-time error report.
 void writeLineOrAbort(int unit, std::string_view text);
 
+// Opens a file where the program has no failure branch: a failure ends it with the run-time error report.
+void openOrAbort(int unit, const OpenSpec& spec);
+
 }  // namespace varn

@@ -1,0 +1,57 @@
+// Backup names beside an experiment file and the byte-for-byte copy that makes a backup.
+#include <cerrno>
+#include <cstdio>
+
+#include "expfile/file_names.h"
+#include "util/units.h"
+
+namespace varn {
+
+namespace {
+constexpr int32_t kHighestBackup = 255;
+
+std::string backupName(const std::string& stem, int32_t n) { return stem + "O" + HEXSTR(n).substr(2); }
+}  // namespace
+
+std::string experimentStem(const std::string& fileName) {
+  const std::size_t dot = fileName.rfind(".EXP");
+  return dot == std::string::npos ? fileName + "." : fileName.substr(0, dot + 1);
+}
+
+std::optional<std::string> nextBackupName(const std::string& stem) {
+  int32_t highest = 0;
+  for (int32_t n = kHighestBackup; n > 0; --n) {
+    if (fileExists(backupName(stem, n))) {
+      highest = n;
+      break;
+    }
+  }
+  if (highest == kHighestBackup) return std::nullopt;
+  return backupName(stem, highest + 1);
+}
+
+int32_t copyFileNew(const std::string& from, const std::string& to) {
+  errno = 0;
+  std::FILE* in = std::fopen(from.c_str(), "rb");
+  if (!in) return errno != 0 ? errno : EIO;
+  std::FILE* out = std::fopen(to.c_str(), "wbx");
+  if (!out) {
+    const int32_t ios = errno != 0 ? errno : EIO;
+    std::fclose(in);
+    return ios;
+  }
+  int32_t ios = 0;
+  char buffer[65536];
+  std::size_t got;
+  while (ios == 0 && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+    if (std::fwrite(buffer, 1, got, out) != got) ios = errno != 0 ? errno : EIO;
+  }
+  if (ios == 0 && std::ferror(in)) ios = EIO;
+  std::fclose(in);
+  if (std::fclose(out) != 0 && ios == 0) ios = errno != 0 ? errno : EIO;
+  // A partial backup is worse than none: it would pass for a complete one.
+  if (ios != 0) std::remove(to.c_str());
+  return ios;
+}
+
+}  // namespace varn

@@ -1,0 +1,17 @@
+// The run banner and the experiment's last history record, both counted on the listing.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace varn {
+
+// Writes the framed banner on lunit (program, version, the description's "|" pieces, distribution
+// date) and the credit box; sets the program name, version text and page length of the listing.
+void BANNER(int32_t lunit, std::string_view prog, std::string_view descr);
+
+// Shows the last history record ("    HSTRY" + number) of the experiment on iunit on lunit;
+// next is the number for the next history record (1 when there is none).
+void HSTRYN(int32_t iunit, int32_t lunit, int32_t& next);
+
+}  // namespace varn

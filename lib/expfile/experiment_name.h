@@ -1,0 +1,28 @@
+// The experiment's name: taken from the command line or asked for, and kept for the whole run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace varn {
+
+inline constexpr std::size_t kNameLength = 255;
+
+// The experiment name record: the name, the directory it was found in and where the name came from.
+struct ExperimentName {
+  std::string name;            // upper case, without ".EXP"
+  std::string directory;       // the current directory at start-up
+  bool fromCommandLine = false;
+};
+
+const ExperimentName& experimentName();
+void resetExperimentName();
+
+// ename (255 characters) and lname: argument 1, upper-cased and cut at its first blank, a trailing
+// ".EXP" dropped (iflag 0); without an argument, and while lname is 0, the name is asked for (iflag 1).
+// dir and ldir: the current directory.
+void EXPNAM(std::string_view prog, std::string& ename, int32_t& lname, std::string& dir, int32_t& ldir,
+            int32_t& iflag);
+
+}  // namespace varn

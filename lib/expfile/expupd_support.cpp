@@ -1,0 +1,43 @@
+// Shared reads of the conversion steps.
+#include "expfile/expupd_support.h"
+
+#include "expfile/exp_record.h"
+#include "expfile/expget.h"
+#include "expfile/hst_keys.h"
+#include "util/field_format.h"
+#include "util/program_stop.h"
+
+namespace varn {
+
+ConversionTables readConversionTables(int32_t unit) {
+  ConversionTables tables;
+  tables.types.assign(kMaxHistograms + 9, std::string(4, ' '));
+  std::string key = " EXPR  NHST";
+  std::string value(kValueLength, ' ');
+  tables.hasHistograms = EXPGET(unit, key, value) == 0;
+  if (tables.hasHistograms) HSTTYP(unit, tables.nhst, tables.types);
+
+  if (readWhole(unit, " EXPR NPHAS ", value)) {
+    auto& f = tables.phaseFlags;
+    const int ios =
+        fmt::read("(9I5)", value, {&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8]});
+    if (ios != 0) runtimeError("READ", ios, unit);
+  }
+  return tables;
+}
+
+bool readWhole(int32_t unit, std::string_view key, std::string& value) {
+  std::string fullKey(key);
+  value.assign(kValueLength, ' ');
+  return EXPGET(unit, fullKey, value) == 0;
+}
+
+bool firstOfFamily(int32_t unit, std::string_view prefix, std::string& key, std::string& value) {
+  std::string search(prefix);
+  std::string rest(kValueLength, ' ');
+  if (EXPGET(unit, search, rest) != 0) return false;
+  key = search + rest.substr(0, kKeyLength - search.size());
+  return readWhole(unit, key, value);
+}
+
+}  // namespace varn

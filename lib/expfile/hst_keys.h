@@ -1,0 +1,23 @@
+// Keys of histogram and phase-histogram records, and the histogram type table.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace varn {
+
+inline constexpr int32_t kMaxHistograms = 99;
+
+// "HST " and the histogram number (I2): the first 6 characters of a histogram record's key.
+std::string HSTKEY(int32_t ihst);
+
+// "HAP", the phase (I1) and the histogram (I2): the first 6 characters of a phase-histogram key.
+std::string HAPKEY(int32_t iphas, int32_t ihst);
+
+// Reads the number of histograms (" EXPR  NHST") and their 4-character types (" EXPR  HTYPn"),
+// 12 to a record, into htype; a count beyond htype's size or 99 is cut down with a warning line.
+// A missing count gives nhst = 0.
+void HSTTYP(int32_t unit, int32_t& nhst, std::span<std::string> htype);
+
+}  // namespace varn

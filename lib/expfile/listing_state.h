@@ -1,0 +1,34 @@
+// The listing state (PAGCOM): page header texts, page length and the page and line counters per unit.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "util/units.h"
+
+namespace varn {
+
+struct PAGCOM {
+  std::string TITLE = std::string(66, ' ');  // page header title; programs may set it
+  std::string PROGNM = std::string(8, ' ');
+  std::string VERSN = std::string(6, ' ');
+  std::array<int32_t, kMaxUnit + 1> NPAGE{};  // indexed by unit 1 to 99
+  std::array<int32_t, kMaxUnit + 1> NLINE{};
+  int32_t LENPAGE = 60;
+  int32_t EXPVER = 6;  // the experiment-file version this program writes
+};
+
+PAGCOM& pagcom();
+
+// Back to the start-of-run listing state (for tests).
+void resetListingState();
+
+// Counts nlines written (or about to be written) on unit; when the page overflows a page header
+// is written first and newpg is 1, else 0.
+void LINCNT(int32_t unit, int32_t nlines, int32_t& newpg);
+
+// Starts a new page on unit: the header line and an empty line.
+void PAGHDR(int32_t unit);
+
+}  // namespace varn

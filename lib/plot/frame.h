@@ -1,0 +1,16 @@
+// PLTFRM: the page of a plot with its caption lines, frame and axis labels.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace varn {
+
+inline constexpr std::size_t kCaptionLength = 66;
+inline constexpr std::size_t kAxisLabelLength = 20;
+
+// TITLE the three caption lines (66 characters each), XLABEL and YLABEL 20 characters each;
+// shorter texts are taken as padded with blanks.
+void PLTFRM(const std::array<std::string, 3>& TITLE, const std::string& XLABEL, const std::string& YLABEL);
+
+}  // namespace varn

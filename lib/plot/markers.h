@@ -1,0 +1,17 @@
+// Point markers and error-bar crosses at page points.
+#pragma once
+
+#include <cstdint>
+
+namespace varn {
+
+// Marker symbol: 0 dot, 1 vertical bar, 2 plus, 3 cross, 4 square, 5 diamond; size in page units.
+void PLTSYM(int32_t ISYM, float SIZE);
+
+// One marker of the current symbol and size.
+void PLTPNT(float X, float Y);
+
+// One error-bar cross: full bar lengths in page units, never shorter than the marker size.
+void PLTERB(float X, float Y, float EX, float EY);
+
+}  // namespace varn

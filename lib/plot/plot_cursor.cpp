@@ -1,0 +1,62 @@
+// Cursor input and the position and height read-outs written at the cursor.
+#include "plot/plot_cursor.h"
+
+#include <cmath>
+
+#include "plot/coordinates.h"
+#include "plot/markers.h"
+#include "plot/pen.h"
+#include "plot/plot_device.h"
+#include "plot/plot_text.h"
+#include "plot/primitives.h"
+#include "plot/profile_scaling.h"
+#include "plot/screen_device.h"
+#include "util/field_format.h"
+
+namespace varn {
+
+void PLTCUR(float& X, float& Y, char& CKEY) {
+  if (!hasScreen(PLTDEV())) {
+    X = Y = 0.0f;
+    CKEY = 'X';
+    return;
+  }
+  ProfilePlotState& state = profilePlotState();
+  char key = screenDevice().readCursor(state.cursorX, state.cursorY);
+  if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 'a' + 'A');
+  if (key == 'A') key = 'W';
+  if (key == 'D') key = 'H';
+  X = state.cursorX;
+  Y = state.cursorY;
+  CKEY = key;
+}
+
+std::string readoutText(float value) {
+  const float size = std::fabs(value);
+  return fmt::write(size > 100000.0f || size < 0.1f ? "(1PE11.4)" : "(F11.4)", {value});
+}
+
+void cursorReadout() {
+  PLTPEN(1, 0, 1);
+  PLTSAV();
+  PLTTXT(-0.5f, -1.0f, 0.15f, 0.0f, "Mouse (keyboard): Left(H) - Height, Right(W) - Location Both(X) - exit");
+  PLTRST();
+  for (;;) {
+    float xc = 0.0f, yc = 0.0f;
+    char key = ' ';
+    PLTCUR(xc, yc, key);
+    if (key == 'X') return;
+    if (key != 'W' && key != 'H') continue;
+    float xv = 0.0f, yv = 0.0f;
+    PLTXFM(xc, yc, xv, yv);
+    if (key == 'W') {
+      PLTTXT(xc + 0.075f, yc > 6.0f ? yc - 2.0f : yc, 0.13f, 90.0f, readoutText(xv));
+    } else {
+      PLTTXT(xc > 10.0f ? xc - 2.0f : xc, yc - 0.075f, 0.13f, 0.0f, readoutText(yv));
+    }
+    PLTSYM(2, 0.2f);
+    PLTPNT(xc, yc);
+  }
+}
+
+}  // namespace varn

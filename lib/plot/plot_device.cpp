@@ -1,0 +1,23 @@
+// The plot layer's process-wide state.
+#include "plot/plot_device.h"
+
+#include "plot/screen_device.h"
+#include "util/fixed_text.h"
+
+namespace varn {
+
+PlotLayer& plotLayer() {
+  static PlotLayer layer;
+  return layer;
+}
+
+void resetPlotLayer() {
+  plotLayer() = PlotLayer{};
+  screenDevice().forgetPen();
+}
+
+bool hasScreen(const PlotDevice& dev) { return !equalFixed(dev.SCRDEV, "Z"); }
+
+bool isRecording(const PlotDevice& dev) { return dev.HCOPT != " " && dev.IRECRD == 1; }
+
+}  // namespace varn

@@ -1,0 +1,14 @@
+// PLTBEG and PLTCLS: the start of every plot and the end of all plotting.
+#pragma once
+
+namespace varn {
+
+// Opens a new screen window or reuses one of the eight, opens the scratch file when a hardcopy
+// form is chosen, and sets the first pen.
+void PLTBEG();
+
+// Closes the screen window and writes the trailer of a PostScript file; called once, just before
+// the program stops.
+void PLTCLS();
+
+}  // namespace varn

@@ -1,0 +1,241 @@
+// The profile plot: scaling, curves, difference, reflection rows, cursor and the redraw loop.
+#include "plot/profile_plot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "input/dialogue.h"
+#include "plot/axes.h"
+#include "plot/frame.h"
+#include "plot/markers.h"
+#include "plot/pen.h"
+#include "plot/plot_cursor.h"
+#include "plot/plot_finish.h"
+#include "plot/plot_range.h"
+#include "plot/plot_windows.h"
+#include "plot/polylines.h"
+#include "plot/profile_scaling.h"
+#include "plot/profile_thinning.h"
+
+namespace varn {
+
+namespace {
+
+constexpr int32_t kPhases = 9;
+constexpr int32_t kFirstPhaseBit = 4;
+
+int32_t phaseBit(int32_t phase) { return kFirstPhaseBit << (phase - 1); }
+
+// The arguments of one call, cut to what the arrays hold.
+struct Profile {
+  std::span<const float> x, y;    // first curve
+  std::span<const float> x2, y2;  // second curve, or the error values
+  int32_t n2 = 0;                 // N2 as given: its sign asks for the difference
+  int32_t iopt = 0;
+  int32_t irefl = 0;
+  std::span<const int32_t> icode;
+  int32_t nmax = kLowResolutionPoints;
+  bool errorBars = false;
+  bool descending = false;
+
+  bool secondCurve() const { return n2 != 0 && !errorBars; }
+  bool differenceCurve() const { return n2 < 0 && !errorBars; }
+  int32_t code(int32_t j) const { return j < static_cast<int32_t>(icode.size()) ? icode[static_cast<std::size_t>(j)] : 0; }
+  // An error value of the first curve's point j: 0 beyond the values given.
+  static float errorValue(std::span<const float> values, int32_t j) {
+    return j < static_cast<int32_t>(values.size()) ? values[static_cast<std::size_t>(j)] : 0.0f;
+  }
+};
+
+// Points as the primitives take them.
+struct Points {
+  std::vector<float> x, y, ex, ey;
+  void add(float px, float py) {
+    x.push_back(px);
+    y.push_back(py);
+  }
+  int32_t size() const { return static_cast<int32_t>(x.size()); }
+};
+
+std::size_t at(int32_t i) { return static_cast<std::size_t>(i); }
+
+void setScaling(char mode, const Profile& p, IndexRange shown, IndexRange shown2, IndexRange difference) {
+  ProfilePlotState& state = profilePlotState();
+  ProfileScaling& s = state.current;
+  if (mode == 'S') {
+    const float tickh = s.TICKH;
+    s = state.saved;
+    s.TICKH = tickh;
+    return;
+  }
+  if (mode == 'R') {
+    s.YL = state.YSL;
+    s.YU = state.YSU;
+    if (s.YU <= s.YL) s.YU = s.YL + 1.0f;
+    if (p.irefl != 0) {
+      ASKREA("Enter location and spacing for reflection markers", 0, s.YREF);
+      ASKREA("Enter spacing for reflection markers", 1, s.TICKH);
+    }
+    if (p.differenceCurve()) ASKREA("Enter location for difference curve", 0, s.YDIF);
+  } else {
+    ScalingInput in{p.y, p.secondCurve() ? p.y2 : std::span<const float>(), shown, shown2, difference,
+                    p.differenceCurve(), highestPhase(p.irefl), p.irefl != 0};
+    s = automaticScaling(in, s);
+  }
+  state.saved = s;
+}
+
+void drawFirstCurve(const Profile& p, IndexRange shown, float step) {
+  Points pts;
+  for (int32_t j : thinnedIndices(p.x, shown, step, p.nmax, p.descending, MarkRule::FromFirstPoint)) {
+    pts.add(p.x[at(j)], p.y[at(j)]);
+    pts.ex.push_back((p.iopt & kHorizontalErrorBars) != 0 ? 2.0f * Profile::errorValue(p.x2, j) : 0.0f);
+    pts.ey.push_back((p.iopt & kVerticalErrorBars) != 0 ? 2.0f * Profile::errorValue(p.y2, j) : 0.0f);
+  }
+  const int32_t lineStep = (p.iopt & kFirstCurveAsLine) != 0 ? 0 : -1;
+  PLTSYM((p.iopt & kPlusMarkers) != 0 ? 2 : 0, 0.1f);
+  if (pts.size() == 0) return;
+  PLTPEN(1, 0, 2);
+  if (p.errorBars) {
+    PLTEBL(pts.x, pts.y, pts.ex, pts.ey, pts.size(), lineStep);
+  } else {
+    PLTLIN(pts.x, pts.y, pts.size(), lineStep);
+  }
+}
+
+void drawSecondCurve(const Profile& p, IndexRange shown2, float step2) {
+  Points pts;
+  for (int32_t j : thinnedIndices(p.x2, shown2, step2, p.nmax, p.descending, MarkRule::FromFirstPoint))
+    pts.add(p.x2[at(j)], p.y2[at(j)]);
+  if (pts.size() == 0) return;
+  PLTPEN(1, 0, 4);
+  PLTLIN(pts.x, pts.y, pts.size(), (p.iopt & kFirstCurveAsLine) != 0 ? -1 : 0);
+}
+
+void drawDifference(const Profile& p, IndexRange difference, float step2) {
+  const float base = profilePlotState().current.YDIF;
+  Points pts;
+  for (int32_t j : thinnedIndices(p.x2, difference, step2, p.nmax, p.descending, MarkRule::FromLastMark)) {
+    const bool flattened = p.irefl != 0 && (p.code(j) & kExcludedPoint) != 0;
+    pts.add(p.x2[at(j)], flattened ? base : base + p.y[at(j)] - p.y2[at(j)]);
+  }
+  // With no point of the second curve in range there is neither a curve nor a base line.
+  if (pts.size() == 0) return;
+  PLTPEN(1, 0, 6);
+  PLTLIN(pts.x, pts.y, pts.size(), 0);
+  const std::vector<float> baseX{pts.x.front(), pts.x.back()};
+  const std::vector<float> baseY{base, base};
+  PLTPEN(5, 0, 1);
+  PLTLIN(baseX, baseY, 2, 0);
+}
+
+// One row of ticks per phase, no two closer than the first curve's thinning step.
+void drawReflectionRows(const Profile& p, IndexRange shown, float step) {
+  const ProfileScaling& s = profilePlotState().current;
+  const float spacing = std::fabs(step);
+  for (int32_t phase = 1; phase <= kPhases; ++phase) {
+    if ((p.irefl & phaseBit(phase)) == 0) continue;
+    Points ticks;
+    const float height = s.YREF + static_cast<float>(phase - 1) * s.TICKH;
+    for (int32_t j = shown.first; j <= shown.last; ++j) {
+      if ((p.code(j) & phaseBit(phase)) == 0) continue;
+      if (ticks.size() > 0 && std::fabs(p.x[at(j)] - ticks.x.back()) < spacing) continue;
+      ticks.add(p.x[at(j)], height);
+    }
+    if (ticks.size() == 0) continue;
+    PLTPEN(1, 0, phase);
+    PLTSYM(1, 0.1f);
+    PLTLIN(ticks.x, ticks.y, ticks.size(), -1);
+  }
+}
+
+void drawPlot(const Profile& p, char mode, float XL, float XU, const std::array<std::string, 3>& TITLE,
+              const std::string& XLABEL, const std::string& YLABEL) {
+  const IndexRange shown = shownIndices(p.x, XL, XU, p.descending);
+  IndexRange shown2{0, -1};
+  if (p.secondCurve()) shown2 = shownIndices(p.x2, XL, XU, p.descending);
+  // The difference pairs the curves point by point, so it ends with the shorter of the two.
+  IndexRange difference{0, -1};
+  if (p.differenceCurve()) difference = {shown2.first, std::min(shown2.last, static_cast<int32_t>(p.x.size()) - 1)};
+
+  setScaling(mode, p, shown, shown2, difference);
+  const ProfileScaling& s = profilePlotState().current;
+  PLTBEG();
+  PLTFRM(TITLE, XLABEL, YLABEL);
+  PLTAXS(XL, XU, s.YL, s.YU);
+
+  const float step = thinningStep(p.x, shown, p.nmax);
+  drawFirstCurve(p, shown, step);
+  if (p.secondCurve()) {
+    const float step2 = thinningStep(p.x2, shown2, p.nmax);
+    drawSecondCurve(p, shown2, step2);
+    if (p.differenceCurve()) drawDifference(p, difference, step2);
+  }
+  if (p.irefl != 0) drawReflectionRows(p, shown, step);
+  if ((p.iopt & kCursorReadout) != 0) cursorReadout();
+  PLTFIN();
+}
+
+}  // namespace
+
+int32_t highestPhase(int32_t IREFL) {
+  for (int32_t phase = kPhases; phase >= 1; --phase) {
+    if ((IREFL & phaseBit(phase)) != 0) return phase;
+  }
+  return 0;
+}
+
+void PRFPLT(int32_t NPTS, std::span<const float> X, std::span<const float> Y, float XMIN, float XMAX, int32_t N2,
+            std::span<const float> X2, std::span<const float> Y2, int32_t IOPT,
+            const std::array<std::string, 3>& TITLE, const std::string& XLABEL, const std::string& YLABEL,
+            int32_t IREFL, std::span<const int32_t> ICODE, int32_t IRES) {
+  const std::size_t n1 = std::min({static_cast<std::size_t>(std::max(NPTS, 0)), X.size(), Y.size()});
+  if (n1 < 1) return;
+
+  Profile p;
+  p.x = X.first(n1);
+  p.y = Y.first(n1);
+  p.n2 = N2;
+  p.iopt = IOPT;
+  p.irefl = IREFL;
+  p.icode = ICODE;
+  p.nmax = IRES != 0 ? kHighResolutionPoints : kLowResolutionPoints;
+  p.errorBars = (IOPT & (kHorizontalErrorBars | kVerticalErrorBars)) != 0;
+  p.descending = p.x[n1 - 1] < p.x[0];
+  const auto magnitude2 = static_cast<std::size_t>(std::abs(static_cast<int64_t>(N2)));
+  if (p.errorBars) {
+    p.x2 = X2.first(std::min(magnitude2, X2.size()));
+    p.y2 = Y2.first(std::min(magnitude2, Y2.size()));
+  } else {
+    const std::size_t n2 = std::min({magnitude2, X2.size(), Y2.size()});
+    p.x2 = X2.first(n2);
+    p.y2 = Y2.first(n2);
+    if (n2 == 0) p.n2 = 0;
+  }
+
+  ProfilePlotState& state = profilePlotState();
+  float XL = XMIN, XU = XMAX;
+  char mode = 'A';
+  if ((IOPT & kAskRangeFirst) != 0) {
+    PLTRNG(XMIN, XMAX, mode, XL, XU, state.current.YL, state.current.YU, state.YSL, state.YSU);
+    if (mode == 'S') mode = 'A';  // nothing to repeat yet
+    if (XL == XU) return;
+  }
+  for (;;) {
+    if (!p.descending && XL >= XU) {
+      XL = p.x[0];
+      XU = p.x[n1 - 1];
+    }
+    if (p.descending && XU <= XL) {
+      XL = p.x[n1 - 1];
+      XU = p.x[0];
+    }
+    drawPlot(p, mode, XL, XU, TITLE, XLABEL, YLABEL);
+    PLTRNG(XMIN, XMAX, mode, XL, XU, state.current.YL, state.current.YU, state.YSL, state.YSU);
+    if (XL == XU) return;
+  }
+}
+
+}  // namespace varn

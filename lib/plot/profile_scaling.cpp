@@ -1,0 +1,70 @@
+// Automatic Y limits of the profile plot and the scaling state that outlives a plot.
+#include "plot/profile_scaling.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace varn {
+
+namespace {
+
+// Min and max of the finite values given to it.
+struct Extent {
+  bool any = false;
+  float low = 0.0f, high = 0.0f;
+  void take(float v) {
+    if (!std::isfinite(v)) return;
+    low = any ? std::min(low, v) : v;
+    high = any ? std::max(high, v) : v;
+    any = true;
+  }
+};
+
+}  // namespace
+
+ProfilePlotState& profilePlotState() {
+  static ProfilePlotState state;
+  return state;
+}
+
+void resetProfilePlotState() { profilePlotState() = ProfilePlotState{}; }
+
+ProfileScaling automaticScaling(const ScalingInput& in, const ProfileScaling& previous) {
+  Extent limits;
+  for (int32_t i = in.shown.first; i <= in.shown.last; ++i) limits.take(in.y[static_cast<std::size_t>(i)]);
+  if (!in.y2.empty()) {
+    for (int32_t j = in.shown2.first; j <= in.shown2.last; ++j) {
+      const float v = in.y2[static_cast<std::size_t>(j)];
+      if (v > 0.0f) limits.take(v);
+    }
+  }
+  // The difference range starts at 0 and is set by the first difference met while it is still 0.
+  float dmin = 0.0f, dmax = 0.0f;
+  for (int32_t j = in.difference.first; in.differenceCurve && j <= in.difference.last; ++j) {
+    const float d = in.y[static_cast<std::size_t>(j)] - in.y2[static_cast<std::size_t>(j)];
+    if (!std::isfinite(d)) continue;
+    if (dmin == 0.0f && dmax == 0.0f) {
+      dmin = dmax = d;
+    } else {
+      dmin = std::min(dmin, d);
+      dmax = std::max(dmax, d);
+    }
+  }
+
+  ProfileScaling s = previous;
+  s.YL = limits.low;
+  s.YU = limits.high;
+  s.TICKH = (s.YU - s.YL) / 40.0f;
+  if (in.tickRows) {
+    s.YREF = s.YL - static_cast<float>(in.phases) * s.TICKH;
+    s.YL = s.YREF - s.TICKH;
+  }
+  if (in.differenceCurve) {
+    s.YDIF = s.YL - dmax;
+    s.YL = s.YDIF + dmin - 2.0f * s.TICKH;
+  }
+  if (s.YL >= s.YU) s.YU = s.YL + 1.0f;
+  return s;
+}
+
+}  // namespace varn

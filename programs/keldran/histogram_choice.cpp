@@ -1,0 +1,51 @@
+// The histogram number dialogue and the step to the next powder histogram.
+#include "histogram_choice.h"
+
+#include "input/dialogue.h"
+#include "util/units.h"
+
+namespace varn {
+
+void ASKHST(int32_t NHST, int32_t& IHST, int32_t& asked) {
+  IHST = 0;
+  // A number typed after the command letter answers the first question.
+  int32_t mode = 1;
+  while (true) {
+    ASKINT(" Enter histogram number", mode, asked);
+    if (asked >= 1 && asked <= NHST) break;
+    writeLineOrAbort(kConsoleOut, " Histogram number out of range");
+    mode = 0;
+  }
+  IHST = asked;
+  writeLineOrAbort(kConsoleOut, " New histogram selected");
+}
+
+void SELHST(int32_t NHST, std::span<const std::string> HTYPE, int32_t& IHST, int32_t& asked) {
+  while (true) {
+    ASKHST(NHST, IHST, asked);
+    if (HTYPE[IHST - 1][0] == 'P') return;
+    writeLineOrAbort(kConsoleOut, " Not a powder histogram - try again");
+  }
+}
+
+void NEXTHS(int32_t NHST, std::span<const std::string> HTYPE, int32_t& IHST) {
+  for (int32_t step = 0; step < NHST; ++step) {
+    if (IHST == NHST) {
+      writeLineOrAbort(kConsoleOut, " **** No more histograms available ****");
+      IHST = 1;
+    } else {
+      ++IHST;
+    }
+    if (HTYPE[IHST - 1][3] != '*') return;
+  }
+}
+
+void NXTHST(int32_t NHST, std::span<const std::string> HTYPE, int32_t& IHST) {
+  for (int32_t call = 0; call < NHST; ++call) {
+    NEXTHS(NHST, HTYPE, IHST);
+    if (HTYPE[IHST - 1][0] == 'P') return;
+  }
+  IHST = 0;
+}
+
+}  // namespace varn

@@ -1,0 +1,83 @@
+// The listing of a histogram for the commands L, H and N.
+#include "histogram_listing.h"
+
+#include <string>
+
+#include "experiment_values.h"
+#include "expfile/hst_keys.h"
+#include "util/field_format.h"
+#include "console_line.h"
+
+namespace varn {
+namespace {
+
+// Writes a formatted text that may span several lines.
+void sayRecords(const std::string& text) {
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    say(std::string_view(text).substr(start, end - start));
+  say(std::string_view(text).substr(start));
+}
+
+void headLines(int32_t IEXP, int32_t IHST, std::string_view HTYP, const std::string& title) {
+  const std::string key = HSTKEY(IHST);
+  const std::string_view kind = HTYP.substr(0, 3);
+  int32_t bank = 0;
+  float first = 0.0f, second = 0.0f;
+  if (kind == "PNT" || kind == "PXE" || kind == "PNC" || kind == "PXC")
+    readRecordValue(IEXP, key + " BANK ", "(I5)", {&bank});
+  if (kind == "PNT") {
+    readRecordValue(IEXP, key + "BNKPAR", "(10X,F10.0)", {&first});
+  } else if (kind == "PXE" || kind == "PNC") {
+    readRecordValue(IEXP, key + " ICONS", "(F10.0)", {&first});
+  } else if (kind == "PXC") {
+    readRecordValue(IEXP, key + " ICONS", "(2F10.0)", {&first, &second});
+  }
+  const std::string_view t = title;
+  if (kind == "PNT" || kind == "PXE") {
+    sayRecords(fmt::write("(' Histogram no. ',I3,' Bank no.',I3,' Two-theta = ',F8.2,/,' Title: ',A)",
+                          {IHST, bank, first, t}));
+  } else if (kind == "PNC") {
+    sayRecords(fmt::write("(' Histogram no. ',I3,' Bank no.',I3,' Lambda = ',F8.5,/,' Title: ',A)",
+                          {IHST, bank, first, t}));
+  } else if (kind == "PXC") {
+    sayRecords(fmt::write(
+        "(' Histogram no. ',I3,' Bank no.',I3,' Lambda1,lambda2 = ',2F8.5,/,' Title: ',A)",
+        {IHST, bank, first, second, t}));
+  } else {
+    sayRecords(fmt::write("(' Histogram no. ',I3,/,' Title: ',A)", {IHST, t}));
+  }
+}
+
+void statusLines(std::string_view HTYP) {
+  const char kind = HTYP[0];
+  const char state = HTYP[3];
+  if (state == ' ') return say(" **** Histogram will be used in least-squares");
+  if (state == '*') return say(" **** Histogram will not be used in least-squares");
+  if (kind == 'P') {
+    say(" Histogram is not ready to be used in least-squares");
+    if (state == 'R') say(" Histogram needs to be processed by TRIMVOK");
+    if (state == 'E') say(" Minimum d-spacing must be set before processing by TRIMVOK");
+    if (state == 'X') say(" Histogram is the VICTIM of an aborted TRIMVOK run");
+  } else if (kind == 'S') {
+    if (state == 'R') say(" Histogram needs to be processed by TORVEL");
+    if (state == 'F') say(" Histogram peak positions have been determined by PELSAR");
+    if (state == 'G') say(" Histogram peak positions determined by PELSAR, but will NOT be used");
+    if (state == 'I') say(" Histogram intensity data has been generated with QUENTAL");
+    if (state == 'N') say(" New SCD histogram which has not been processed with either PELSAR or QUENTAL");
+    if (state == 'X') say(" Histogram is the VICTIM of an aborted TORVEL run");
+  }
+}
+
+}  // namespace
+
+void LSTHST(int32_t IEXP, int32_t IHST, std::string_view HTYP) {
+  std::string type(HTYP);
+  type.resize(4, ' ');
+  std::string value;
+  recordValue(IEXP, HSTKEY(IHST) + "  HNAM", value);
+  headLines(IEXP, IHST, type, value.substr(2, 60));
+  statusLines(type);
+}
+
+}  // namespace varn

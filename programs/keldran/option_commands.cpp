@@ -1,0 +1,121 @@
+// The toggles with their messages, the X axis and scale range commands, and the option listing.
+#include "option_commands.h"
+
+#include <optional>
+#include <string>
+
+#include "input/dialogue.h"
+#include "util/field_format.h"
+#include "console_line.h"
+
+namespace varn {
+namespace {
+
+struct StateTexts {
+  std::string_view on;
+  std::string_view off;
+  std::string_view of(int32_t flag) const { return flag ? on : off; }
+};
+
+constexpr StateTexts kBackground{" Background will be subtracted", " Background will not be subtracted"};
+constexpr StateTexts kCursor{" Cursor will be active", " Cursor will not be active"};
+constexpr StateTexts kDifference{" Difference curves will be plotted", " Difference curves will not be plotted"};
+constexpr StateTexts kResolution{" Plot in high resolution mode (slow)", " Plot in low resolution mode (fast)"};
+constexpr StateTexts kSpectrum{" Intensities will be divided by incident spectrum",
+                               " Intensities will not be divided by incident spectrum"};
+constexpr StateTexts kMarkers{" Reflection positions will be marked", " Reflection positions will not be marked"};
+constexpr StateTexts kPoints{" Points will be plotted as \"+\"", " Points will be plotted as \".\""};
+constexpr StateTexts kScale{" Plot scale will be requested before plot", " Full scale plot will be displayed"};
+constexpr StateTexts kWeighting{" Weighted intensities will be plotted", " Intensities will be plotted"};
+
+void flip(int32_t& flag, const StateTexts& texts) {
+  flag = flag ? 0 : 1;
+  say(texts.of(flag));
+}
+
+void flipBit(int32_t& word, int32_t bit, const StateTexts& texts) {
+  word ^= bit;
+  say(texts.of(word & bit));
+}
+
+constexpr std::string_view kDSpacingLine = " Plot will use D-spacing in angstroms";
+
+// The line naming the histogram's own X unit; none when the type has no known scan letter.
+std::optional<std::string_view> ownUnitLine(std::string_view HTYP) {
+  const char scan = HTYP.size() > 2 ? HTYP[2] : ' ';
+  if (scan == 'T') return " Plot will use TOF in msec";
+  if (scan == 'C') return " Plot will use 2-theta in deg";
+  if (scan == 'E') return " Plot will use energy in keV";
+  return std::nullopt;
+}
+
+void eraseScaleRanges(PlotOptions& options) {
+  options.SCLPOS.fill(0.0f);
+  options.SCLMUL.fill(1.0f);
+  options.NSCL = 0;
+}
+
+}  // namespace
+
+bool toggleOption(char letter, PlotOptions& o) {
+  switch (letter) {
+    case 'B': flip(o.IBKG, kBackground); return true;
+    case 'C': flipBit(o.IOPT, kCursorReadout, kCursor); return true;
+    case 'D': flip(o.IDIFF, kDifference); return true;
+    case 'E': flip(o.IRES, kResolution); return true;
+    case 'I': flip(o.IDIV, kSpectrum); return true;
+    case 'M': flip(o.IMARK, kMarkers); return true;
+    case 'O': flipBit(o.IOPT, kPlusMarkers, kPoints); return true;
+    case 'S': flipBit(o.IOPT, kAskRangeFirst, kScale); return true;
+    case 'W': flip(o.IWTD, kWeighting); return true;
+    default: return false;
+  }
+}
+
+void switchXAxis(PlotOptions& options, std::string_view HTYP) {
+  if (options.IDSP == 1) {
+    options.IDSP = 0;
+    if (auto line = ownUnitLine(HTYP)) say(*line);
+  } else {
+    options.IDSP = 1;
+    say(kDSpacingLine);
+  }
+  if (options.NSCL >= 1) {
+    say(" Previous scale ranges have been erased");
+    eraseScaleRanges(options);
+  }
+}
+
+void enterScaleRanges(PlotOptions& options) {
+  say(" Previous scale ranges have been erased");
+  eraseScaleRanges(options);
+  while (options.NSCL < kMaxScaleRanges) {
+    float position = 0.0f;
+    ASKREA("Enter next scale range position and multiplier (zero or / to stop)", 1, position);
+    if (position <= 0.0f) return;
+    options.SCLPOS[options.NSCL] = position;
+    ++options.NSCL;
+    ASKREA("Enter multiplier", 1, options.SCLMUL[options.NSCL - 1]);
+  }
+}
+
+void listOptions(const PlotOptions& o, std::string_view HTYP) {
+  say(kBackground.of(o.IBKG));
+  say(kDifference.of(o.IDIFF));
+  say(kResolution.of(o.IRES));
+  say(kMarkers.of(o.IMARK));
+  say(kSpectrum.of(o.IDIV));
+  say(o.IWTD ? " Weighted profile will be plotted" : " Unweighted profile will be plotted");
+  if (o.IDSP == 1) say(kDSpacingLine);
+  else if (auto line = ownUnitLine(HTYP)) say(*line);
+  say(kScale.of(o.IOPT & kAskRangeFirst));
+  say(o.IOPT & kPlusMarkers ? " Observed points will be plotted as\"+\""
+                                  : " Observed points will be plotted as \".\"");
+  say(kCursor.of(o.IOPT & kCursorReadout));
+  if (o.NSCL < 1) return;
+  say(" Plot scale ranges are:");
+  for (int32_t j = 0; j < o.NSCL; ++j)
+    say(fmt::write("(A,F6.1,A,F6.1)", {" Plot scaled by ", o.SCLMUL[j], " beyond ", o.SCLPOS[j]}));
+}
+
+}  // namespace varn

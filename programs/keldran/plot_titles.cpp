@@ -1,0 +1,59 @@
+// Labels and title pieces of the histogram plot.
+#include "plot_titles.h"
+
+#include <vector>
+
+#include "util/field_format.h"
+
+namespace varn {
+namespace {
+
+std::string label(std::string_view text) {
+  std::string out(text);
+  out.resize(20, ' ');
+  return out;
+}
+
+}  // namespace
+
+std::string xAxisLabel(int32_t IDSP, char scan, const std::string& current) {
+  if (IDSP == 1) return label("D-spacing, A");
+  if (scan == 'T') return label("TOF, msec");
+  if (scan == 'C') return label("2-Theta, deg");
+  if (scan == 'E') return label("Energy, keV");
+  return current;
+}
+
+std::string yAxisLabel(int32_t IDIV, int32_t IWTD, char scan, const std::string& current) {
+  if (scan == 'T') {
+    if (IDIV == 1) return label(IWTD ? "Norm. wt. cts./musec" : "Norm. count/musec");
+    return label(IWTD ? "Wt. counts/musec." : "Counts/musec.");
+  }
+  if (scan == 'C' || scan == 'E') {
+    if (IDIV == 1) return label(IWTD ? "Norm. wt. counts" : "Norm. Counts");
+    return label(IWTD ? "Wt. counts" : "Counts");
+  }
+  return current;
+}
+
+std::string scalingTitle(const PlotOptions& o) {
+  std::string title;
+  if (o.NSCL >= 1) {
+    std::vector<fmt::Value> values{std::string_view("Scaling:")};
+    for (int32_t j = 0; j < o.NSCL; ++j) {
+      values.emplace_back(o.SCLPOS[j]);
+      values.emplace_back(o.SCLMUL[j]);
+    }
+    title = fmt::write("(A,4(F5.1,\"(\",F5.1,\"X) \"))", values);
+  }
+  title.resize(66, ' ');
+  return title;
+}
+
+std::string_view curveDescription(int32_t IDIFF, int32_t ICALAV, int32_t IWTD) {
+  if (IDIFF != 1 && ICALAV != 1) return " Observed Profile         ";
+  if (IWTD == 1) return " Obsd. and Diff. Wt. Prf. ";
+  return IDIFF == 1 ? " Obsd. and Diff. Profiles " : " Obsd. and Calc. Profiles ";
+}
+
+}  // namespace varn

@@ -1,0 +1,24 @@
+// The axis labels and title pieces of a histogram plot, from the plot options and the histogram.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "keldran_session.h"
+
+namespace varn {
+
+// The X label (20 characters) for the X axis in use; current when the scan letter is unknown.
+std::string xAxisLabel(int32_t IDSP, char scan, const std::string& current);
+
+// The Y label (20 characters) by normalisation, weighting and scan letter; current when unknown.
+std::string yAxisLabel(int32_t IDIV, int32_t IWTD, char scan, const std::string& current);
+
+// Title line 3: "Scaling:" with each range's position and multiplier, blank without ranges.
+std::string scalingTitle(const PlotOptions& options);
+
+// Columns 41-66 of title line 2: which curves the plot shows.
+std::string_view curveDescription(int32_t IDIFF, int32_t ICALAV, int32_t IWTD);
+
+}  // namespace varn

@@ -1,0 +1,112 @@
+// Reading the histogram profile file: file name, open, the one-record buffer and the point rules.
+#include "profile_file.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+#include "expfile/expget.h"
+#include "expfile/hst_keys.h"
+#include "util/field_format.h"
+#include "util/freeun.h"
+#include "util/iofail.h"
+#include "util/units.h"
+
+namespace varn {
+namespace {
+
+inline constexpr int32_t kWordsPerRecord = kProfileRecordBytes / 4;
+
+// PRFBLK: the record held in the buffer (0 = none) and the buffer itself.
+struct ProfileBuffer {
+  int32_t IRECBF = 0;
+  std::array<uint32_t, kWordsPerRecord> PRFBUF{};
+  std::string bytes;  // the record as read, before decoding
+};
+
+ProfileBuffer& prfblk() {
+  static ProfileBuffer block;
+  return block;
+}
+
+// The file's words are little-endian whatever the host is.
+uint32_t littleEndianWord(const std::string& bytes, std::size_t word) {
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data()) + 4 * word;
+  return uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
+}
+
+void loadRecord(int32_t IUNIT, int32_t IREC) {
+  ProfileBuffer& block = prfblk();
+  const int ios = units().readRecord(IUNIT, IREC, block.bytes);
+  if (ios != 0) {
+    units().writeLine(kConsoleOut, fmt::write("(A,I5)", {" **** Profile read error on record ", IREC}));
+    IOFAIL(ios, IUNIT);
+  }
+  for (int32_t w = 0; w < kWordsPerRecord; ++w) block.PRFBUF[w] = littleEndianWord(block.bytes, w);
+  block.IRECBF = IREC;
+}
+
+}  // namespace
+
+std::string profileFileName(const std::string& expFileName, int32_t ihst) {
+  const std::size_t dot = expFileName.find(".EXP");
+  const std::string stem = dot == std::string::npos ? expFileName : expFileName.substr(0, dot);
+  return fmt::write("(A,I2.2)", {std::string_view(stem + ".P"), ihst});
+}
+
+void OPNPRF(int32_t IEXP, int32_t IHST, int32_t& IUNIT) {
+  const std::string name = profileFileName(units().fileName(IEXP), IHST);
+  prfblk().IRECBF = 0;
+  FREEUN(IUNIT);
+  const int ios = units().open(IUNIT, {name, FileStatus::Old, FileAction::Read, FileAccess::Direct,
+                                       kProfileRecordBytes});
+  if (ios != 0) IOFAIL(ios, IUNIT);
+}
+
+int32_t RDPPNT(int32_t IUNIT, int32_t IPT, int32_t& ICODE, float& X, float& YO, float& YC, float& FAC,
+               float& YSUB, float& WT, float& RSPARE, int32_t& IPLO, int32_t& IPHI) {
+  const int32_t IREC = (IPT - 1) / kPointsPerRecord + 1;
+  const int32_t K = ((IPT - 1) % kPointsPerRecord) * kWordsPerPoint;
+  if (IREC != prfblk().IRECBF) loadRecord(IUNIT, IREC);
+  const auto& word = prfblk().PRFBUF;
+  ICODE = std::bit_cast<int32_t>(word[K]);
+  X = std::bit_cast<float>(word[K + 1]);
+  YO = std::bit_cast<float>(word[K + 2]);
+  YC = std::bit_cast<float>(word[K + 3]);
+  FAC = std::bit_cast<float>(word[K + 4]);
+  YSUB = std::bit_cast<float>(word[K + 5]);
+  WT = std::bit_cast<float>(word[K + 6]);
+  RSPARE = std::bit_cast<float>(word[K + 7]);
+  const int32_t P = std::bit_cast<int32_t>(word[K + 8]);
+  IPHI = P / kPairBase;
+  IPLO = P - kPairBase * IPHI;
+  return 0;
+}
+
+void RDPROF(int32_t IEXP, int32_t IHST, std::string_view HTYP, int32_t IUNIT, int32_t NPNT,
+            const ProfileArrays& profile, int32_t& ICODOR, int32_t& ICALAV) {
+  std::string key = HSTKEY(IHST) + "BAKGD ";
+  std::string value(68, ' ');
+  const bool backgroundRefined = EXPGET(IEXP, key, value) == 0 && value[14] == 'Y';
+  const char scan = HTYP.size() > 2 ? HTYP[2] : ' ';
+  ICALAV = 0;
+  for (int32_t I = 0; I < NPNT; ++I) {
+    float YSUB = 0.0f, RSPARE = 0.0f;
+    int32_t IPLO = 0, IPHI = 0;
+    RDPPNT(IUNIT, I + 1, profile.ICODE[I], profile.XRAW[I], profile.YOBS[I], profile.YCALC[I],
+           profile.FACT[I], YSUB, profile.WT[I], RSPARE, IPLO, IPHI);
+    if (scan == 'T') profile.XRAW[I] /= 1000.0f;
+    else if (scan == 'C') profile.XRAW[I] /= 100.0f;
+    // An excluded point still tells that the histogram has calculated intensities.
+    if (profile.YCALC[I] > 0.0f) ICALAV = 1;
+    if (profile.ICODE[I] & kCodeExcluded) {
+      profile.YOBS[I] = profile.YCALC[I] = profile.FACT[I] = profile.WT[I] = 0.0f;
+    } else {
+      profile.YOBS[I] -= YSUB;
+    }
+    if ((profile.ICODE[I] & kCodeWeightDropped) && !backgroundRefined) profile.WT[I] = 0.0f;
+    ICODOR |= profile.ICODE[I];
+  }
+}
+
+}  // namespace varn

@@ -1,0 +1,39 @@
+// The parameter table as a text file: X value, then value and sigma of every parameter, one run a line.
+#include "parameter_table.h"
+
+#include <vector>
+
+#include "util/field_format.h"
+#include "util/units.h"
+
+namespace varn {
+
+namespace {
+
+constexpr std::size_t kTableLabelLength = 11;
+constexpr std::string_view kSigmaHeading = "   sig  ";
+
+}  // namespace
+
+void writeParameterTable(int32_t unit, const RunTable& table, std::string_view xlabel) {
+  std::vector<fmt::Value> fields;
+  fields.reserve(2 * static_cast<std::size_t>(table.NPAR) + 1);
+  fields.emplace_back(xlabel.substr(0, kTableLabelLength));
+  for (int32_t par = 1; par <= table.NPAR; ++par) {
+    fields.emplace_back(std::string_view(table.PARNAM[static_cast<std::size_t>(par - 1)]));
+    fields.emplace_back(kSigmaHeading);
+  }
+  writeLineOrAbort(unit, fmt::write("(1X,A,200(4X,A,4X,A,4X,:))", fields));
+
+  for (int32_t run = 1; run <= table.NRUN; ++run) {
+    fields.clear();
+    fields.emplace_back(table.XRUN[static_cast<std::size_t>(run - 1)]);
+    for (int32_t par = 1; par <= table.NPAR; ++par) {
+      fields.emplace_back(table.value(run, par));
+      fields.emplace_back(table.sigma(run, par));
+    }
+    writeLineOrAbort(unit, fmt::write("(401(G14.6))", fields));
+  }
+}
+
+}  // namespace varn

@@ -1,0 +1,30 @@
+// A: the parameter table written to a file that the user names.
+#include <string>
+
+#include "input/dialogue.h"
+#include "parameter_table.h"
+#include "run_file_names.h"
+#include "talvern_commands.h"
+#include "util/freeun.h"
+#include "util/program_stop.h"
+#include "util/units.h"
+
+namespace varn {
+
+void tabulateParameters(const TalvernSession& session) {
+  std::string stem;
+  while (stem.empty()) {
+    std::string answer(kLineLength, ' ');
+    ASKSTR("Enter file name for ASCII output of parameter table (no extension)", 0, answer);
+    stem = tableFileStem(answer);
+  }
+  std::string name = stem + ".TXT";
+  writeLineOrAbort(kConsoleOut, " Output file name is: " + name);
+  int32_t unit = 0;
+  FREEUN(unit);
+  openOrAbort(unit, {name, FileStatus::Replace, FileAction::ReadWrite});
+  writeParameterTable(unit, session.table, session.XLABEL);
+  units().close(unit);
+}
+
+}  // namespace varn

@@ -1,0 +1,64 @@
+// Shared set-up of the experiment-file tests: a temporary working directory and a clean library state.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+#include "util/program_stop.h"
+
+namespace varn::test {
+
+// Sets an environment variable (or unsets it for nullopt) for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(std::string name, std::optional<std::string> value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> previous_;
+};
+
+class ExpfileTest : public ::testing::Test {
+ protected:
+  ExpfileTest();
+  ~ExpfileTest() override;
+
+  // Back to the state of a program that has just started (each case of a table is a fresh run).
+  static void freshRun();
+
+  // Opens a file of 82-byte records on a unit.
+  void openDirect(int32_t unit, const std::string& name, bool readOnly = false);
+
+  // The 80-character texts of a file of 82-byte records (each record must end in CR LF).
+  std::vector<std::string> recordTextsOf(const std::string& name) const;
+
+  // Sets the program's command line: its own path and the arguments.
+  static void commandLine(const std::vector<std::string>& args);
+
+  TempDir dir_;
+
+ private:
+  WorkingDirectory cwd_;
+};
+
+// A key cut or blank-padded to 12 characters.
+std::string fixedKey(const std::string& key);
+
+// Writes <dir>/data/atmdata.dat with element groups for H (with D and T), C, O, SI and FE.
+// Every data line's value is atomDataValue of its key.
+void writeAtomDataFile(const TempDir& dir);
+std::string atomDataValue(const std::string& key);
+
+// Runs body and returns the stop it ended with, nullopt when it returned.
+std::optional<ProgramStop> stopOf(const std::function<void()>& body);
+
+}  // namespace varn::test

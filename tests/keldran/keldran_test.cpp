@@ -1,0 +1,25 @@
+// Set-up and clean-up of KELDRAN's in-process tests.
+#include "keldran/keldran_test.h"
+
+#include "expfile/key_index.h"
+#include "input/dialogue.h"
+#include "util/units.h"
+
+namespace varn::test {
+
+KeldranTest::KeldranTest() : cwd_(dir_.path()) { freshRun(); }
+
+KeldranTest::~KeldranTest() { freshRun(); }
+
+void KeldranTest::freshRun() {
+  units().closeAll();
+  resetKeyIndex();
+  resetDialogue();
+}
+
+void KeldranTest::openExperiment(const ExpFixture& experiment, const std::string& name) {
+  experiment.write(name);
+  ASSERT_EQ(units().open(kExpUnit, {name, FileStatus::Old, FileAction::Read, FileAccess::Direct, 82}), 0);
+}
+
+}  // namespace varn::test

@@ -1,0 +1,34 @@
+// Shared set-up of KELDRAN's in-process tests: a temporary working directory, a clean library
+// state, and an experiment file opened read-only as the program opens it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "support/exp_fixture.h"
+#include "support/temp_dir.h"
+
+namespace varn::test {
+
+class KeldranTest : public ::testing::Test {
+ protected:
+  KeldranTest();
+  ~KeldranTest() override;
+
+  // Back to the state of a program that has just started (each case of a table is a fresh run).
+  static void freshRun();
+
+  // Writes the experiment as name and opens it on kExpUnit.
+  void openExperiment(const ExpFixture& experiment, const std::string& name = "ABC.EXP");
+
+  static constexpr int32_t kExpUnit = 20;
+
+  TempDir dir_;
+
+ private:
+  WorkingDirectory cwd_;
+};
+
+}  // namespace varn::test

@@ -1,0 +1,67 @@
+// Plot labels and title pieces by options and scan letter.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plot_titles.h"
+
+namespace varn::test {
+namespace {
+
+std::string padded(std::string text, std::size_t n) {
+  text.resize(n, ' ');
+  return text;
+}
+
+TEST(PlotTitles, AxisLabels) {
+  struct Case {
+    int32_t idsp, idiv, iwtd;
+    char scan;
+    std::string x, y;
+  };
+  const std::string keep = padded("kept", 20);
+  const std::vector<Case> cases{
+      {1, 0, 0, 'C', "D-spacing, A", "Counts"},
+      {0, 1, 1, 'C', "2-Theta, deg", "Norm. wt. counts"},
+      {0, 1, 0, 'E', "Energy, keV", "Norm. Counts"},
+      {0, 0, 1, 'E', "Energy, keV", "Wt. counts"},
+      {0, 1, 0, 'T', "TOF, msec", "Norm. count/musec"},
+      {0, 1, 1, 'T', "TOF, msec", "Norm. wt. cts./musec"},
+      {0, 0, 0, 'T', "TOF, msec", "Counts/musec."},
+      {0, 0, 1, 'T', "TOF, msec", "Wt. counts/musec."},
+      {0, 0, 0, 'X', "kept", "kept"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(xAxisLabel(c.idsp, c.scan, keep), padded(c.x, 20)) << c.scan << c.idsp;
+    EXPECT_EQ(yAxisLabel(c.idiv, c.iwtd, c.scan, keep), padded(c.y, 20)) << c.scan << c.idiv << c.iwtd;
+  }
+}
+
+TEST(PlotTitles, ScalingLineStopsAtTheLastRange) {
+  PlotOptions o;
+  EXPECT_EQ(scalingTitle(o), std::string(66, ' '));
+  o.NSCL = 2;
+  o.SCLPOS = {10.0f, 20.0f, 30.0f, 0.0f};
+  o.SCLMUL = {2.0f, 4.0f, 8.0f, 1.0f};
+  EXPECT_EQ(scalingTitle(o), padded("Scaling: 10.0(  2.0X)  20.0(  4.0X) ", 66));
+  o.NSCL = 4;
+  EXPECT_EQ(scalingTitle(o), padded("Scaling: 10.0(  2.0X)  20.0(  4.0X)  30.0(  8.0X)   0.0(  1.0X) ", 66));
+}
+
+TEST(PlotTitles, CurveDescription) {
+  struct Case {
+    int32_t idiff, icalav, iwtd;
+    std::string_view text;
+  };
+  const std::vector<Case> cases{
+      {0, 0, 0, " Observed Profile         "}, {0, 0, 1, " Observed Profile         "},
+      {1, 0, 0, " Obsd. and Diff. Profiles "}, {1, 1, 0, " Obsd. and Diff. Profiles "},
+      {0, 1, 0, " Obsd. and Calc. Profiles "}, {0, 1, 1, " Obsd. and Diff. Wt. Prf. "},
+      {1, 0, 1, " Obsd. and Diff. Wt. Prf. "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(curveDescription(c.idiff, c.icalav, c.iwtd), c.text) << c.idiff << c.icalav << c.iwtd;
+}
+
+}  // namespace
+}  // namespace varn::test

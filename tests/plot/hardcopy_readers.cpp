@@ -1,0 +1,70 @@
+// Ghostscript and hp2xx runs over the hardcopy files a test wrote.
+#include "plot/hardcopy_readers.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "plot/external_tools.h"
+
+namespace varn::test {
+
+namespace {
+
+bool needTool(const std::string& name) {
+  if (toolOnPath(name)) return true;
+  ADD_FAILURE() << name << " is not installed; the hardcopy files cannot be checked with it";
+  return false;
+}
+
+}  // namespace
+
+void expectGhostscriptRenders(const std::string& dir, const std::string& file) {
+  if (!needTool("gs")) return;
+  const ToolRun run = runTool({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=nullpage", file}, dir);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "");
+}
+
+void expectInkInsideBoundingBox(const std::string& dir, const std::string& file) {
+  if (!needTool("gs")) return;
+  const ToolRun run = runTool({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=bbox", file}, dir);
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string key = "%%BoundingBox: ";
+  const std::size_t at = run.output.find(key);
+  ASSERT_NE(at, std::string::npos) << run.output;
+  std::istringstream box(run.output.substr(at + key.size()));
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  ASSERT_TRUE(box >> x1 >> y1 >> x2 >> y2) << run.output;
+  EXPECT_GE(x1, -1);
+  EXPECT_GE(y1, -1);
+  EXPECT_LE(x2, 330);
+  EXPECT_LE(y2, 255);
+  EXPECT_GT(x2 - x1, 200) << "the plot should fill most of the box";
+}
+
+void expectHp2xxReadsEveryPlot(const std::string& dir, const std::string& file, int plots) {
+  if (!needTool("hp2xx")) return;
+  std::ifstream in(dir + "/" + file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string reset = "\x1b%0A\x1b" "E\n";
+  std::size_t start = 0;
+  int found = 0;
+  for (std::size_t end; (end = text.find(reset, start)) != std::string::npos; start = end + reset.size()) {
+    ++found;
+    const std::string name = "plot" + std::to_string(found) + ".hgl";
+    std::ofstream(dir + "/" + name, std::ios::binary) << text.substr(start, end + reset.size() - start);
+    const ToolRun run = runTool({"hp2xx", "-p", "11111111", "-m", "eps", "-f", "plot.eps", name}, dir);
+    SCOPED_TRACE(name);
+    EXPECT_EQ(run.status, 0) << run.output;
+    // Its own count; a "PW: ignored (hardware mode)" note only says that -p fixes the pen widths.
+    EXPECT_NE(run.output.find("HPGL command(s) ignored: 0"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("nknown"), std::string::npos) << run.output;
+  }
+  EXPECT_EQ(found, plots);
+  EXPECT_EQ(start, text.size()) << "bytes after the last plot";
+}
+
+}  // namespace varn::test

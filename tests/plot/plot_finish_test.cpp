@@ -1,0 +1,147 @@
+// PLTFIN: the hardcopy question, page numbering, EPS file names, and the copy of the scratch file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "plot/coordinates.h"
+#include "plot/graphics_options.h"
+#include "plot/hardcopy_readers.h"
+#include "plot/plot_finish.h"
+#include "plot/plot_fixture.h"
+#include "plot/plot_windows.h"
+#include "plot/primitives.h"
+#include "plot/scratch_file.h"
+#include "support/console_capture.h"
+#include "util/program_stop.h"
+
+namespace varn {
+namespace {
+
+using test::ConsoleCapture;
+
+const std::string kHardcopyQuestion = " Do you want hardcopy of this plot (Y,<N>) >";
+const std::string kTitleCue = " Enter title:  >";
+const std::string kNameCue = " Enter file name for EPS file (1-8chars. no extension)  >";
+const std::string kOverwriteCue = " File exists, overwrite? (Y,<N>) >";
+
+class FinishTest : public test::PlotTest {
+ protected:
+  // Options chosen through the dialogue; a recording screen stands in for the windows.
+  void choose(const std::string& answers) {
+    useRecordingScreen();
+    ConsoleCapture console(answers);
+    GRFOPT("TEST");
+  }
+
+  void plotOnce() {
+    PLTBEG();
+    PLTVPT(-1.0f, 13.0f, -1.7f, 8.3f);
+    PLTMOV(0.0f, 0.0f);
+    PLTDRW(1.0f, 1.0f);
+    PLTFIN();
+  }
+
+  std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  }
+};
+
+TEST_F(FinishTest, DeclinedPlotsLeaveNoTraceAndTakenOnesAreNumbered) {
+  choose("A\nY\nB\n");
+  // The lone "," repeats the previous plot's answer.
+  ConsoleCapture console("N\nY\n,\nN\n");
+  plotOnce();
+  EXPECT_FALSE(std::filesystem::exists(dir.file("TEST.PS")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("PLOTFL.TMP")));
+  EXPECT_EQ(PLTDEV().IPLTID, 0);
+  plotOnce();
+  plotOnce();
+  plotOnce();
+  const std::string ps = dir.read("TEST.PS");
+  EXPECT_EQ(count(ps, "%!PS-Adobe-3.0\n"), 1u);
+  EXPECT_EQ(count(ps, "showpage\n"), 2u);
+  EXPECT_EQ(count(ps, "%%Page:   1  1\n0.224 0.224 scale\n2550 0 t 90 r 75 -75 t\n"), 1u);
+  EXPECT_EQ(count(ps, "%%Page:   2  2\n"), 1u);
+  EXPECT_EQ(count(ps, "%%Page:   3"), 0u);
+  EXPECT_EQ(count(console.out(), kHardcopyQuestion), 4u);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("PLOTFL.TMP")));
+}
+
+TEST_F(FinishTest, EpsFileNames) {
+  struct Case {
+    const char* name;
+    std::string answers;  // the title, then the name answers
+    std::string file;
+    std::string output;
+  };
+  const std::vector<Case> cases{
+      {"a name with a period is asked again without a word", "t\nPLOT.1\nPLOT1\n", "PLOT1.EPS",
+       kTitleCue + kNameCue + kNameCue},
+      {"longer names are cut to 8 characters", "t\nABCDEFGHIJ\n", "ABCDEFGH.EPS", kTitleCue + kNameCue},
+      {"leading blanks are dropped", "t\n   LEAD\n", "LEAD.EPS", kTitleCue + kNameCue},
+      {"the name ends at its first blank; an empty answer asks again", "t\n\nP2 X\n", "P2.EPS",
+       kTitleCue + kNameCue + kNameCue},
+      {"an existing file is overwritten only after Y", "t\nOLD\n\nOLD\ny\n", "OLD.EPS",
+       kTitleCue + kNameCue + kOverwriteCue + kNameCue + kOverwriteCue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetPlotLayer();
+    resetDialogue();
+    dir.write("OLD.EPS", "old");
+    choose("Z\nC\n");
+    ConsoleCapture console(c.answers);
+    plotOnce();
+    EXPECT_EQ(console.out(), c.output);
+    EXPECT_TRUE(dir.read(c.file).starts_with("%!PS-Adobe-3.0 EPSF-3.0\n")) << c.file;
+    EXPECT_TRUE(dir.read(c.file).ends_with("showpage\n%%Trailer\n")) << c.file;
+    EXPECT_EQ(PLTDEV().IHCU, 0);
+  }
+}
+
+TEST_F(FinishTest, EpsQuestionsLeaveTheTypedAheadAnswersAlone) {
+  choose("A\nY\nE\n");
+  ConsoleCapture console("Y NEXT\nMy title\nPLOT1\n");
+  plotOnce();
+  std::string answer(4, ' ');
+  ASKSTR("Next question", 1, answer);
+  EXPECT_EQ(answer, "NEXT");
+  EXPECT_TRUE(dir.read("PLOT1.EPS").find("%%Title: My title" + std::string(72, ' ') + "\n") != std::string::npos);
+}
+
+TEST_F(FinishTest, ScratchLinesAreCopiedTrimmedAndCut) {
+  choose("Z\nB\n");
+  ConsoleCapture console;
+  PLTBEG();
+  writeScratch(std::string(300, 'x'));
+  writeScratch("");
+  writeScratch("abc   ");
+  PLTFIN();
+  EXPECT_TRUE(dir.read("TEST.PS").ends_with("[] 0 sd\n" + std::string(255, 'x') + "\n \nabc\nshowpage\n"));
+}
+
+TEST_F(FinishTest, EachPlotIsOnDiskWhenPltfinReturns) {
+  choose("Z\nA\n");
+  ConsoleCapture console;
+  plotOnce();
+  EXPECT_TRUE(dir.read("TEST.HGL").starts_with(" IN;PS10364,7961\n IP;SP1;VS;PA;WU0\n"));
+  EXPECT_TRUE(dir.read("TEST.HGL").ends_with(" PU 1000,1000;SP0;PG;\n\x1b%0A\x1b" "E\n"));
+}
+
+TEST_F(FinishTest, AFailureStopLeavesEveryTakenPageReadable) {
+  choose("Z\nB\n");
+  ConsoleCapture console;
+  const int status = runProgram([&] {
+    plotOnce();
+    PLTBEG();
+    stop("Error in the middle of a plot", kExitFailure);
+  });
+  EXPECT_EQ(status, kExitFailure);
+  EXPECT_TRUE(dir.read("TEST.PS").ends_with("showpage\n"));
+  test::expectGhostscriptRenders(dir.path().string(), "TEST.PS");
+}
+
+}  // namespace
+}  // namespace varn

@@ -1,0 +1,140 @@
+// Moves, draws, markers, error bars and polylines as they go into the scratch file.
+#include <gtest/gtest.h>
+
+#include "plot/markers.h"
+#include "plot/polylines.h"
+#include "plot/primitives.h"
+#include "plot/recording_fixture.h"
+
+namespace varn {
+namespace {
+
+using Lines = std::vector<std::string>;
+using test::RecordingTest;
+
+TEST(PenMovements, HardcopyLinesPerForm) {
+  PlotDevice dev;
+  dev.HCX0 = -1.0f;
+  dev.HCY0 = -1.7f;
+  dev.HCXL = 14.0f;
+  dev.HCYL = 10.0f;
+  dev.HCOPT = "A";
+  dev.PAGEW = 10364;
+  dev.PAGEH = 7961;
+  EXPECT_EQ(moveCommand(dev, -1.0f, -1.7f), " PU    0,    0;");
+  EXPECT_EQ(drawCommand(dev, 12.5f, 7.5f), " PD 9993, 7324;");
+  dev.HCOPT = "B";
+  dev.PAGEW = 3299;
+  dev.PAGEH = 2549;
+  EXPECT_EQ(moveCommand(dev, 0.0f, 0.0f), "n   235  433 m");
+  EXPECT_EQ(drawCommand(dev, 12.5f, 7.5f), " 3181 2345 l");
+}
+
+TEST_F(RecordingTest, MarkerShapes) {
+  struct Case {
+    int32_t symbol;
+    Lines lines;
+  };
+  const std::vector<Case> cases{
+      {0, {"n   500  500 m", " 1 1 rlineto", "st", "n   500  500 m"}},
+      {1, {"n   500  400 m", "  500  600 l", "st", "n   500  500 m"}},
+      {2, {"n   500  400 m", "  500  600 l", "st", "n   400  500 m", "  600  500 l", "st", "n   500  500 m"}},
+      {3, {"n   400  400 m", "  600  600 l", "st", "n   600  400 m", "  400  600 l", "st", "n   500  500 m"}},
+      {4, {"n   400  400 m", "  600  400 l", "  600  600 l", "  400  600 l", "  400  400 l", "st", "n   500  500 m"}},
+      {5, {"n   400  500 m", "  500  400 l", "  600  500 l", "  500  600 l", "  400  500 l", "st", "n   500  500 m"}},
+  };
+  record("B");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.symbol);
+    PLTSYM(c.symbol, 2.0f);
+    PLTPNT(5.0f, 5.0f);
+    EXPECT_EQ(scratchLines(), c.lines);
+  }
+}
+
+TEST_F(RecordingTest, DotInHpgl) {
+  record("A");
+  PLTSYM(0, 0.1f);
+  PLTPNT(5.0f, 5.0f);
+  EXPECT_EQ(scratchLines(), (Lines{" PU  500,  500;", "PD;PU;", " PU  500,  500;"}));
+}
+
+TEST_F(RecordingTest, MarkerArgumentsOutOfRange) {
+  struct Case {
+    int32_t symbol;
+    float size;
+    int32_t msym;
+    float msize;
+  };
+  for (const Case& c : {Case{9, -1.0f, 0, 0.01f}, Case{-1, 0.0f, 0, 0.0f}, Case{5, 0.3f, 5, 0.3f}}) {
+    PLTSYM(c.symbol, c.size);
+    EXPECT_EQ(PLTDEV().MSYM, c.msym);
+    EXPECT_FLOAT_EQ(PLTDEV().MSIZE, c.msize);
+  }
+}
+
+TEST_F(RecordingTest, ErrorBarsNeverShorterThanTheMarker) {
+  record("B");
+  PLTSYM(1, 1.0f);
+  PLTERB(5.0f, 5.0f, 0.0f, 4.0f);
+  EXPECT_EQ(scratchLines(), (Lines{"n   500  300 m", "  500  700 l", "st", "n   450  500 m", "  550  500 l", "st",
+                                   "n   500  500 m"}));
+}
+
+TEST_F(RecordingTest, PolylineStepsAndClamping) {
+  const std::vector<float> x{1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 20.0f};
+  const std::vector<float> y{1.0f, 2.0f, 3.0f, 4.0f, 5.0f, -6.0f};
+  record("B");
+  PLTLIN(x, y, 6, 0);
+  EXPECT_EQ(scratchLines(), (Lines{"n   100  100 m", "  200  200 l", "  300  300 l", "  400  400 l", "  500  500 l",
+                                   " 1000    0 l", "st"}));
+  PLTLIN(x, y, 6, 2);
+  EXPECT_EQ(scratchLines(), (Lines{"n   100  100 m", "  200  200 l", "  400  400 l", " 1000    0 l"}));
+  PLTSYM(1, 0.0f);
+  PLTLIN(x, y, 2, -1);
+  EXPECT_EQ(scratchLines(), (Lines{"n   100  100 m", "  100  100 l", "st", "n   100  100 m", "n   200  200 m",
+                                   "  200  200 l", "st", "n   200  200 m"}));
+  PLTLIN(x, y, 0, 0);
+  EXPECT_EQ(scratchLines(), Lines{});
+}
+
+TEST_F(RecordingTest, ErrorBarLines) {
+  const std::vector<float> x{1.0f, 2.0f};
+  const std::vector<float> y{1.0f, 2.0f};
+  const std::vector<float> ex{0.0f, 0.0f};
+  const std::vector<float> ey{2.0f, 40.0f};
+  record("B");
+  PLTSYM(0, 0.0f);
+  PLTEBL(x, y, ex, ey, 2, 0);
+  // Each point: the line to it, stroked; its vertical and horizontal bar; back to the point.
+  // The second point's bar runs off the frame: bars are not held, only the device units are.
+  EXPECT_EQ(scratchLines(), (Lines{"n   100  100 m", "n   100    0 m", "  100  200 l", "st", "n   100  100 m",
+                                   "  100  100 l", "st", "n   100  100 m", "  200  200 l", "st", "n   200 -999 m",
+                                   "  200 2200 l", "st", "n   200  200 m", "  200  200 l", "st", "n   200  200 m",
+                                   "st"}));
+  PLTEBL(x, y, ex, ey, 1, -1);
+  EXPECT_EQ(scratchLines(),
+            (Lines{"n   100    0 m", "  100  200 l", "st", "n   100  100 m", "  100  100 l", "st", "n   100  100 m"}));
+}
+
+TEST_F(RecordingTest, SuspendedRecordingStillStrokes) {
+  record("B");
+  PLTSAV();
+  PLTMOV(1.0f, 1.0f);
+  PLTDRW(2.0f, 2.0f);
+  PLTSTK();
+  PLTRST();
+  PLTDRW(3.0f, 3.0f);
+  EXPECT_EQ(scratchLines(), (Lines{"st", "  300  300 l"}));
+}
+
+TEST_F(RecordingTest, HpglHasNoStroke) {
+  record("A");
+  PLTMOV(1.0f, 1.0f);
+  PLTDRW(2.0f, 2.0f);
+  PLTSTK();
+  EXPECT_EQ(scratchLines(), (Lines{" PU  100,  100;", " PD  200,  200;"}));
+}
+
+}  // namespace
+}  // namespace varn

@@ -1,0 +1,71 @@
+// The profile plot run as a program from standard input with screen option Z: the hardcopy files
+// against golden files, and read by Ghostscript and hp2xx.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "plot/hardcopy_readers.h"
+#include "support/program_run.h"
+#include "support/temp_dir.h"
+
+namespace varn {
+namespace {
+
+struct HarnessCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input;  // option dialogue, then the plot dialogue
+  std::string file;
+  int plots;
+  std::string golden;
+};
+
+std::string goldenPath(const std::string& name) { return std::string(VARN_SOURCE_DIR) + "/tests/plot/golden/" + name; }
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class ProfileHarness : public ::testing::TestWithParam<HarnessCase> {};
+
+TEST_P(ProfileHarness, HardcopyMatchesGoldenAndReadersAcceptIt) {
+  const HarnessCase& c = GetParam();
+  test::TempDir dir;
+  const test::ProgramResult run = test::runProgram("prfplt_harness", c.args, c.input, dir.path().string());
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  const std::string written = dir.read(c.file);
+  ASSERT_FALSE(written.empty()) << c.file << " was not written";
+  if (std::getenv("VARN_UPDATE_GOLDEN")) std::ofstream(goldenPath(c.golden), std::ios::binary) << written;
+  EXPECT_TRUE(written == readFile(goldenPath(c.golden))) << c.file << " differs from golden/" << c.golden;
+
+  const std::string kind = c.file.substr(c.file.rfind('.'));
+  if (kind == ".HGL") {
+    test::expectHp2xxReadsEveryPlot(dir.path().string(), c.file, c.plots);
+  } else {
+    test::expectGhostscriptRenders(dir.path().string(), c.file);
+    if (kind == ".EPS") test::expectInkInsideBoundingBox(dir.path().string(), c.file);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plots, ProfileHarness,
+    ::testing::Values(
+        // Observed line, calculated "+" markers, difference and three tick rows; redrawn over a
+        // narrower range with the same scaling.
+        HarnessCase{"DifferenceAndTicks", {"second=difference", "irefl=28", "iopt=5"},
+                    "Z\nB\n40 60\nS\n\n", "TEST.PS", 2, "profile_difference.ps"},
+        HarnessCase{"ColourRowsOfNinePhases", {"second=difference", "irefl=2044", "iopt=4", "descending"},
+                    "Z\nD\n\n", "TEST.PS", 1, "profile_phases_colour.ps"},
+        HarnessCase{"ErrorBarsEps", {"second=errors", "iopt=37", "points=40"}, "Z\nC\nError bars\nBARS\n\n",
+                    "BARS.EPS", 1, "profile_error_bars.eps"},
+        HarnessCase{"HpGlWithCurveAndRevisedScale", {"second=curve", "irefl=4", "iopt=4"},
+                    "Z\nA\n/\nR\n0 500\n-20 12\n\n", "TEST.HGL", 2, "profile_curves.hgl"}),
+    [](const ::testing::TestParamInfo<HarnessCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace varn

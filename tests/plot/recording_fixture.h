@@ -1,0 +1,47 @@
+// A plot layer recording into the scratch file on a simple page: 100 device units per page unit,
+// and a world window equal to the 10 by 10 frame.
+#pragma once
+
+#include <sstream>
+
+#include "plot/plot_fixture.h"
+#include "plot/scratch_file.h"
+#include "util/units.h"
+
+namespace varn::test {
+
+class RecordingTest : public PlotTest {
+ protected:
+  // Starts recording in the hardcopy form hcopt, without a screen.
+  void record(const char* hcopt) {
+    PlotDevice& dev = PLTDEV();
+    dev.SCRDEV = "Z";
+    dev.HCOPT = hcopt;
+    dev.PAGEW = dev.PAGEH = 1000;
+    dev.HCX0 = dev.HCY0 = 0.0f;
+    dev.HCXL = dev.HCYL = 10.0f;
+    dev.WXMIN = dev.WYMIN = 0.0f;
+    dev.WXMAX = dev.WYMAX = 10.0f;
+    dev.FRMX0 = dev.FRMY0 = 0.0f;
+    dev.FRMXL = dev.FRMYL = 10.0f;
+    openScratchFile();
+  }
+
+  // The lines written to the scratch file so far; the next call returns only newer ones.
+  std::vector<std::string> scratchLines() {
+    units().flush(PLTDEV().IPLTU);
+    std::istringstream in(dir.read(kScratchPlotFile));
+    std::vector<std::string> lines;
+    std::size_t index = 0;
+    for (std::string line; std::getline(in, line); ++index) {
+      if (index >= seen_) lines.push_back(line);
+    }
+    seen_ = index;
+    return lines;
+  }
+
+ private:
+  std::size_t seen_ = 0;
+};
+
+}  // namespace varn::test

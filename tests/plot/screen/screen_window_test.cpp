@@ -1,0 +1,238 @@
+// Real plot windows under a private X server: what the frame looks like on the screen, the
+// window layer's titles and requests, and the cursor driven by xdotool.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "input/dialogue.h"
+#include "plot/axes.h"
+#include "plot/coordinates.h"
+#include "plot/external_tools.h"
+#include "plot/frame.h"
+#include "plot/pen.h"
+#include "plot/plot_device.h"
+#include "plot/plot_windows.h"
+#include "plot/polylines.h"
+#include "plot/screen/giza_screen.h"
+#include "plot/screen/xvfb_session.h"
+#include "plot/screen/xwd_image.h"
+#include "plot/screen_device.h"
+#include "support/console_capture.h"
+#include "support/temp_dir.h"
+
+namespace varn {
+namespace {
+
+using Lines = std::vector<std::string>;
+using test::ConsoleCapture;
+
+constexpr const char* kProgram = "VARNTEST";
+
+class ScreenWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { xvfb_ = std::make_unique<test::XvfbSession>(); }
+  static void TearDownTestSuite() { xvfb_.reset(); }
+
+  void SetUp() override {
+    if (!xvfb_->running()) {
+      if (test::xvfbRequired()) FAIL() << xvfb_->problem();
+      GTEST_SKIP() << xvfb_->problem() << "; screen tests skipped";
+    }
+    resetPlotLayer();
+    resetDialogue();
+    screenDevice().install(makeGizaScreen(kProgram, &log));
+  }
+
+  // Closes every window this test opened before the next test or the server goes.
+  void TearDown() override {
+    if (!xvfb_->running()) return;
+    for (int32_t id : plotLayer().windows.ids) {
+      if (id > 0) {
+        screenDevice().select(id);
+        screenDevice().close();
+      }
+    }
+    screenDevice().install(nullptr);
+    resetPlotLayer();
+  }
+
+  void screenOption(const char* scrdev, int32_t ontop) {
+    PlotDevice& dev = PLTDEV();
+    dev.SCRDEV = scrdev;
+    dev.ONTOP = ontop;
+    dev.HCOPT = " ";
+  }
+
+  // Frame with axes for x 0..100 and y 0..1000, and a red polyline.
+  void drawFramedPlot() {
+    PLTBEG();
+    PLTFRM({"Screen test", "", ""}, "X", "Y");
+    PLTAXS(0.0f, 100.0f, 0.0f, 1000.0f);
+    PLTPEN(1, 1, 2);
+    const std::vector<float> x{10.0f, 50.0f, 90.0f};
+    const std::vector<float> y{100.0f, 900.0f, 100.0f};
+    PLTLIN(x, y, 3, 0);
+  }
+
+  test::XwdImage screenshot(const std::string& title) {
+    const test::ToolRun run =
+        test::runTool({"xwd", "-silent", "-name", title, "-out", "shot.xwd"}, dir.path().string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    return test::XwdImage::read(dir.read("shot.xwd"));
+  }
+
+  test::TempDir dir;
+  Lines log;
+
+ private:
+  static inline std::unique_ptr<test::XvfbSession> xvfb_;
+};
+
+bool dark(const test::Rgb& c) { return c.red >= 0 && c.red + c.green + c.blue < 200; }
+bool red(const test::Rgb& c) { return c.red > 150 && c.green < 100 && c.blue < 100; }
+
+// A pixel that passes the test within two pixels of (x, y).
+template <typename Test>
+bool near(const test::XwdImage& image, int x, int y, Test test) {
+  for (int dy = -2; dy <= 2; ++dy) {
+    for (int dx = -2; dx <= 2; ++dx) {
+      if (test(image.pixel(x + dx, y + dy))) return true;
+    }
+  }
+  return false;
+}
+
+// The plot frame as the outermost rows and columns that are dark over more than half the window,
+// and the page-to-pixel mapping it gives (the frame spans page x 0..12.5 and y 0..7.5).
+struct FrameBox {
+  int left, right, top, bottom;
+  int px(double x) const { return static_cast<int>(std::lround(left + x / 12.5 * (right - left))); }
+  int py(double y) const { return static_cast<int>(std::lround(bottom - y / 7.5 * (bottom - top))); }
+  double pixelsPerPageUnit() const { return (right - left) / 12.5; }
+};
+
+std::optional<FrameBox> findFrame(const test::XwdImage& image) {
+  std::vector<int> rows, columns;
+  for (int y = 0; y < image.height(); ++y) {
+    int n = 0;
+    for (int x = 0; x < image.width(); ++x) n += dark(image.pixel(x, y)) ? 1 : 0;
+    if (2 * n > image.width()) rows.push_back(y);
+  }
+  for (int x = 0; x < image.width(); ++x) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) n += dark(image.pixel(x, y)) ? 1 : 0;
+    if (2 * n > image.height()) columns.push_back(x);
+  }
+  if (rows.empty() || columns.empty()) return std::nullopt;
+  return FrameBox{columns.front(), columns.back(), rows.front(), rows.back()};
+}
+
+TEST_F(ScreenWindowTest, FrameSidesAndCurveAreOnTheScreen) {
+  screenOption("/GW", 1);
+  ConsoleCapture console;
+  drawFramedPlot();
+  const test::XwdImage image = screenshot(std::string(kProgram) + " plot 1");
+  ASSERT_GT(image.width(), 100);
+  const std::optional<FrameBox> frame = findFrame(image);
+  ASSERT_TRUE(frame.has_value()) << "no frame on the screen";
+  // Top and bottom, left and right are separate lines, and the page keeps equal scales.
+  ASSERT_GT(frame->bottom - frame->top, image.height() / 3);
+  ASSERT_GT(frame->right - frame->left, image.width() / 3);
+  EXPECT_NEAR(static_cast<double>(frame->right - frame->left) / (frame->bottom - frame->top), 12.5 / 7.5, 0.03);
+
+  struct Side {
+    const char* name;
+    double x1, y1, x2, y2;
+  };
+  for (const Side& side : {Side{"bottom", 0, 0, 12.5, 0}, Side{"right", 12.5, 0, 12.5, 7.5},
+                           Side{"top", 12.5, 7.5, 0, 7.5}, Side{"left", 0, 7.5, 0, 0}}) {
+    SCOPED_TRACE(side.name);
+    for (double t = 0.0; t <= 1.0; t += 0.05) {
+      const double x = side.x1 + t * (side.x2 - side.x1);
+      const double y = side.y1 + t * (side.y2 - side.y1);
+      EXPECT_TRUE(near(image, frame->px(x), frame->py(y), dark)) << "no line at page " << x << ", " << y;
+    }
+  }
+  // Inside the frame the background stays white; the curve is red, its later segments included.
+  EXPECT_FALSE(near(image, frame->px(3.0), frame->py(6.5), dark));
+  const PlotDevice& dev = PLTDEV();
+  for (float worldX : {30.0f, 70.0f}) {
+    EXPECT_TRUE(near(image, frame->px(pageX(dev, worldX)), frame->py(pageY(dev, 500.0f)), red)) << worldX;
+  }
+}
+
+TEST_F(ScreenWindowTest, WindowLayerFindsItsWindowsByTitle) {
+  screenOption("/CGW", 0);
+  ConsoleCapture console;
+  PLTBEG();
+  PLTBEG();
+  Lines requests;
+  for (const std::string& line : log) {
+    if (line.starts_with("open") || line.starts_with("show") || line.starts_with("arrange")) requests.push_back(line);
+  }
+  EXPECT_EQ(requests, (Lines{"open /xw -> 1 [VARNTEST plot 1]", "show 3", "show 12", "show 3",
+                             "open /xw -> 2 [VARNTEST plot 2]", "arrange 6 (2 moved)", "show 12"}));
+  EXPECT_EQ(console.out(), " Plot number  1 is current\n Plot number  2 is current\n");
+}
+
+TEST_F(ScreenWindowTest, CursorGivesPositionsAndKeys) {
+  if (!test::toolOnPath("xdotool")) {
+    if (test::xvfbRequired()) FAIL() << "xdotool is not installed";
+    GTEST_SKIP() << "xdotool is not installed; cursor test skipped";
+  }
+  screenOption("/GW", 1);
+  ConsoleCapture console;
+  drawFramedPlot();
+  const std::string title = std::string(kProgram) + " plot 1";
+  const std::optional<FrameBox> frame = findFrame(screenshot(title));
+  ASSERT_TRUE(frame.has_value()) << "no frame on the screen";
+
+  // Two page points inside the frame, and the keys as a user types them.
+  const float x1 = 6.25f, y1 = 3.75f, x2 = 2.5f, y2 = 6.0f;
+  const std::string p1x = std::to_string(frame->px(x1)), p1y = std::to_string(frame->py(y1));
+  const std::string p2x = std::to_string(frame->px(x2)), p2y = std::to_string(frame->py(y2));
+  // Keys go to the focused window; without a window manager nobody else gives it the focus.
+  test::BackgroundTool typist({"xdotool", "search", "--sync", "--name", title, "windowfocus", "--sync", "%1",
+                               "mousemove", "--window", "%1", p1x,
+                               p1y, "sleep", "0.5", "key", "w", "sleep", "0.3", "mousemove", "--window", "%1", p2x,
+                               p2y, "sleep", "0.5", "key", "h", "sleep", "0.3", "key", "x"},
+                              dir.path().string());
+  alarm(60);  // a cursor that never gets its key would hang the run
+
+  const double pixel = 1.5 / frame->pixelsPerPageUnit();
+  struct Reading {
+    char key;
+    float x, y;
+  };
+  std::vector<Reading> readings;
+  float x = 0.0f, y = 0.0f;
+  for (int i = 0; i < 3; ++i) {
+    const char key = screenDevice().readCursor(x, y);
+    readings.push_back(Reading{key, x, y});
+  }
+  alarm(0);
+  EXPECT_EQ(typist.wait(), 0);
+
+  ASSERT_EQ(readings.size(), 3u);
+  EXPECT_EQ(readings[0].key, 'w');
+  EXPECT_NEAR(readings[0].x, x1, pixel);
+  EXPECT_NEAR(readings[0].y, y1, pixel);
+  EXPECT_EQ(readings[1].key, 'h');
+  EXPECT_NEAR(readings[1].x, x2, pixel);
+  EXPECT_NEAR(readings[1].y, y2, pixel);
+  EXPECT_EQ(readings[2].key, 'x');
+
+  // The read-outs: location from the first point, height from the second.
+  float worldX = 0.0f, worldY = 0.0f;
+  PLTXFM(readings[0].x, readings[0].y, worldX, worldY);
+  const PlotDevice& dev = PLTDEV();
+  EXPECT_NEAR(worldX, dev.WXMIN + 0.5f * (dev.WXMAX - dev.WXMIN), 2.0f);
+  PLTXFM(readings[1].x, readings[1].y, worldX, worldY);
+  EXPECT_NEAR(worldY, dev.WYMIN + 0.8f * (dev.WYMAX - dev.WYMIN), 20.0f);
+}
+
+}  // namespace
+}  // namespace varn

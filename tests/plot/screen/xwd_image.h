@@ -1,0 +1,28 @@
+// Screenshots of a window in the X window dump format, as xwd writes them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace varn::test {
+
+struct Rgb {
+  int red, green, blue;  // 0-255
+};
+
+class XwdImage {
+ public:
+  // Reads a dump of a 24- or 32-bit true-colour window; empty (width 0) when it cannot.
+  static XwdImage read(const std::string& bytes);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Rgb pixel(int x, int y) const;
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::vector<Rgb> pixels_;
+};
+
+}  // namespace varn::test

@@ -1,0 +1,105 @@
+// Drives GRFOPT, PRFPLT and PLTCLS from standard input on a made-up profile chosen by arguments:
+//   prfplt_harness [points=N] [iopt=N] [irefl=N] [ires=N] [second=none|curve|difference|errors] [descending]
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "plot/graphics_options.h"
+#include "plot/plot_windows.h"
+#include "plot/profile_plot.h"
+#include "plot/screen/giza_screen.h"
+#include "plot/screen_device.h"
+#include "util/program_stop.h"
+
+namespace {
+
+struct Options {
+  int32_t points = 400;
+  int32_t iopt = 4;
+  int32_t irefl = 0;
+  int32_t ires = 0;
+  std::string second = "none";
+  bool descending = false;
+};
+
+Options readArguments(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const std::size_t eq = arg.find('=');
+    const std::string key = arg.substr(0, eq);
+    const std::string value = eq == std::string::npos ? "" : arg.substr(eq + 1);
+    if (key == "points") o.points = std::atoi(value.c_str());
+    if (key == "iopt") o.iopt = std::atoi(value.c_str());
+    if (key == "irefl") o.irefl = std::atoi(value.c_str());
+    if (key == "ires") o.ires = std::atoi(value.c_str());
+    if (key == "second") o.second = value;
+    if (key == "descending") o.descending = true;
+  }
+  return o;
+}
+
+// Three peaks on a sloping base; the calculated curve is slightly narrower. Every fourth peak
+// centre carries a reflection of each phase asked for; the first ten points are excluded.
+struct Profile {
+  std::vector<float> x, y, x2, y2;
+  std::vector<int32_t> icode;
+  int32_t n2 = 0;
+};
+
+float peaks(float x, float width) {
+  float sum = 20.0f + 0.5f * x;
+  for (const float centre : {25.0f, 50.0f, 75.0f}) {
+    const float d = (x - centre) / width;
+    sum += 400.0f / (1.0f + d * d);
+  }
+  return sum;
+}
+
+Profile makeProfile(const Options& o) {
+  Profile p;
+  const auto n = static_cast<std::size_t>(o.points);
+  p.x.resize(n);
+  p.y.resize(n);
+  p.icode.assign(n, 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    const float t = 100.0f * static_cast<float>(i) / static_cast<float>(n - 1);
+    p.x[i] = o.descending ? 100.0f - t : t;
+    p.y[i] = peaks(p.x[i], 1.5f) + 3.0f * std::sin(static_cast<float>(i));
+    if (i < 10) p.icode[i] |= varn::kExcludedPoint;
+  }
+  for (int32_t phase = 1; phase <= 9; ++phase) {
+    const int32_t bit = 4 << (phase - 1);
+    if ((o.irefl & bit) == 0) continue;
+    for (std::size_t i = static_cast<std::size_t>(phase) * 7; i < n; i += n / 12) p.icode[i] |= bit;
+  }
+  if (o.second == "curve" || o.second == "difference") {
+    p.x2 = p.x;
+    for (const float x : p.x) p.y2.push_back(peaks(x, 1.3f));
+    p.n2 = o.second == "difference" ? -o.points : o.points;
+  } else if (o.second == "errors") {
+    p.x2.assign(n, 0.3f);
+    for (const float y : p.y) p.y2.push_back(std::sqrt(y));
+    p.n2 = o.points;
+  }
+  return p;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options o = readArguments(argc, argv);
+  varn::screenDevice().install(varn::makeGizaScreen("PRFPLT"));
+  return varn::runProgram([&] {
+    const Profile p = makeProfile(o);
+    const float xmin = o.descending ? p.x.back() : p.x.front();
+    const float xmax = o.descending ? p.x.front() : p.x.back();
+    varn::GRFOPT("TEST");
+    varn::PRFPLT(o.points, p.x, p.y, xmin, xmax, p.n2, p.x2, p.y2, o.iopt,
+                 {"Profile harness", "made-up peaks", "third caption"}, "Position", "Counts", o.irefl, p.icode,
+                 o.ires);
+    varn::PLTCLS();
+  });
+}

@@ -1,0 +1,40 @@
+// The parameter table file: header with the cut x-axis label and names, G14.6 records.
+#include "parameter_table.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+#include "util/units.h"
+
+namespace varn {
+namespace {
+
+TEST(ParameterTable, HeaderAndRecords) {
+  RunTable table;
+  table.NPAR = 2;
+  table.NRUN = 2;
+  table.PARNAM = {"SCALE___", "CELL_A__"};
+  table.XRUN[0] = 1.0f;
+  table.XRUN[1] = 250.0f;
+  table.value(1, 1) = 0.25f;
+  table.sigma(1, 1) = 0.0f;
+  table.value(1, 2) = 5.4321f;
+  table.sigma(1, 2) = 1.5e-5f;
+  table.value(2, 1) = -12345678.0f;
+  table.sigma(2, 1) = 0.1f;
+  table.value(2, 2) = 5.4325f;
+  table.sigma(2, 2) = 2.0e-5f;
+
+  test::TempDir dir;
+  ASSERT_EQ(units().open(30, {dir.file("T.TXT"), FileStatus::Replace}), 0);
+  writeParameterTable(30, table, "Temperature_K");
+  units().close(30);
+
+  EXPECT_EQ(dir.read("T.TXT"),
+            " Temperature    SCALE___       sig          CELL_A__       sig  \n"
+            "   1.00000      0.250000       0.00000       5.43210      0.150000E-04\n"
+            "   250.000     -0.123457E+08  0.100000       5.43250      0.200000E-04\n");
+}
+
+}  // namespace
+}  // namespace varn

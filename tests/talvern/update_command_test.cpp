@@ -1,0 +1,47 @@
+// U: run files added while TALVERN runs are loaded at the next update, and the X values are reset.
+#include <gtest/gtest.h>
+
+#include "run_file_fixture.h"
+#include "support/console_capture.h"
+#include "support/temp_dir.h"
+#include "talvern_commands.h"
+
+namespace varn {
+namespace {
+
+TEST(UpdateRuns, LoadsRunsAddedSinceTheLastScan) {
+  test::TempDir dir;
+  auto series = test::steadySeries(6, 2);
+  for (int run = 2; run <= 4; ++run)  // SEQ_1 to SEQ_3; SEQ_4 is still to come
+    dir.write("SEQ_" + std::to_string(run - 1) + ".PVE", test::runFileText(run, series[run - 1]));
+
+  TalvernSession session;
+  session.stem = dir.file("SEQ");
+  session.table.NPAR = 2;
+  session.table.NRUN = 1;
+  session.table.PARNAM = {"PAR1____", "PAR2____"};
+  session.table.XRUN[0] = 42.0f;
+  {
+    test::ConsoleCapture console;
+    updateRuns(session);
+    EXPECT_EQ(console.out(), "    4 .PVE files found\n");
+  }
+  EXPECT_EQ(session.table.NRUN, 4);
+  EXPECT_EQ(session.table.XRUN[0], 1.0f);
+  EXPECT_EQ(session.table.XRUN[3], 4.0f);
+  EXPECT_EQ(session.table.value(4, 2), 4.02f);
+  EXPECT_EQ(session.table.sigma(4, 2), 0.002f);
+
+  dir.write("SEQ_4.PVE", test::runFileText(5, series[4]));
+  {
+    test::ConsoleCapture console;
+    updateRuns(session);
+    EXPECT_EQ(console.out(), "    5 .PVE files found\n");
+  }
+  EXPECT_EQ(session.table.NRUN, 5);
+  EXPECT_EQ(session.table.value(5, 1), 5.01f);
+  EXPECT_EQ(session.table.XRUN[4], 5.0f);
+}
+
+}  // namespace
+}  // namespace varn
