@@ -62,6 +62,7 @@ ScreenDevice::ScreenDevice() : screen_(std::make_unique<NoScreen>()) {}
 
 void ScreenDevice::install(std::unique_ptr<Screen> screen) {
   screen_ = screen ? std::move(screen) : std::make_unique<NoScreen>();
+  openWindows_ = 0;
 }
 
 int32_t ScreenDevice::open(std::string_view device) {
@@ -70,6 +71,7 @@ int32_t ScreenDevice::open(std::string_view device) {
   if (!blackOnWhite && type != "/CGW") return 0;
   const int32_t id = screen_->open(kWindowDevice);
   if (id <= 0) return id;
+  ++openWindows_;
   // A new window prompts before it closes, which would read the console.
   screen_->setPrompting(false);
   const float background = blackOnWhite ? 1.0f : 0.0f;
@@ -81,6 +83,12 @@ int32_t ScreenDevice::open(std::string_view device) {
     screen_->setColourRepresentation(static_cast<int32_t>(i) + 2, c.red, c.green, c.blue);
   }
   return id;
+}
+
+void ScreenDevice::close() {
+  if (openWindows_ == 0) return;
+  screen_->close();
+  --openWindows_;
 }
 
 void ScreenDevice::showPage(float x1, float x2, float y1, float y2) {

@@ -22,7 +22,9 @@ class ScreenDevice {
   // blanks ignored. Returns 0 or less when it cannot be opened, another device type included.
   int32_t open(std::string_view device);
   void select(int32_t id) { screen_->select(id); }
-  void close() { screen_->close(); }
+  // Closes the current window; without an open window there is nothing to close (the library
+  // would complain on standard error).
+  void close();
   void setPrompting(bool on) { screen_->setPrompting(on); }
   void erase() { screen_->erase(); }
   void showWindow(int32_t mode) { screen_->showWindow(mode); }
@@ -51,6 +53,7 @@ class ScreenDevice {
 
  private:
   std::unique_ptr<Screen> screen_;
+  int32_t openWindows_ = 0;
   float penX_ = 0.0f;
   float penY_ = 0.0f;
 };

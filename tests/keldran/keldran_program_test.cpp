@@ -89,7 +89,7 @@ Session run(const TempDir& dir, const std::string& commands) {
 TEST(KeldranProgram, StartUpOrder) {
   TempDir dir;
   writeExperiment(dir);
-  ExpFixture().title(kTitle).record("    HSTRY  1", "GENLES run").write(dir.file("ABC.EXP"));
+  ExpFixture().title(kTitle).record("    HSTRY  1", "REFINE run").write(dir.file("ABC.EXP"));
   ProgramResult r = runProgram("keldran", {"abc.exp"}, kHeadless + "X\n", dir.path().string());
   std::vector<std::string> order{"Program KELDRAN", "Powder pattern plotting program", " The last history record is :",
                                  " Enter graphic screen option (<?>,A,B,C,D,Z) >",
@@ -234,7 +234,7 @@ TEST(KeldranProgram, PlotQuestionOnlyWithCalculatedIntensities) {
   // Histogram 3 has no calculated intensities: no question, even with the difference curve.
   const Session without = run(dir, "H 3\nP\n\nD\nP\n\nX\n");
   EXPECT_EQ(without.out.find(question), std::string::npos) << without.out;
-  const Session with = run(dir, "H 1\nP\n\nY\nX\n");
+  const Session with = run(dir, "H 1\nP\n\nN\nX\n");
   EXPECT_NE(with.out.find(question + kPrompt), std::string::npos) << with.out;
   EXPECT_EQ(with.err, kDone);
 }

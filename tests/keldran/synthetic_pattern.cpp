@@ -130,7 +130,7 @@ void writeSyntheticExperiment(const std::string& dir, const std::string& stem, i
   ExpFixture exp;
   exp.title("Rock salt NaCl, synthetic X-ray and neutron TOF patterns")
       .histograms({"PXC ", "PNT "})
-      .record("    HSTRY  1", "GENLES  cycle   12 on Mon Jan  1 00:00:00 2024  R(F**2) 0.0412")
+      .record("    HSTRY  1", "REFINE  cycle   12 on Mon Jan  1 00:00:00 2024  R(F**2) 0.0412")
       .record("  RAXO  RUN ", fmt::write("(43X,I4)", {12}))
       .record("HST  1  HNAM", "  NaCl synthetic Cu Ka1 pattern 10-120 deg")
       .record("HST  1 BANK ", "    1")

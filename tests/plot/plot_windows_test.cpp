@@ -161,6 +161,16 @@ TEST_F(WindowTest, ClosingEndsThePostScriptFile) {
   PLTCLS();
   EXPECT_EQ(dir.read("TEST.PS"), "showpage\n%%Trailer\n");
   EXPECT_FALSE(units().isOpen(50));
+  EXPECT_EQ(newCalls(), Lines{});  // no window was opened: nothing to close
+}
+
+TEST_F(WindowTest, ClosingClosesTheOpenWindow) {
+  useRecordingScreen();
+  screenOption("/GW", 1);
+  ConsoleCapture console;
+  PLTBEG();
+  newCalls();
+  PLTCLS();
   EXPECT_EQ(newCalls(), Lines{"close"});
 }
 

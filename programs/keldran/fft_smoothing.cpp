@@ -1,0 +1,52 @@
+// FFTSMO: Fourier low-pass smoothing with the weight max(0, 1 - C J^2) per frequency J.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "radial_distribution.h"
+#include "util/field_format.h"
+#include "util/units.h"
+
+namespace varn {
+
+int32_t smoothingLength(int32_t N, float PTS) {
+  // Truncated as a count of points; never below N, so that the data always fit.
+  const double wanted = std::min(std::trunc(static_cast<double>(static_cast<float>(N) + 2.0f * PTS)), 1073741824.0);
+  int32_t M = 2;
+  while (M < wanted || M < N) M *= 2;
+  return M;
+}
+
+void FFTSMO(std::span<float> Y, float PTS) {
+  const auto N = static_cast<int32_t>(Y.size());
+  // The transform length is bounded; a wider filter than fits is reduced to fit.
+  const float widest = std::max(0.0f, static_cast<float>(kMaxSmoothingLength - N) / 2.0f);
+  if (PTS > widest) {
+    PTS = widest;
+    writeLineOrAbort(kConsoleOut, fmt::write("(A,F10.1)", {std::string_view(" Smoothing factor reduced to"), PTS}));
+  }
+  const int32_t M = smoothingLength(N, PTS);
+  const int32_t half = M / 2;
+  const float C = (PTS / static_cast<float>(M)) * (PTS / static_cast<float>(M));
+  std::vector<float> work(static_cast<std::size_t>(M) + 2, 0.0f);
+  std::copy(Y.begin(), Y.end(), work.begin());
+  FFTRL(work, half, 1);
+  const auto scale = static_cast<float>(half);
+  work[0] /= scale;
+  bool cutOff = false;
+  for (int32_t J = 1; J < half; ++J) {
+    float F = 0.0f;
+    if (!cutOff) {
+      const auto j = static_cast<float>(J);
+      F = std::max(0.0f, 1.0f - C * j * j) / scale;
+      cutOff = F == 0.0f;
+    }
+    work[static_cast<std::size_t>(2 * J)] *= F;
+    work[static_cast<std::size_t>(2 * J + 1)] *= F;
+  }
+  work[1] *= std::max(0.0f, 1.0f - 0.25f * PTS * PTS) / scale;
+  FFTRL(work, half, -1);
+  std::copy_n(work.begin(), Y.size(), Y.begin());
+}
+
+}  // namespace varn

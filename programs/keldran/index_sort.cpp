@@ -1,0 +1,51 @@
+// IDXSRT: index quicksort, the larger part waiting on a stack so that the stack stays shallow.
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "error_analysis.h"
+
+namespace varn {
+
+void IDXSRT(int32_t N, std::span<const float> A, std::span<int32_t> IDX) {
+  for (int32_t i = 0; i < N; ++i) IDX[static_cast<std::size_t>(i)] = i;
+  auto idx = [&](int32_t i) -> int32_t& { return IDX[static_cast<std::size_t>(i)]; };
+  auto a = [&](int32_t i) { return A[static_cast<std::size_t>(idx(i))]; };
+  std::vector<std::pair<int32_t, int32_t>> pending;
+  int32_t L = 0, R = N - 1;
+  while (true) {
+    while (R - L >= 2) {
+      const int32_t M = (L + R) / 2;
+      const int32_t P = idx(M);
+      const float V = A[static_cast<std::size_t>(P)];
+      idx(M) = idx(L);
+      int32_t I = L + 1, J = R;
+      while (I <= J) {
+        if (a(I) <= V) {
+          ++I;
+          continue;
+        }
+        while (J >= I && a(J) >= V) --J;
+        if (J < I) break;
+        std::swap(idx(I), idx(J));
+        --J;
+        ++I;
+      }
+      idx(L) = idx(J);
+      idx(J) = P;
+      if (J - L > R - J) {
+        pending.emplace_back(L, J - 1);
+        L = J + 1;
+      } else {
+        pending.emplace_back(J + 1, R);
+        R = J - 1;
+      }
+    }
+    if (R - L == 1 && a(L) > a(R)) std::swap(idx(L), idx(R));
+    if (pending.empty()) return;
+    std::tie(L, R) = pending.back();
+    pending.pop_back();
+  }
+}
+
+}  // namespace varn

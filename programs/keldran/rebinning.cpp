@@ -1,0 +1,46 @@
+// REBINE: a step function averaged over equal bins in one sweep.
+#include <algorithm>
+
+#include "radial_distribution.h"
+
+namespace varn {
+
+void REBINE(std::span<const float> X, std::span<const float> Y, std::span<float> YB) {
+  const std::size_t N = X.size();
+  const std::size_t NB = YB.size();
+  if (NB == 0) return;
+  std::fill(YB.begin(), YB.end(), 0.0f);
+  if (N < 2) return;
+  const float start = X[0];
+  const float width = (X[N - 1] - X[0]) / static_cast<float>(NB);
+  std::size_t k = 0;
+  float sum = 0.0f, length = 0.0f;
+  auto add = [&](float value, float from, float to) {
+    if (to <= from) return;
+    sum += value * (to - from);
+    length += to - from;
+  };
+  auto closeBin = [&] {
+    YB[k] = length > 0.0f ? sum / length : 0.0f;
+    sum = 0.0f;
+    length = 0.0f;
+  };
+  for (std::size_t j = 0; j + 1 < N; ++j) {
+    float from = X[j];
+    const float to = X[j + 1];
+    // The part of an interval beyond a bin's upper edge goes on into the next bin; the last bin
+    // ends at X(N) itself.
+    while (k + 1 < NB) {
+      const float edge = start + static_cast<float>(k + 1) * width;
+      if (!(to > edge)) break;
+      add(Y[j], from, edge);
+      from = std::max(from, edge);
+      closeBin();
+      ++k;
+    }
+    add(Y[j], from, to);
+  }
+  closeBin();
+}
+
+}  // namespace varn

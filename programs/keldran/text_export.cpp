@@ -1,0 +1,71 @@
+// ASCOUT: the name question and the two files of the text export.
+#include "text_export.h"
+
+#include "input/dialogue.h"
+#include "util/freeun.h"
+#include "util/program_stop.h"
+#include "util/units.h"
+
+namespace varn {
+namespace {
+
+// The name last typed and the unit used last, kept for the whole run.
+struct ExportState {
+  std::string name = std::string(12, ' ');
+  int32_t unit = 0;
+};
+
+ExportState& exportState() {
+  static ExportState state;
+  return state;
+}
+
+int32_t openReplaced(const std::string& name, int32_t& unitHint) {
+  FREEUN(unitHint);
+  const int ios = units().open(unitHint, {name, FileStatus::Replace, FileAction::ReadWrite});
+  if (ios != 0) runtimeError("OPEN", ios, unitHint);
+  return unitHint;
+}
+
+void writeLines(int32_t unit, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) writeLineOrAbort(unit, line);
+}
+
+}  // namespace
+
+std::string exportStem(std::string_view name) {
+  std::size_t end = name.find('.');
+  if (end == std::string_view::npos) end = name.find(' ');
+  return std::string(name.substr(0, end));
+}
+
+void writeTextExport(std::string_view stem, int32_t& unitHint, int32_t NPTS, const std::array<std::string, 3>& PTITLE,
+                     std::string_view XLABEL, std::string_view YLABEL, std::span<const float> X,
+                     std::span<const float> YO, std::span<const float> YC, std::span<const int32_t> ICODE) {
+  const int32_t table = openReplaced(std::string(stem) + ".TXT", unitHint);
+  writeLines(table, textTableHeader(PTITLE, XLABEL, YLABEL));
+  for (int32_t i = 0; i < NPTS; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    writeLineOrAbort(table, textTableRecord(i + 1, X[k], YO[k], YC[k], ICODE[k]));
+  }
+  units().close(table);
+  const int32_t script = openReplaced(std::string(stem) + ".PLT", unitHint);
+  writeLines(script, plotScriptRecords(stem, PTITLE, XLABEL, YLABEL));
+  units().close(script);
+}
+
+void ASCOUT(int32_t NPTS, const std::array<std::string, 3>& PTITLE, const std::string& XLABEL,
+            const std::string& YLABEL, std::span<const float> X, std::span<const float> YO, std::span<const float> YC,
+            std::span<const int32_t> ICODE) {
+  ExportState& state = exportState();
+  std::string stem;
+  // A blank name would write files called ".TXT" and ".PLT": ask again instead.
+  while (stem.empty()) {
+    ASKSTR("Enter name for ascii plot file (<= 8 char., no extension)", 0, state.name);
+    stem = exportStem(state.name);
+  }
+  writeLineOrAbort(kConsoleOut, " Output file name is: " + stem + ".TXT");
+  writeTextExport(stem, state.unit, NPTS, PTITLE, XLABEL, YLABEL, X, YO, YC, ICODE);
+}
+
+}  // namespace varn

@@ -1,0 +1,41 @@
+// ASCOUT: the prepared plot data written as a text table (.TXT) with a plot script (.PLT) beside it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varn {
+
+// The file name stem of an answer: up to its first ".", or up to its first blank when it has none.
+std::string exportStem(std::string_view name);
+
+// The comment lines that head the table: titles, axis labels and the column header.
+std::vector<std::string> textTableHeader(const std::array<std::string, 3>& PTITLE, std::string_view XLABEL,
+                                         std::string_view YLABEL);
+
+// One point of the table with the layout (I5,4G15.6,I10): I, X, YO, YC, YO - YC, ICODE.
+std::string textTableRecord(int32_t I, float X, float YO, float YC, int32_t ICODE);
+
+// The text of a double-quoted script string: backslash and double quote escaped, a back-quote (which
+// the plotting program would run as a shell command) turned into a single quote.
+std::string scriptQuoted(std::string_view text);
+
+// The six lines of the plot script that draws stem.TXT.
+std::vector<std::string> plotScriptRecords(std::string_view stem, const std::array<std::string, 3>& PTITLE,
+                                           std::string_view XLABEL, std::string_view YLABEL);
+
+// Writes stem.TXT and stem.PLT, each created or replaced, on units chosen from unitHint.
+void writeTextExport(std::string_view stem, int32_t& unitHint, int32_t NPTS, const std::array<std::string, 3>& PTITLE,
+                     std::string_view XLABEL, std::string_view YLABEL, std::span<const float> X,
+                     std::span<const float> YO, std::span<const float> YC, std::span<const int32_t> ICODE);
+
+// Asks for the file name (the last one is the default) and writes both files.
+void ASCOUT(int32_t NPTS, const std::array<std::string, 3>& PTITLE, const std::string& XLABEL,
+            const std::string& YLABEL, std::span<const float> X, std::span<const float> YO, std::span<const float> YC,
+            std::span<const int32_t> ICODE);
+
+}  // namespace varn

@@ -1,0 +1,120 @@
+// The numbers of the error analysis: residuals, normal scores, the line fit and the index sort.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "error_analysis.h"
+
+namespace varn {
+namespace {
+
+TEST(ErrorAnalysis, Residuals) {
+  struct Case {
+    const char* what;
+    std::vector<float> YO, YC, WT, DS, DSL;
+  };
+  const std::vector<Case> cases{
+      {"weights scale by their root; DSL keeps point order", {10, 4, 7}, {7, 5, 5}, {1, 1, 4}, {3, -1, 4}, {3, -1, 4}},
+      {"zero and negative weights are left out", {10, 4, 7, 2}, {7, 5, 5, 1}, {0, 1, -4, 0.25f}, {0, -1, 0, 0.5f},
+       {-1, 0.5f}},
+      {"nothing weighted", {1, 2}, {0, 0}, {0, 0}, {0, 0}, {}},
+  };
+  for (const Case& c : cases) {
+    const auto n = static_cast<int32_t>(c.YO.size());
+    std::vector<float> DS(c.YO.size(), 99.0f), DSL(c.YO.size(), 99.0f);
+    int32_t NDS = 0;
+    DELSIG(n, c.YO, c.YC, c.WT, DS, DSL, NDS);
+    EXPECT_EQ(DS, c.DS) << c.what;
+    ASSERT_EQ(NDS, static_cast<int32_t>(c.DSL.size())) << c.what;
+    EXPECT_EQ(std::vector<float>(DSL.begin(), DSL.begin() + NDS), c.DSL) << c.what;
+  }
+}
+
+TEST(ErrorAnalysis, NormalScores) {
+  // Worked out in double precision from the rational approximation.
+  struct Case {
+    std::vector<float> expected;
+  };
+  const std::vector<Case> cases{
+      {{0.0f}},
+      {{-0.430292f, 0.430292f}},
+      {{-0.674189f, 0.0f, 0.674189f}},
+      {{-0.841457f, -0.252933f, 0.252933f, 0.841457f}},
+  };
+  for (const Case& c : cases) {
+    std::vector<float> Z(c.expected.size(), 99.0f);
+    normalScores(Z);
+    for (std::size_t i = 0; i < Z.size(); ++i) EXPECT_NEAR(Z[i], c.expected[i], 2e-6) << Z.size() << " " << i;
+  }
+  // The middle of an odd count is exactly zero, not the approximation's small remainder.
+  std::vector<float> Z(9);
+  normalScores(Z);
+  EXPECT_EQ(Z[4], 0.0f);
+  EXPECT_NEAR(Z[0], -Z[8], 1e-6);
+}
+
+TEST(ErrorAnalysis, LineFit) {
+  struct Case {
+    const char* what;
+    float XLO, XHI;
+    std::vector<float> X, Y;
+    float AINT, SLOPE;
+  };
+  const std::vector<Case> cases{
+      {"a line through points on both limits", -2, 2, {-3, -2, 0, 2, 3}, {100, -3, 1, 5, -100}, 1, 2},
+      {"normal scores of residuals 3, -1, 2", -2, 2, {-0.674189f, 0, 0.674189f}, {-1, 2, 3}, 1.333333f, 2.966527f},
+      {"one point: its X as slope, no intercept", 0.5f, 1, {0, 0.75f}, {2, 9}, 0, 0.75f},
+      {"no point in range", 5, 6, {0, 1}, {1, 2}, 0, 0},
+      {"all at one X: no slope from the sums", -1, 1, {0.5f, 0.5f}, {1, 3}, 0, 0.5f},
+  };
+  for (const Case& c : cases) {
+    float AINT = 99.0f, SLOPE = 99.0f;
+    LINFIT(static_cast<int32_t>(c.X.size()), c.XLO, c.XHI, c.X, c.Y, AINT, SLOPE);
+    EXPECT_NEAR(AINT, c.AINT, 2e-5) << c.what;
+    EXPECT_NEAR(SLOPE, c.SLOPE, 2e-5) << c.what;
+  }
+}
+
+TEST(ErrorAnalysis, IndexSort) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> spread(-5.0f, 5.0f);
+  std::vector<float> many(5000);
+  for (float& v : many) v = spread(random);
+  std::vector<float> ties(3000);
+  for (std::size_t i = 0; i < ties.size(); ++i) ties[i] = static_cast<float>(i % 3);
+  const std::vector<std::vector<float>> cases{
+      {},
+      {4},
+      {2, 1},
+      {1, 2},
+      {3, -1, 2},
+      {5, 4, 3, 2, 1, 0, -1},
+      {1, 1, 1, 1},
+      many,
+      ties,
+  };
+  for (const std::vector<float>& A : cases) {
+    const auto n = static_cast<int32_t>(A.size());
+    std::vector<int32_t> IDX(A.size(), -1);
+    IDXSRT(n, A, IDX);
+    std::vector<int32_t> seen(IDX);
+    std::sort(seen.begin(), seen.end());
+    for (int32_t i = 0; i < n; ++i) ASSERT_EQ(seen[static_cast<std::size_t>(i)], i) << "not a permutation, n " << n;
+    for (std::size_t i = 1; i < IDX.size(); ++i) {
+      ASSERT_LE(A[static_cast<std::size_t>(IDX[i - 1])], A[static_cast<std::size_t>(IDX[i])]) << "n " << n;
+    }
+  }
+  // A value that compares with nothing still leaves a permutation, and the sort ends.
+  const std::vector<float> withNaN{2, std::numeric_limits<float>::quiet_NaN(), 1, 0, 3};
+  std::vector<int32_t> IDX(withNaN.size());
+  IDXSRT(5, withNaN, IDX);
+  std::sort(IDX.begin(), IDX.end());
+  EXPECT_EQ(IDX, (std::vector<int32_t>{0, 1, 2, 3, 4}));
+}
+
+}  // namespace
+}  // namespace varn

@@ -1,0 +1,221 @@
+// The numbers of the radial distribution functions: Q, window, rebinning, transforms, smoothing, D(r).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <random>
+#include <vector>
+
+#include "radial_distribution.h"
+
+namespace varn {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+TEST(RadialDistribution, ScatteringVector) {
+  struct Case {
+    const char* what;
+    char scan;
+    float x, DIFC, DIFA, ZERO, WAVE;
+    double Q;  // worked out in double
+  };
+  const std::vector<Case> cases{
+      {"2-theta 90 at 1.5406 A", 'C', 90.0f, 0, 0, 0, 1.5406f, 5.767731},
+      {"2-theta with a zero shift", 'C', 90.5f, 0, 0, 0.5f, 1.5406f, 5.767731},
+      {"time of flight, DIFA 0: 2 pi DIFC / (t - ZERO)", 'T', 3.0f, 5.0f, 0, 0.5f, 0, 12.566371},
+      {"time of flight with DIFA", 'T', 3.0f, 5.0f, 0.002f, 0.5f, 0, 12.568883},
+      {"energy at 2-theta 10", 'E', 20.0f, 0, 0, 0, 10.0f, 1.766787},
+      {"unknown scan", 'X', 20.0f, 1, 1, 0, 10.0f, 0.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(scatteringVector(c.scan, c.x, c.DIFC, c.DIFA, c.ZERO, c.WAVE), c.Q, 2e-6 * std::max(1.0, c.Q))
+        << c.what;
+  }
+}
+
+TEST(RadialDistribution, WindowOnQ) {
+  // Time of flight with DIFA 0 and DIFC 1: Q = 2 pi / t falls with t, so the points are reversed.
+  const std::vector<float> X{1, 2, 4}, V{1, 3, 1};
+  std::vector<int32_t> codes{0, 0, 0};
+  std::vector<float> QX(3), QY(3);
+  float QLO = 0, QHI = 0;
+  ASSERT_TRUE(windowedOnQ('T', X, V, codes, 1, 0, 0, 0, QLO, QHI, QX, QY));
+  EXPECT_NEAR(QLO, kPi / 2, 1e-6);
+  EXPECT_NEAR(QHI, 2 * kPi, 1e-5);
+  EXPECT_NEAR(QX[0], kPi / 2, 1e-6);
+  EXPECT_NEAR(QX[2], 2 * kPi, 1e-5);
+  // K = pi / (3 pi / 2); the middle point (t = 2, Q = pi) has V = 3: 3 sin(K pi / 2) / K.
+  const double K = 2.0 / 3.0;
+  EXPECT_NEAR(QY[1], 3 * std::sin(K * kPi / 2) / K, 1e-5);
+  EXPECT_NEAR(QY[0], 0, 1e-6);
+  EXPECT_NEAR(QY[2], 0, 1e-5);
+  // An excluded point adds nothing.
+  codes[1] = 2 | 4;
+  ASSERT_TRUE(windowedOnQ('T', X, V, codes, 1, 0, 0, 0, QLO, QHI, QX, QY));
+  EXPECT_EQ(QY[1], 0.0f);
+
+  struct Refused {
+    const char* what;
+    char scan;
+    std::vector<float> X;
+    float WAVE;
+  };
+  const std::vector<Refused> refused{
+      {"one point", 'C', {10}, 1.5f},
+      {"all at one X", 'C', {10, 10}, 1.5f},
+      {"unknown scan letter", ' ', {10, 20}, 1.5f},
+      {"wavelength 0: Q not finite", 'C', {10, 20}, 0.0f},
+      {"Q falling for a 2-theta scan", 'C', {20, 10}, 1.5f},
+  };
+  for (const Refused& r : refused) {
+    std::vector<float> v(r.X.size(), 1.0f), qx(r.X.size(), 7.0f), qy(r.X.size(), 7.0f);
+    std::vector<int32_t> c(r.X.size(), 0);
+    EXPECT_FALSE(windowedOnQ(r.scan, r.X, v, c, 0, 0, 0, r.WAVE, QLO, QHI, qx, qy)) << r.what;
+    EXPECT_EQ(qx, std::vector<float>(r.X.size(), 7.0f)) << r.what;
+  }
+}
+
+TEST(RadialDistribution, Rebinning) {
+  struct Case {
+    const char* what;
+    std::vector<float> X, Y;
+    std::size_t NB;
+    std::vector<float> YB;
+  };
+  const std::vector<Case> cases{
+      {"two bins of whole steps", {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, 2, {0.5f, 2.5f}},
+      {"one bin: the mean over the range, the last value unused", {0, 1, 2, 3, 4}, {0, 1, 2, 3, 99}, 1, {1.5f}},
+      {"a step split at bin edges and carried on", {0, 0.5f, 3}, {2, 4, 9}, 3, {3, 4, 4}},
+      {"more bins than steps", {0, 2}, {5, 0}, 4, {5, 5, 5, 5}},
+      {"uneven steps", {0, 0.25f, 2}, {8, 4, 0}, 2, {5, 4}},
+  };
+  for (const Case& c : cases) {
+    std::vector<float> YB(c.NB, 99.0f);
+    REBINE(c.X, c.Y, YB);
+    ASSERT_EQ(YB.size(), c.YB.size());
+    for (std::size_t k = 0; k < YB.size(); ++k) EXPECT_NEAR(YB[k], c.YB[k], 1e-6) << c.what << " bin " << k;
+  }
+}
+
+// The transform written out as a sum, in double.
+std::vector<std::complex<double>> directTransform(const std::vector<std::complex<double>>& d, int sign) {
+  const std::size_t n = d.size();
+  std::vector<std::complex<double>> out(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    for (std::size_t j = 0; j < n; ++j) out[k] += d[j] * std::polar(1.0, sign * 2 * kPi * double(j * k) / double(n));
+  }
+  return out;
+}
+
+TEST(RadialDistribution, FourierTransformsAgainstTheSum) {
+  std::mt19937 random(3);
+  std::uniform_real_distribution<float> value(-1.0f, 1.0f);
+  for (int32_t N : {1, 2, 4, 8, 64}) {
+    // Complex transform of N values, both signs.
+    for (int sign : {1, -1}) {
+      std::vector<float> data(2 * static_cast<std::size_t>(N));
+      std::vector<std::complex<double>> z(static_cast<std::size_t>(N));
+      for (std::size_t j = 0; j < z.size(); ++j) {
+        data[2 * j] = value(random);
+        data[2 * j + 1] = value(random);
+        z[j] = {data[2 * j], data[2 * j + 1]};
+      }
+      FFTCX(data, N, sign);
+      const auto expected = directTransform(z, sign);
+      for (std::size_t k = 0; k < z.size(); ++k) {
+        EXPECT_NEAR(data[2 * k], expected[k].real(), 1e-5) << N << " " << k;
+        EXPECT_NEAR(data[2 * k + 1], expected[k].imag(), 1e-5) << N << " " << k;
+      }
+    }
+    // Real transform of 2N values: F_0 and F_N real in the first two places, then F_k.
+    std::vector<float> data(2 * static_cast<std::size_t>(N) + 2);
+    std::vector<std::complex<double>> x(2 * static_cast<std::size_t>(N));
+    for (std::size_t j = 0; j < x.size(); ++j) x[j] = data[j] = value(random);
+    const std::vector<float> original(data);
+    FFTRL(data, N, 1);
+    const auto F = directTransform(x, 1);
+    EXPECT_NEAR(data[0], F[0].real(), 1e-5) << N;
+    EXPECT_NEAR(data[1], F[static_cast<std::size_t>(N)].real(), 1e-5) << N;
+    for (std::size_t k = 1; k < static_cast<std::size_t>(N); ++k) {
+      EXPECT_NEAR(data[2 * k], F[k].real(), 1e-5) << N << " " << k;
+      EXPECT_NEAR(data[2 * k + 1], F[k].imag(), 1e-5) << N << " " << k;
+    }
+    // The inverse gives the values back times N.
+    FFTRL(data, N, -1);
+    for (std::size_t j = 0; j < x.size(); ++j) EXPECT_NEAR(data[j], N * original[j], 1e-4 * N) << N << " " << j;
+  }
+}
+
+TEST(RadialDistribution, SmoothingLength) {
+  struct Case {
+    int32_t N;
+    float PTS;
+    int32_t M;
+  };
+  const std::vector<Case> cases{
+      {512, 10, 1024}, {512, 300, 2048}, {512, 256, 1024}, {512, 256.6f, 2048}, {1, 0.4f, 2}, {3, 0, 4}, {0, 0, 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(smoothingLength(c.N, c.PTS), c.M) << c.N << " " << c.PTS;
+}
+
+// The filter applied by a direct transform in double: weight max(0, 1 - C J^2), zero from the first
+// zero on, the top frequency by max(0, 1 - PTS^2 / 4).
+std::vector<double> directSmoothing(const std::vector<float>& y, float PTS, int32_t M) {
+  std::vector<std::complex<double>> padded(static_cast<std::size_t>(M));
+  for (std::size_t j = 0; j < y.size(); ++j) padded[j] = y[j];
+  auto F = directTransform(padded, 1);
+  const double C = (double(PTS) / M) * (double(PTS) / M);
+  bool cut = false;
+  for (int32_t J = 1; J < M / 2; ++J) {
+    const double w = cut ? 0.0 : std::max(0.0, 1.0 - C * J * J);
+    cut = cut || w == 0.0;
+    F[static_cast<std::size_t>(J)] *= w;
+    F[static_cast<std::size_t>(M - J)] *= w;
+  }
+  F[static_cast<std::size_t>(M / 2)] *= std::max(0.0, 1.0 - 0.25 * PTS * PTS);
+  const auto back = directTransform(F, -1);
+  std::vector<double> out(y.size());
+  for (std::size_t j = 0; j < y.size(); ++j) out[j] = back[j].real() / M;
+  return out;
+}
+
+TEST(RadialDistribution, Smoothing) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> value(0.0f, 10.0f);
+  struct Case {
+    std::size_t N;
+    float PTS;
+  };
+  // Widths that cut the filter off early, late, and one that keeps the top frequency.
+  for (const Case& c : std::vector<Case>{{20, 3}, {20, 0.5f}, {100, 10}, {512, 10}}) {
+    std::vector<float> y(c.N);
+    for (float& v : y) v = value(random);
+    const auto expected = directSmoothing(y, c.PTS, smoothingLength(static_cast<int32_t>(c.N), c.PTS));
+    FFTSMO(y, c.PTS);
+    for (std::size_t j = 0; j < c.N; ++j) EXPECT_NEAR(y[j], expected[j], 1e-4) << c.N << " " << c.PTS << " " << j;
+  }
+}
+
+TEST(RadialDistribution, SineTransform) {
+  // Bin centres 1.5 .. 4.5: the step is (4.5 - 1.5) / 4 and the sum's Q starts half a step above 1.5.
+  const std::vector<float> QB{1.5f, 2.5f, 3.5f, 4.5f}, YB{0, 2, 0, 0};
+  std::vector<float> R(4), D(4);
+  radialDistribution(QB, YB, 6.0f, R, D);
+  const double dQ = 0.75, q2 = 1.5 + 1.5 * dQ;
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_NEAR(R[i], 2.0 * double(i), 1e-6);
+    EXPECT_NEAR(D[i], 0.63661975 * dQ * 2 * std::sin(q2 * R[i]), 1e-5) << i;
+  }
+  // 512 radii from 0 to RMAX.
+  std::vector<float> q(NRDF), y(NRDF, 1.0f), r(NRDF), d(NRDF);
+  for (std::size_t k = 0; k < q.size(); ++k) q[k] = 0.5f + float(k);
+  radialDistribution(q, y, 10.0f, r, d);
+  EXPECT_EQ(r[0], 0.0f);
+  EXPECT_EQ(d[0], 0.0f);
+  EXPECT_NEAR(r[1], 10.0 / 511, 1e-7);
+  EXPECT_NEAR(r[511], 10.0, 1e-5);
+}
+
+}  // namespace
+}  // namespace varn

@@ -1,0 +1,132 @@
+// The text export: table records, the plot script with its quoting, and a real reader of the script.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+#include "text_export.h"
+
+namespace varn {
+namespace {
+
+const std::array<std::string, 3> kTitles{std::string("Sodium chloride").append(51, ' '),
+                                         std::string("Lambda 1.5406 A").append(51, ' '), std::string(66, ' ')};
+const std::string kXLabel = "2-Theta, deg        ";
+const std::string kYLabel = "Counts              ";
+
+TEST(TextExport, TableRecords) {
+  struct Case {
+    const char* what;
+    int32_t I;
+    float X, YO, YC;
+    int32_t code;
+    std::string record;
+  };
+  // The fields one by one: I5, four G15.6 and I10.
+  const std::vector<Case> cases{
+      {"fixed form, difference of the two", 1, 12.5f, 100.0f, 99.5f, 0,
+       std::string("    1") + "    12.5000    " + "    100.000    " + "    99.5000    " + "   0.500000    " +
+           "         0"},
+      {"exponent form from 10^6, zeros", 2, 1234567.0f, 0.0f, 0.0f, 4,
+       std::string("    2") + "   0.123457E+07" + "    0.00000    " + "    0.00000    " + "    0.00000    " +
+           "         4"},
+      {"below 0.1; the form chosen after rounding", 3, 0.05f, 123456.7f, -999999.7f, 1030,
+       std::string("    3") + "   0.500000E-01" + "    123457.    " + "  -0.100000E+07" + "   0.112346E+07" +
+           "      1030"},
+      {"index wider than its field", 123456, -0.5f, 1.0f, 1.0f, -2,
+       std::string("*****") + "  -0.500000    " + "    1.00000    " + "    1.00000    " + "    0.00000    " +
+           "        -2"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(textTableRecord(c.I, c.X, c.YO, c.YC, c.code), c.record) << c.what;
+  }
+}
+
+TEST(TextExport, HeaderKeepsWholeTitles) {
+  const std::vector<std::string> header = textTableHeader(kTitles, kXLabel, kYLabel);
+  const std::vector<std::string> expected{
+      "#TITLE(1) = " + kTitles[0],
+      "#TITLE(2) = " + kTitles[1],
+      "#TITLE(3) = " + kTitles[2],
+      "#X-AXIS LABEL = 2-Theta, deg        ",
+      "#Y-AXIS LABEL = Counts              ",
+      "#       X            YOBS           YCALC          YDIFF           ICODE"};
+  EXPECT_EQ(header, expected);
+}
+
+TEST(TextExport, Stems) {
+  struct Case {
+    std::string name, stem;
+  };
+  const std::vector<Case> cases{
+      {"PAT1        ", "PAT1"}, {"pat1.dat    ", "pat1"}, {"a.b c       ", "a"}, {"ab cd.e     ", "ab cd"},
+      {"            ", ""},     {".TXT        ", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(exportStem(c.name), c.stem) << c.name;
+}
+
+TEST(TextExport, ScriptLines) {
+  const std::vector<std::string> lines = plotScriptRecords("PAT1", kTitles, kXLabel, kYLabel);
+  const std::vector<std::string> expected{
+      "set title \"" + kTitles[0] + "\"",
+      "#TITLE(2) = " + kTitles[1],
+      "#TITLE(3) = " + kTitles[2],
+      "set xlabel \"2-Theta, deg        \"",
+      "set ylabel \"Counts              \"",
+      "plot \"PAT1.TXT\" us 2:3 wi po, \"\" us 2:4 wi li, \"\" us 2:5 wi li"};
+  EXPECT_EQ(lines, expected);
+}
+
+TEST(TextExport, ScriptStringsCannotEscape) {
+  struct Case {
+    std::string text, quoted;
+  };
+  const std::vector<Case> cases{
+      {"plain text, 'single' quotes", "plain text, 'single' quotes"},
+      {"a \"quoted\" word", "a \\\"quoted\\\" word"},
+      {"ends in a backslash\\", "ends in a backslash\\\\"},
+      {"`rm -rf ~`", "'rm -rf ~'"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(scriptQuoted(c.text), c.quoted) << c.text;
+}
+
+// gnuplot loads the written script and draws the table into a file; a back-quote in a title runs nothing.
+TEST(TextExport, GnuplotLoadsTheScript) {
+  if (std::system("command -v gnuplot >/dev/null 2>&1") != 0) GTEST_SKIP() << "gnuplot is not installed";
+  test::TempDir dir;
+  test::WorkingDirectory cwd(dir.path());
+  std::array<std::string, 3> titles = kTitles;
+  titles[0] = std::string("NaCl \"quoted\" `touch RAN` back\\slash").append(29, ' ');
+  const std::vector<float> X{10.0f, 10.5f, 11.0f}, YO{5.0f, 50.0f, 6.0f}, YC{4.0f, 48.0f, 7.0f};
+  const std::vector<int32_t> codes{0, 4, 0};
+  int32_t unit = 0;
+  writeTextExport("PAT1", unit, 3, titles, kXLabel, std::string("Counts \"/s\"").append(9, ' '), X, YO, YC, codes);
+  const std::string command =
+      "gnuplot -e \"set terminal dumb; set output 'plot.txt'; load 'PAT1.PLT'\" > gnuplot.log 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << dir.read("gnuplot.log");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("RAN")));
+  EXPECT_NE(dir.read("plot.txt").find("NaCl \"quoted\" 'touch RAN' back\\slash"), std::string::npos)
+      << dir.read("plot.txt");
+}
+
+// A second export with the same name replaces both files.
+TEST(TextExport, ReplacesEarlierFiles) {
+  test::TempDir dir;
+  test::WorkingDirectory cwd(dir.path());
+  const std::vector<float> X{1.0f, 2.0f}, Y{3.0f, 4.0f};
+  const std::vector<int32_t> codes{0, 0};
+  int32_t unit = 0;
+  writeTextExport("P", unit, 2, kTitles, kXLabel, kYLabel, X, Y, Y, codes);
+  writeTextExport("P", unit, 1, kTitles, kXLabel, kYLabel, X, Y, Y, codes);
+  const std::string table = dir.read("P.TXT");
+  EXPECT_EQ(table.substr(table.rfind("ICODE\n") + 6), textTableRecord(1, 1.0f, 3.0f, 3.0f, 0) + "\n");
+  const std::string script = dir.read("P.PLT");
+  EXPECT_EQ(std::count(script.begin(), script.end(), '\n'), 6);
+}
+
+}  // namespace
+}  // namespace varn
