@@ -7,6 +7,7 @@
 
 #include "keldran/profile_fixture.h"
 #include "support/exp_fixture.h"
+#include "support/hardcopy_readers.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
@@ -153,8 +154,7 @@ TEST(AnalysisProgram, RadialDistributionsPlotted) {
     EXPECT_EQ(count(r.out, " Converting data to Q, rebinning and smoothing\n"), c.smoothingQuestions) << c.what;
     const std::string ps = dir.read("ABC.PS");
     for (const std::string& title : c.titles) EXPECT_NE(ps.find(title), std::string::npos) << c.what << title;
-    const std::string gs = "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=nullpage '" + dir.file("ABC.PS") + "' >/dev/null 2>&1";
-    EXPECT_EQ(std::system(gs.c_str()), 0) << c.what;
+    expectGhostscriptRenders(dir.path().string(), "ABC.PS");
   }
 }
 

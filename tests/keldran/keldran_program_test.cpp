@@ -8,6 +8,7 @@
 #include "keldran/profile_fixture.h"
 #include "keldran/synthetic_pattern.h"
 #include "support/exp_fixture.h"
+#include "support/hardcopy_readers.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
@@ -239,13 +240,7 @@ TEST(KeldranProgram, PlotQuestionOnlyWithCalculatedIntensities) {
   EXPECT_EQ(with.err, kDone);
 }
 
-bool ghostscriptAccepts(const std::string& file) {
-  const std::string command = "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=nullpage '" + file + "' >/dev/null 2>&1";
-  return std::system(command.c_str()) == 0;
-}
-
 TEST(KeldranProgram, ExamplePlotsIntoPostScript) {
-  if (std::system("command -v gs >/dev/null 2>&1") != 0) GTEST_SKIP() << "Ghostscript is not installed";
   TempDir dir;
   writeSyntheticExperiment(dir.path().string(), "NACL", 2001);
   // Difference curve and marks on the X-ray histogram, then the neutron histogram by time of flight.
@@ -256,7 +251,7 @@ TEST(KeldranProgram, ExamplePlotsIntoPostScript) {
   EXPECT_NE(ps.find("(Lambda 1.5406 A, L-S cycle   12          Obsd. and Diff. Profiles )"), std::string::npos);
   EXPECT_NE(ps.find("(Bank  1, 2-Theta    90.0, L-S cycle   12 Obsd. and Diff. Profiles )"), std::string::npos);
   EXPECT_NE(ps.find("(TOF, msec"), std::string::npos);
-  EXPECT_TRUE(ghostscriptAccepts(dir.file("NACL.PS")));
+  expectGhostscriptRenders(dir.path().string(), "NACL.PS");
 }
 
 TEST(KeldranProgram, PlotsInAWindowUnderXvfb) {

@@ -2,13 +2,10 @@
 // by Ghostscript (PostScript, EPS) and hp2xx (HP-GL).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <filesystem>
-#include <iterator>
 
 #include "plot/graphics_options.h"
-#include "plot/hardcopy_readers.h"
+#include "support/hardcopy_readers.h"
 #include "plot/plot_finish.h"
 #include "plot/plot_fixture.h"
 #include "plot/plot_windows.h"
@@ -32,12 +29,6 @@ void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
 
 class HardcopyForm : public test::PlotTest, public ::testing::WithParamInterface<FormCase> {};
 
-std::string goldenPath(const std::string& name) { return std::string(VARN_SOURCE_DIR) + "/tests/plot/golden/" + name; }
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 TEST_P(HardcopyForm, MatchesGoldenFileAndReadersAcceptIt) {
   const FormCase& c = GetParam();
@@ -50,19 +41,8 @@ TEST_P(HardcopyForm, MatchesGoldenFileAndReadersAcceptIt) {
     }
     PLTCLS();
   }
-  const std::string written = dir.read(c.file);
-  ASSERT_FALSE(written.empty()) << c.file << " was not written";
   EXPECT_FALSE(std::filesystem::exists(dir.file("PLOTFL.TMP")));
-  if (std::getenv("VARN_UPDATE_GOLDEN")) std::ofstream(goldenPath(c.golden), std::ios::binary) << written;
-  EXPECT_TRUE(written == readFile(goldenPath(c.golden))) << c.file << " differs from golden/" << c.golden;
-
-  const std::string kind = c.file.substr(c.file.rfind('.'));
-  if (kind == ".HGL") {
-    test::expectHp2xxReadsEveryPlot(dir.path().string(), c.file, c.plots);
-  } else {
-    test::expectGhostscriptRenders(dir.path().string(), c.file);
-    if (kind == ".EPS") test::expectInkInsideBoundingBox(dir.path().string(), c.file);
-  }
+  test::expectGoldenAndReadersAccept(dir.path().string(), c.file, c.golden, c.plots);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,7 +5,7 @@
 
 #include "plot/coordinates.h"
 #include "plot/graphics_options.h"
-#include "plot/hardcopy_readers.h"
+#include "support/hardcopy_readers.h"
 #include "plot/plot_finish.h"
 #include "plot/plot_fixture.h"
 #include "plot/plot_windows.h"

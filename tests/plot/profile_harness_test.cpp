@@ -2,13 +2,10 @@
 // against golden files, and read by Ghostscript and hp2xx.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "plot/hardcopy_readers.h"
+#include "support/hardcopy_readers.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
@@ -24,12 +21,6 @@ struct HarnessCase {
   std::string golden;
 };
 
-std::string goldenPath(const std::string& name) { return std::string(VARN_SOURCE_DIR) + "/tests/plot/golden/" + name; }
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class ProfileHarness : public ::testing::TestWithParam<HarnessCase> {};
 
@@ -38,18 +29,7 @@ TEST_P(ProfileHarness, HardcopyMatchesGoldenAndReadersAcceptIt) {
   test::TempDir dir;
   const test::ProgramResult run = test::runProgram("prfplt_harness", c.args, c.input, dir.path().string());
   ASSERT_EQ(run.status, 0) << run.out << run.err;
-  const std::string written = dir.read(c.file);
-  ASSERT_FALSE(written.empty()) << c.file << " was not written";
-  if (std::getenv("VARN_UPDATE_GOLDEN")) std::ofstream(goldenPath(c.golden), std::ios::binary) << written;
-  EXPECT_TRUE(written == readFile(goldenPath(c.golden))) << c.file << " differs from golden/" << c.golden;
-
-  const std::string kind = c.file.substr(c.file.rfind('.'));
-  if (kind == ".HGL") {
-    test::expectHp2xxReadsEveryPlot(dir.path().string(), c.file, c.plots);
-  } else {
-    test::expectGhostscriptRenders(dir.path().string(), c.file);
-    if (kind == ".EPS") test::expectInkInsideBoundingBox(dir.path().string(), c.file);
-  }
+  test::expectGoldenAndReadersAccept(dir.path().string(), c.file, c.golden, c.plots);
 }
 
 INSTANTIATE_TEST_SUITE_P(

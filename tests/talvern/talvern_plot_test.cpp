@@ -5,6 +5,7 @@
 #include <string>
 
 #include "run_file_fixture.h"
+#include "support/hardcopy_readers.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
@@ -29,9 +30,7 @@ TEST(TalvernPlot, PlotsGoToAPostScriptFileThatGhostscriptRenders) {
   EXPECT_EQ(countOf(ps, "showpage"), 2);
   EXPECT_NE(ps.find("%%Trailer"), std::string::npos);
   EXPECT_EQ(countOf(r.out, "Give X-min and X-max for next plot"), 2);
-  if (!onPath("gs")) GTEST_SKIP() << "Ghostscript is not installed";
-  std::string gs = "cd '" + dir.path().string() + "' && gs -q -dBATCH -dNOPAUSE -dSAFER -sDEVICE=nullpage SEQ.PS";
-  EXPECT_EQ(std::system(gs.c_str()), 0);
+  test::expectGhostscriptRenders(dir.path().string(), "SEQ.PS");
 }
 
 TEST(TalvernPlot, OpensAWindowUnderXvfb) {

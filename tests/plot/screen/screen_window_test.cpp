@@ -10,7 +10,7 @@
 #include "input/dialogue.h"
 #include "plot/axes.h"
 #include "plot/coordinates.h"
-#include "plot/external_tools.h"
+#include "support/external_tools.h"
 #include "plot/frame.h"
 #include "plot/pen.h"
 #include "plot/plot_device.h"

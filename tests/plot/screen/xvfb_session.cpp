@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "plot/external_tools.h"
+#include "support/external_tools.h"
 
 namespace varn::test {
 

@@ -1,13 +1,14 @@
 // Ghostscript and hp2xx runs over the hardcopy files a test wrote.
-#include "plot/hardcopy_readers.h"
+#include "support/hardcopy_readers.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
-#include "plot/external_tools.h"
+#include "support/external_tools.h"
 
 namespace varn::test {
 
@@ -65,6 +66,27 @@ void expectHp2xxReadsEveryPlot(const std::string& dir, const std::string& file, 
   }
   EXPECT_EQ(found, plots);
   EXPECT_EQ(start, text.size()) << "bytes after the last plot";
+}
+
+void expectGoldenAndReadersAccept(const std::string& dir, const std::string& file, const std::string& golden,
+                                  int plots) {
+  const auto read = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string written = read(dir + "/" + file);
+  ASSERT_FALSE(written.empty()) << file << " was not written";
+  const std::string goldenPath = std::string(VARN_SOURCE_DIR) + "/tests/plot/golden/" + golden;
+  if (std::getenv("VARN_UPDATE_GOLDEN")) std::ofstream(goldenPath, std::ios::binary) << written;
+  EXPECT_TRUE(written == read(goldenPath)) << file << " differs from golden/" << golden;
+
+  const std::string kind = file.substr(file.rfind('.'));
+  if (kind == ".HGL") {
+    expectHp2xxReadsEveryPlot(dir, file, plots);
+  } else {
+    expectGhostscriptRenders(dir, file);
+    if (kind == ".EPS") expectInkInsideBoundingBox(dir, file);
+  }
 }
 
 }  // namespace varn::test

@@ -1,5 +1,5 @@
 // Outside programs run through fork and exec, their output collected from one pipe.
-#include "plot/external_tools.h"
+#include "support/external_tools.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
