@@ -33,13 +33,10 @@ int32_t lineNumber(const std::string& line) {
 // first line of another element, at most 25.
 std::vector<std::string> readElementGroup(int32_t z) {
   static int32_t unit = 0;  // the hint is kept from call to call
-  std::string dir(kDirectoryLength, ' ');
-  if (ENVVAL("VARN", dir) == 0) stop("ERROR - Environment variable VARN is undefined", kExitFailure);
+  const std::string path = atomDataFile();
+  if (path.empty()) stop("ERROR - Environment variable VARN is undefined", kExitFailure);
   FREEUN(unit);
-  const std::string path = std::string(trimRight(dir)) + "/data/atmdata.dat";
-  if (const int ios = units().open(unit, {path, FileStatus::Old, FileAction::Read, FileAccess::Sequential, 0});
-      ios != 0)
-    runtimeError("OPEN", ios, unit);
+  openOrAbort(unit, {path, FileStatus::Old, FileAction::Read, FileAccess::Sequential, 0});
 
   std::vector<std::string> group;
   std::string line;
@@ -61,6 +58,12 @@ void improperlyGiven(const std::string& atype, int32_t& ierr) {
 }
 
 }  // namespace
+
+std::string atomDataFile() {
+  std::string dir(kDirectoryLength, ' ');
+  if (ENVVAL("VARN", dir) == 0) return "";
+  return std::string(trimRight(dir)) + "/data/atmdata.dat";
+}
 
 void ATMDAT(int32_t unit, std::string_view atypeIn, int32_t& ierr, std::string& sizval) {
   const std::string atype = fixedText(atypeIn, 8);

@@ -17,6 +17,9 @@ void ATMDAT(int32_t unit, std::string_view atype, int32_t& ierr, std::string& si
 // Returns 0 when found, 1 when not (value blank).
 int32_t RECFND(std::span<const std::string> table, int32_t nlin, std::string_view key, std::string& value);
 
+// The atom data file under the directory named by VARN; "" when VARN is unset or blank.
+std::string atomDataFile();
+
 // The place of a two-character symbol (one-letter symbols right-justified) in the element table:
 // 1 to 3 for H, D and T, then helium to californium; 0 when it is no element.
 int32_t elementPlace(std::string_view symbol);

@@ -1,13 +1,10 @@
 // Everything the conversion steps read, checked before the file is changed at all.
 #include <cstdio>
 
-#include "expfile/exp_record.h"
-#include "expfile/expget.h"
+#include "expfile/atom_data.h"
 #include "expfile/expupd_support.h"
 #include "expfile/hst_keys.h"
-#include "expfile/run_info.h"
 #include "util/field_format.h"
-#include "util/fixed_text.h"
 
 namespace varn {
 
@@ -15,22 +12,14 @@ namespace {
 
 constexpr int32_t kMaxBackgroundTerms = 8;
 
-// The value of a key as EXPGET gives it (from column key.size() + 1); false when missing.
-bool readKey(int32_t unit, std::string_view key, std::string& value) {
-  std::string search(key);
-  value.assign(kValueLength, ' ');
-  return EXPGET(unit, search, value) == 0;
-}
-
 std::string atomDataProblem(int32_t unit) {
   std::string value;
-  if (!readKey(unit, " EXPR  NATYP", value)) return "";
+  if (!readWhole(unit, " EXPR  NATYP", value)) return "";
   int32_t natyp = 0;
   if (fmt::read("(I5)", value, {&natyp}) != 0) return "The number of atom types does not read: " + value;
   if (natyp <= 0) return "";
-  std::string dir(255, ' ');
-  if (ENVVAL("VARN", dir) == 0) return "Environment variable VARN is undefined (atom data are needed)";
-  const std::string path = std::string(trimRight(dir)) + "/data/atmdata.dat";
+  const std::string path = atomDataFile();
+  if (path.empty()) return "Environment variable VARN is undefined (atom data are needed)";
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return "The atom data file " + path + " cannot be read";
   std::fclose(file);
@@ -39,7 +28,7 @@ std::string atomDataProblem(int32_t unit) {
 
 std::string histogramProblem(int32_t unit) {
   std::string value;
-  if (!readKey(unit, " EXPR  NHST", value)) return "";
+  if (!readWhole(unit, " EXPR  NHST", value)) return "";
   int32_t nhst = 0;
   if (fmt::read("(I5)", value, {&nhst}) != 0) return "The number of histograms does not read: " + value;
   if (nhst < 0 || nhst > kMaxHistograms) return "The number of histograms is out of range: " + std::to_string(nhst);

@@ -23,7 +23,8 @@ struct ConversionTables {
 // Reads the histogram table and the phase flags (already checked to be readable).
 ConversionTables readConversionTables(int32_t unit);
 
-// The record of a whole 12-character key: its 68-character value; false when there is none.
+// The 68-character value of a key, read from the column after it as EXPGET reads it (a whole
+// 12-character key gives the whole value); false when there is none.
 bool readWhole(int32_t unit, std::string_view key, std::string& value);
 
 // The first record in key order whose key begins with prefix, with its whole key and value.

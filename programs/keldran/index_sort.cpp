@@ -19,17 +19,16 @@ void IDXSRT(int32_t N, std::span<const float> A, std::span<int32_t> IDX) {
       const int32_t P = idx(M);
       const float V = A[static_cast<std::size_t>(P)];
       idx(M) = idx(L);
+      // Both scans stop at values equal to the pivot, so that ties are split between the two
+      // parts: a run of equal residuals would otherwise make the sort quadratic.
       int32_t I = L + 1, J = R;
-      while (I <= J) {
-        if (a(I) <= V) {
-          ++I;
-          continue;
-        }
-        while (J >= I && a(J) >= V) --J;
-        if (J < I) break;
+      while (true) {
+        while (I <= J && a(I) < V) ++I;
+        while (J >= I && a(J) > V) --J;
+        if (I >= J) break;
         std::swap(idx(I), idx(J));
-        --J;
         ++I;
+        --J;
       }
       idx(L) = idx(J);
       idx(J) = P;

@@ -47,8 +47,8 @@ void plotHistogram(KeldranSession& s, bool exportOnly) {
            h.ICODE, o.IRES);
   }
   s.PTITLE[2].assign(66, ' ');
-  if (exportOnly) return;
-  if (h.ICALAV == 1) {
+  // An export, like a plot without calculated intensities, leaves "N" for a later "," to repeat.
+  if (!exportOnly && h.ICALAV == 1) {
     ASKSTR("Do you wish to see error analysis (Y/<N>)?", 0, s.answer);
     UPCASE(s.answer);
     if (s.answer[0] == 'Y') showErrorAnalysis(s);

@@ -6,16 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "console_line.h"
 #include "input/dialogue.h"
 #include "plot/profile_plot.h"
 #include "util/fixed_text.h"
-#include "util/units.h"
 #include "util/work_memory.h"
 
 namespace varn {
 namespace {
-
-void say(std::string_view line) { writeLineOrAbort(kConsoleOut, line); }
 
 void refuse(std::string_view reason) {
   say(" Radial distributions will not be plotted");

@@ -107,14 +107,33 @@ TEST_F(AtomDataTest, SizeValueIsTheFirstFiftyThreeCharacters) {
   EXPECT_EQ(sizval, expected);
 }
 
-TEST_F(AtomDataTest, UnsetInstallationDirectoryStops) {
-  ScopedEnv unset("VARN", std::nullopt);
-  int32_t ierr = 0;
-  std::string sizval, out;
-  const auto stopped = stopOf([&] { lookUp("O", ierr, sizval, out); });
-  ASSERT_TRUE(stopped);
-  EXPECT_EQ(stopped->text, "ERROR - Environment variable VARN is undefined");
-  EXPECT_EQ(stopped->status, kExitFailure);
+TEST_F(AtomDataTest, NoAtomDataFileStops) {
+  struct Case {
+    std::string name;
+    std::optional<std::string> varn;
+    std::string stopText;
+    int status;
+    std::string report;  // what standard error must name
+  };
+  const std::vector<Case> cases = {
+      {"unset", std::nullopt, "ERROR - Environment variable VARN is undefined", kExitFailure, ""},
+      {"no data file", dir_.file("elsewhere"), "", kExitRuntimeError, dir_.file("elsewhere") + "/data/atmdata.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedEnv varn("VARN", c.varn);
+    freshRun();
+    dir_.write("A.EXP", "");
+    openDirect(20, "A.EXP");
+    ConsoleCapture console;
+    int32_t ierr = 0;
+    std::string sizval;
+    const auto stopped = stopOf([&] { ATMDAT(20, "O", ierr, sizval); });
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(stopped->text, c.stopText);
+    EXPECT_EQ(stopped->status, c.status);
+    EXPECT_NE(console.err().find(c.report), std::string::npos) << console.err();
+  }
 }
 
 TEST(AtomDataTable, LookUpMatchesWholeKeysAmongTheFirstLines) {

@@ -123,22 +123,41 @@ TEST_F(StartupTest, NewModeCreatesTheFileOnlyWhenTheUserAgrees) {
 }
 
 TEST_F(StartupTest, IncompleteFileStopsEveryProgramButTheEditor) {
-  ExpFixture().noEndRecord().write("ABC.EXP");
+  struct Case {
+    std::string prog;
+    std::string input;
+    std::string stopText;
+    std::string output;
+  };
+  const std::string incomplete = " *** ERROR - Experiment file is incomplete ***\n";
+  const std::string asked = incomplete + " Do you wish to try reformatting it (Y/<N>)? >";
+  const std::vector<Case> cases = {
+      {"KELDRAN", "", " Run terminated in STRTRN", incomplete},
+      {"TALVERN", "", " Run terminated in STRTRN", incomplete},
+      {"BRENDIX", "", " Run terminated in STRTRN", incomplete},
+      {"VOLMAR", "n\n", "Run terminated in STRTRN", asked},
+      // Reformatting cannot supply a missing end record.
+      {"VOLMAR", "y\n", " Run terminated in STRTRN",
+       asked +
+           "\n File ABC.EXP Renamed to ABC.CRP\n\n"
+           " File is apparently sequential access format\n"
+           " conversion to DOS direct access attempted\n"
+           " Conversion complete\n"
+           " *** ERROR - Experiment file is still incomplete ***\n"},
+  };
   commandLine({"abc"});
-  for (const char* prog : {"KELDRAN", "TALVERN", "BRENDIX"}) {
-    SCOPED_TRACE(prog);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prog + " " + c.input);
     freshRun();
-    ConsoleCapture console;
-    const auto stopped = stopOf([&] { start(prog, "READ", "TERM"); });
+    std::filesystem::remove("ABC.CRP");
+    ExpFixture().noEndRecord().write("ABC.EXP");
+    ConsoleCapture console(c.input);
+    const auto stopped = stopOf([&] { start(c.prog, "READ", "TERM"); });
     ASSERT_TRUE(stopped);
-    EXPECT_EQ(stopped->text, " Run terminated in STRTRN");
-    EXPECT_EQ(console.out(), " *** ERROR - Experiment file is incomplete ***\n");
+    EXPECT_EQ(stopped->text, c.stopText);
+    EXPECT_EQ(stopped->status, kExitFailure);
+    EXPECT_EQ(console.out(), c.output);
   }
-  freshRun();
-  ConsoleCapture console("n\n");
-  const auto declined = stopOf([] { start("VOLMAR", "READ", "TERM"); });
-  ASSERT_TRUE(declined);
-  EXPECT_EQ(declined->text, "Run terminated in STRTRN");
 }
 
 TEST_F(StartupTest, EditorReformatsAFileOfBareRecords) {
@@ -204,6 +223,8 @@ TEST_F(StartupTest, VersionRecordDecidesWarningConversionOrStop) {
   const std::vector<Case> cases = {
       {"    5", "READ", warning, "", "    5"},
       {"    5", "OLD", warning + "The EXP file was converted to version 6\n", "", "    6"},
+      // The read-only open warns before the fresh copy is converted.
+      {"    5", "COPY", warning + "The EXP file was converted to version 6\n", "", "    6"},
       {"    7", "READ", later, "Program terminated in OPNEXP", "    7"},
       {"  abc", "OLD", later, "Program terminated in OPNEXP", "  abc"},
       {"   -1", "READ", later, "Program terminated in OPNEXP", "   -1"},
@@ -213,6 +234,7 @@ TEST_F(StartupTest, VersionRecordDecidesWarningConversionOrStop) {
     SCOPED_TRACE(c.version + " " + c.mode);
     freshRun();
     std::filesystem::remove("ABC.O01");
+    std::filesystem::remove("ABC.O02");
     ExpFixture().versionText(c.version).write("ABC.EXP");
     const std::string original = dir_.read("ABC.EXP");
     {

@@ -61,19 +61,20 @@ TEST(AnalysisProgram, ExportWritesTableAndScript) {
   const std::string ask = " Enter name for ascii plot file (<= 8 char., no extension) >";
   EXPECT_NE(r.out.find(kPrompt + ask + ask + " Output file name is: pat1.TXT\n" + kPrompt), std::string::npos) << r.out;
   EXPECT_EQ(r.err, kDone);
-  const std::string table = dir.read("pat1.TXT");
-  const std::string points =
-      "#X-AXIS LABEL = 2-Theta, deg        \n"
-      "#Y-AXIS LABEL = Counts              \n"
-      "#       X            YOBS           YCALC          YDIFF           ICODE\n"
-      "    1    10.0000        13.0000        10.0000        3.00000             0\n"
-      "    2    11.0000        9.00000        10.0000       -1.00000             0\n"
-      "    3    12.0000        12.0000        10.0000        2.00000             0\n";
-  ASSERT_GE(table.size(), points.size());
-  EXPECT_EQ(table.substr(table.size() - points.size()), points);
-  EXPECT_EQ(table.substr(0, 12), "#TITLE(1) = ");
-  const std::string script = dir.read("pat1.PLT");
-  EXPECT_EQ(script.substr(script.rfind("set xlabel")),
+  // Whole titles: the histogram's number, the curve description, a blank scaling line.
+  const std::string title1 = "Analyses" + std::string(49, ' ') + " Hist  1 ";
+  const std::string title2 = "Lambda 1.5406 A" + std::string(25, ' ') + " Obsd. and Calc. Profiles ";
+  const std::string title3(66, ' ');
+  EXPECT_EQ(dir.read("pat1.TXT"),
+            "#TITLE(1) = " + title1 + "\n#TITLE(2) = " + title2 + "\n#TITLE(3) = " + title3 + "\n"
+            "#X-AXIS LABEL = 2-Theta, deg        \n"
+            "#Y-AXIS LABEL = Counts              \n"
+            "#       X            YOBS           YCALC          YDIFF           ICODE\n"
+            "    1    10.0000        13.0000        10.0000        3.00000             0\n"
+            "    2    11.0000        9.00000        10.0000       -1.00000             0\n"
+            "    3    12.0000        12.0000        10.0000        2.00000             0\n");
+  EXPECT_EQ(dir.read("pat1.PLT"),
+            "set title \"" + title1 + "\"\n#TITLE(2) = " + title2 + "\n#TITLE(3) = " + title3 + "\n"
             "set xlabel \"2-Theta, deg        \"\n"
             "set ylabel \"Counts              \"\n"
             "plot \"pat1.TXT\" us 2:3 wi po, \"\" us 2:4 wi li, \"\" us 2:5 wi li\n");
@@ -123,6 +124,31 @@ TEST(AnalysisProgram, RadialDistributionsRefusedWithoutCalculation) {
   ASSERT_GE(r.out.size(), tail.size());
   EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail) << r.out;
   EXPECT_EQ(r.err, kDone);
+}
+
+// A lone "," at R's question keeps the last yes/no answer; an export leaves "N" behind.
+TEST(AnalysisProgram, CommaRepeatsTheSharedAnswer) {
+  const std::string patterns = "R\nY\n7\n20\n6\n30\n8\n\n\n";
+  const std::string repeated = "R\n,\n7\n20\n\n6\n\n";  // as for the residuals
+  const std::string fromPatterns = " Radial distributions from observed and calculated patterns will be plotted\n";
+  const std::string fromDeltas = " Radial distribution from deltas will be plotted\n";
+  struct Case {
+    const char* what;
+    std::string commands;
+    std::size_t patternRuns, deltaRuns;
+  };
+  const std::vector<Case> cases{
+      {"R repeats Y", "H 1\n" + patterns + "R\n,\n7\n20\n6\n30\n8\n\n\n", 2, 0},
+      {"after A it is N", "H 1\n" + patterns + "A\npat\n" + repeated, 1, 1},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    writeExperiment(dir);
+    const ProgramResult r = run(dir, c.commands);
+    EXPECT_EQ(r.err, kDone) << c.what << r.out;
+    EXPECT_EQ(count(r.out, fromPatterns), c.patternRuns) << c.what;
+    EXPECT_EQ(count(r.out, fromDeltas), c.deltaRuns) << c.what;
+  }
 }
 
 TEST(AnalysisProgram, RadialDistributionsPlotted) {

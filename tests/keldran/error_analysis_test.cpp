@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -114,6 +115,18 @@ TEST(ErrorAnalysis, IndexSort) {
   IDXSRT(5, withNaN, IDX);
   std::sort(IDX.begin(), IDX.end());
   EXPECT_EQ(IDX, (std::vector<int32_t>{0, 1, 2, 3, 4}));
+}
+
+// A histogram whose calculated pattern matches the observed one has all residuals equal; the sort
+// must split the ties, not walk them one by one.
+TEST(ErrorAnalysis, IndexSortOfTiesIsNotQuadratic) {
+  const std::vector<float> zeros(90000, 0.0f);
+  std::vector<int32_t> IDX(zeros.size());
+  const auto start = std::chrono::steady_clock::now();
+  IDXSRT(static_cast<int32_t>(zeros.size()), zeros, IDX);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  std::sort(IDX.begin(), IDX.end());
+  for (std::size_t i = 0; i < IDX.size(); ++i) ASSERT_EQ(IDX[i], static_cast<int32_t>(i));
 }
 
 }  // namespace
