@@ -24,6 +24,7 @@ namespace varn {
 namespace {
 
 constexpr int32_t kPhases = 9;
+constexpr char kNoFurtherPlot = ' ';  // the scaling PLTRNG returns for an empty range answer
 constexpr int32_t kFirstPhaseBit = 4;
 
 int32_t phaseBit(int32_t phase) { return kFirstPhaseBit << (phase - 1); }
@@ -221,7 +222,7 @@ void PRFPLT(int32_t NPTS, std::span<const float> X, std::span<const float> Y, fl
   if ((IOPT & kAskRangeFirst) != 0) {
     PLTRNG(XMIN, XMAX, mode, XL, XU, state.current.YL, state.current.YU, state.YSL, state.YSU);
     if (mode == 'S') mode = 'A';  // nothing to repeat yet
-    if (XL == XU) return;
+    if (mode == kNoFurtherPlot) return;
   }
   for (;;) {
     if (!p.descending && XL >= XU) {
@@ -234,7 +235,9 @@ void PRFPLT(int32_t NPTS, std::span<const float> X, std::span<const float> Y, fl
     }
     drawPlot(p, mode, XL, XU, TITLE, XLABEL, YLABEL);
     PLTRNG(XMIN, XMAX, mode, XL, XU, state.current.YL, state.current.YU, state.YSL, state.YSU);
-    if (XL == XU) return;
+    // Only the empty answer ends the plot: a kept or default range may be a single X (one point, or
+    // a caller's default range of zero width) and is drawn again as asked.
+    if (mode == kNoFurtherPlot) return;
   }
 }
 

@@ -39,9 +39,12 @@ ProfileScaling automaticScaling(const ScalingInput& in, const ProfileScaling& pr
     }
   }
   // The difference range starts at 0 and is set by the first difference met while it is still 0.
+  // Only points where the second curve is positive count, as for its own limits.
   float dmin = 0.0f, dmax = 0.0f;
   for (int32_t j = in.difference.first; in.differenceCurve && j <= in.difference.last; ++j) {
-    const float d = in.y[static_cast<std::size_t>(j)] - in.y2[static_cast<std::size_t>(j)];
+    const float v2 = in.y2[static_cast<std::size_t>(j)];
+    if (!(v2 > 0.0f)) continue;
+    const float d = in.y[static_cast<std::size_t>(j)] - v2;
     if (!std::isfinite(d)) continue;
     if (dmin == 0.0f && dmax == 0.0f) {
       dmin = dmax = d;

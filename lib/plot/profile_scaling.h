@@ -40,9 +40,10 @@ struct ScalingInput {
   bool tickRows = false;      // IREFL not 0
 };
 
-// Limits over the shown points (second curve values only where positive), room below the curves for
-// the tick rows and the difference curve; values that are not finite are skipped. The tick row and
-// difference places that this plot does not need keep their values from previous.
+// Limits over the shown points (second curve values and differences only where the second curve is
+// positive), room below the curves for the tick rows and the difference curve; values that are not
+// finite are skipped. The tick row and difference places that this plot does not need keep their
+// values from previous.
 ProfileScaling automaticScaling(const ScalingInput& in, const ProfileScaling& previous);
 
 }  // namespace varn

@@ -118,6 +118,30 @@ TEST_F(ProfilePlotTest, ScalingStateCarriesToTheNextCall) {
   EXPECT_FLOAT_EQ(profilePlotState().current.YU, 2.0f);
 }
 
+TEST_F(ProfilePlotTest, ARangeOfOneXIsDrawnAgainUntilTheEmptyAnswer) {
+  struct Case {
+    const char* name;
+    std::size_t points;
+    float xmin, xmax;
+    std::string answers;
+  };
+  for (const Case& c : {Case{"one point, range kept", 1, 10.0f, 10.0f, "/\nA\n\n"},
+                        Case{"default range of zero width", 50, 0.0f, 0.0f, "0 0\nS\n\n"}}) {
+    SCOPED_TRACE(c.name);
+    resetPlotLayer();
+    resetDialogue();
+    std::filesystem::remove(dir.file("TEST.PS"));
+    ConsoleCapture console("Z\nB\n" + c.answers);
+    GRFOPT("TEST");
+    const std::size_t optionsEnd = console.out().size();
+    const Curve curve(c.points);
+    PRFPLT(static_cast<int32_t>(c.points), curve.x, curve.y, c.xmin, c.xmax, 0, {}, {}, 0, kTitle, "X", "Y", 0, {}, 0);
+    PLTCLS();
+    EXPECT_EQ(console.out().substr(optionsEnd), kRangePrompt + kScalingPrompt + kRangePrompt);
+    EXPECT_EQ(pages(dir.read("TEST.PS")), 2);
+  }
+}
+
 TEST_F(ProfilePlotTest, DefaultRangeRestoredByZeroZero) {
   float xlo = 3.0f, xhi = 4.0f, ynlo = 0.0f, ynhi = 0.0f;
   char scale = '?';

@@ -99,6 +99,8 @@ TEST(ProfilePoints, AutomaticScaling) {
            Case{"a zero first difference does not set the range", {10, 20}, {10, 15}, true, 0, 9.5f, 20.0f, 0.25f,
                 70.0f, 5.0f},
            Case{"second curve only where positive", {1, 2}, {-100, 3}, false, 0, 1.0f, 3.0f, 0.05f, 70.0f, 80.0f},
+           Case{"difference only where the second curve is positive", {10, 20}, {8, 0}, true, 0, 7.4f, 20.0f, 0.3f,
+                70.0f, 6.0f},
            Case{"values that are not finite are skipped", {1, inf, nan, 3}, {}, false, 0, 1.0f, 3.0f, 0.05f, 70.0f,
                 80.0f},
            Case{"flat curve", {5, 5}, {}, false, 0, 5.0f, 6.0f, 0.0f, 70.0f, 80.0f},

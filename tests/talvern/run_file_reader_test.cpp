@@ -94,6 +94,8 @@ TEST(LaterRunFile, ReadsValuesByPositionOrRefusesTheFile) {
        {1.0f, 2.0f}},
       {"fewer records than parameters", title + "            1.0\n", false, {}},
       {"a field that does not read", title + "            1.0\n            abc\n", false, {}},
+      {"CR inside the value field of a short record", title + "            1.0\r\n            2.0\r\n", true,
+       {1.0f, 2.0f}},
       {"no title record", "", false, {}},
   };
   for (const LaterFileCase& c : cases) {
