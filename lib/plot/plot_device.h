@@ -80,6 +80,5 @@ bool isRecording(const PlotDevice& dev);
 inline bool isHpgl(const PlotDevice& dev) { return dev.HCOPT == "A"; }
 inline bool isPostScript(const PlotDevice& dev) { return dev.HCOPT >= "B" && dev.HCOPT <= "E"; }
 inline bool isEps(const PlotDevice& dev) { return dev.HCOPT == "C" || dev.HCOPT == "E"; }
-inline bool isColourPostScript(const PlotDevice& dev) { return dev.HCOPT == "D" || dev.HCOPT == "E"; }
 
 }  // namespace varn

@@ -134,6 +134,8 @@ class GizaScreen final : public Screen {
   char readCursor(float& x, float& y) override {
     char key = 0;
     cpgcurs(&x, &y, &key);
+    // A read that brings no key back (the window went away) ends the cursor loop like "X".
+    if (key == 0) key = 'X';
     if (log_) log(std::string("curs -> ") + key);
     return key;
   }
