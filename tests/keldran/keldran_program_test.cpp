@@ -1,7 +1,7 @@
 // KELDRAN as a whole program: start-up, the command loop's texts, selection, stops and a real plot.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +10,9 @@
 #include "support/exp_fixture.h"
 #include "support/hardcopy_readers.h"
 #include "support/program_run.h"
+#include "support/program_session.h"
+#include "support/screen_pixels.h"
+#include "support/screen_test.h"
 #include "support/temp_dir.h"
 
 namespace varn::test {
@@ -254,21 +257,30 @@ TEST(KeldranProgram, ExamplePlotsIntoPostScript) {
   expectGhostscriptRenders(dir.path().string(), "NACL.PS");
 }
 
-TEST(KeldranProgram, PlotsInAWindowUnderXvfb) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
-    if (std::getenv("VARN_REQUIRE_XVFB")) FAIL() << "xvfb-run is not installed";
-    GTEST_SKIP() << "xvfb-run is not installed";
-  }
+using KeldranWindow = ScreenTest;
+
+TEST_F(KeldranWindow, ShowsThePlotUnderXvfb) {
   TempDir dir;
   writeExperiment(dir);
-  // Screen option A, no hardcopy; the plot of histogram 1 with its difference curve.
-  dir.write("answers", "A\nN\nH 1\nD\nP\n\n\nX\n");
-  // The X and font libraries keep memory until exit; that is not ours to report.
-  const std::string run = "cd '" + dir.path().string() + "' && ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a '" +
-                          binaryPath("keldran") + "' ABC < answers > out 2> err";
-  EXPECT_EQ(std::system(run.c_str()), 0) << dir.read("err");
-  EXPECT_NE(dir.read("out").find(" Plot number  1 is current\n"), std::string::npos) << dir.read("out");
-  EXPECT_EQ(dir.read("err"), kDone);
+  ProgramSession keldran("keldran", {"ABC"}, dir.path().string());
+  // Screen option A, no hardcopy; the plot of histogram 1 with its difference curve, looked at
+  // while the range question waits.
+  keldran.send("A\nN\nH 1\nD\nP\n");
+  ASSERT_TRUE(keldran.waitFor("Give X-min and X-max for next plot")) << keldran.out();
+  const XwdImage shot = XwdImage::capture("KELDRAN plot 1", dir.path().string());
+  keldran.send("\n\nX\n");
+  const ProgramResult r = keldran.finish();
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find(" Plot number  1 is current\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.err, kDone);
+
+  const std::optional<FrameBox> frame = findFrame(shot);
+  ASSERT_TRUE(frame.has_value()) << "no plot frame in the window";
+  expectFrameSides(shot, *frame);
+  // Observed points, calculated line and difference line across the plot.
+  EXPECT_GT(columnCoverage(shot, *frame, red), 0.1);
+  EXPECT_GT(columnCoverage(shot, *frame, green), 0.8);
+  EXPECT_GT(columnCoverage(shot, *frame, magenta), 0.8);
 }
 
 }  // namespace

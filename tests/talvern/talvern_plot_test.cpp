@@ -1,18 +1,19 @@
 // TALVERN's P command: the PostScript pages Ghostscript renders, and a real window under Xvfb.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "run_file_fixture.h"
 #include "support/hardcopy_readers.h"
 #include "support/program_run.h"
+#include "support/program_session.h"
+#include "support/screen_pixels.h"
+#include "support/screen_test.h"
 #include "support/temp_dir.h"
 
 namespace varn {
 namespace {
-
-bool onPath(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
 
 int countOf(const std::string& text, const std::string& piece) {
   int n = 0;
@@ -33,17 +34,26 @@ TEST(TalvernPlot, PlotsGoToAPostScriptFileThatGhostscriptRenders) {
   test::expectGhostscriptRenders(dir.path().string(), "SEQ.PS");
 }
 
-TEST(TalvernPlot, OpensAWindowUnderXvfb) {
-  if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+using TalvernWindow = test::ScreenTest;
+
+TEST_F(TalvernWindow, ShowsThePlotUnderXvfb) {
   test::TempDir dir;
   test::writeSeries(dir.path().string(), "SEQ", "Plot series", test::steadySeries(3, 2));
-  dir.write("answers", "A\nN\nP\n\nX\n");
-  // The X and font libraries keep memory until exit; that is not ours to report.
-  std::string run = "cd '" + dir.path().string() + "' && ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a '" +
-                    test::binaryPath("talvern") + "' SEQ < answers > out 2> err";
-  int status = std::system(run.c_str());
-  EXPECT_EQ(status, 0) << dir.read("err");
-  EXPECT_NE(dir.read("out").find(" Plot number  1 is current\n"), std::string::npos) << dir.read("out");
+  test::ProgramSession talvern("talvern", {"SEQ"}, dir.path().string());
+  // Screen option A, no hardcopy; parameter 1 plotted and looked at while the range question waits.
+  talvern.send("A\nN\nP\n");
+  ASSERT_TRUE(talvern.waitFor("Give X-min and X-max for next plot")) << talvern.out();
+  const test::XwdImage shot = test::XwdImage::capture("TALVERN plot 1", dir.path().string());
+  talvern.send("\nX\n");
+  const test::ProgramResult r = talvern.finish();
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find(" Plot number  1 is current\n"), std::string::npos) << r.out;
+
+  const std::optional<test::FrameBox> frame = test::findFrame(shot);
+  ASSERT_TRUE(frame.has_value()) << "no plot frame in the window";
+  test::expectFrameSides(shot, *frame);
+  // The values as a line with error bars across the plot.
+  EXPECT_GT(test::columnCoverage(shot, *frame, test::red), 0.8);
 }
 
 }  // namespace

@@ -3,24 +3,22 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cmath>
-#include <memory>
 #include <optional>
 
 #include "input/dialogue.h"
 #include "plot/axes.h"
 #include "plot/coordinates.h"
-#include "support/external_tools.h"
 #include "plot/frame.h"
 #include "plot/pen.h"
 #include "plot/plot_device.h"
 #include "plot/plot_windows.h"
 #include "plot/polylines.h"
 #include "plot/screen/giza_screen.h"
-#include "plot/screen/xvfb_session.h"
-#include "plot/screen/xwd_image.h"
 #include "plot/screen_device.h"
 #include "support/console_capture.h"
+#include "support/external_tools.h"
+#include "support/screen_pixels.h"
+#include "support/screen_test.h"
 #include "support/temp_dir.h"
 
 namespace varn {
@@ -28,19 +26,17 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using test::ConsoleCapture;
+using test::findFrame;
+using test::FrameBox;
+using test::near;
 
 constexpr const char* kProgram = "VARNTEST";
 
-class ScreenWindowTest : public ::testing::Test {
+class ScreenWindowTest : public test::ScreenTest {
  protected:
-  static void SetUpTestSuite() { xvfb_ = std::make_unique<test::XvfbSession>(); }
-  static void TearDownTestSuite() { xvfb_.reset(); }
-
   void SetUp() override {
-    if (!xvfb_->running()) {
-      if (test::xvfbRequired()) FAIL() << xvfb_->problem();
-      GTEST_SKIP() << xvfb_->problem() << "; screen tests skipped";
-    }
+    ScreenTest::SetUp();
+    if (!screenReady()) return;
     resetPlotLayer();
     resetDialogue();
     screenDevice().install(makeGizaScreen(kProgram, &log));
@@ -48,7 +44,7 @@ class ScreenWindowTest : public ::testing::Test {
 
   // Closes every window this test opened before the next test or the server goes.
   void TearDown() override {
-    if (!xvfb_->running()) return;
+    if (!screenReady()) return;
     for (int32_t id : plotLayer().windows.ids) {
       if (id > 0) {
         screenDevice().select(id);
@@ -77,58 +73,11 @@ class ScreenWindowTest : public ::testing::Test {
     PLTLIN(x, y, 3, 0);
   }
 
-  test::XwdImage screenshot(const std::string& title) {
-    const test::ToolRun run =
-        test::runTool({"xwd", "-silent", "-name", title, "-out", "shot.xwd"}, dir.path().string());
-    EXPECT_EQ(run.status, 0) << run.output;
-    return test::XwdImage::read(dir.read("shot.xwd"));
-  }
+  test::XwdImage screenshot(const std::string& title) { return test::XwdImage::capture(title, dir.path().string()); }
 
   test::TempDir dir;
   Lines log;
-
- private:
-  static inline std::unique_ptr<test::XvfbSession> xvfb_;
 };
-
-bool dark(const test::Rgb& c) { return c.red >= 0 && c.red + c.green + c.blue < 200; }
-bool red(const test::Rgb& c) { return c.red > 150 && c.green < 100 && c.blue < 100; }
-
-// A pixel that passes the test within two pixels of (x, y).
-template <typename Test>
-bool near(const test::XwdImage& image, int x, int y, Test test) {
-  for (int dy = -2; dy <= 2; ++dy) {
-    for (int dx = -2; dx <= 2; ++dx) {
-      if (test(image.pixel(x + dx, y + dy))) return true;
-    }
-  }
-  return false;
-}
-
-// The plot frame as the outermost rows and columns that are dark over more than half the window,
-// and the page-to-pixel mapping it gives (the frame spans page x 0..12.5 and y 0..7.5).
-struct FrameBox {
-  int left, right, top, bottom;
-  int px(double x) const { return static_cast<int>(std::lround(left + x / 12.5 * (right - left))); }
-  int py(double y) const { return static_cast<int>(std::lround(bottom - y / 7.5 * (bottom - top))); }
-  double pixelsPerPageUnit() const { return (right - left) / 12.5; }
-};
-
-std::optional<FrameBox> findFrame(const test::XwdImage& image) {
-  std::vector<int> rows, columns;
-  for (int y = 0; y < image.height(); ++y) {
-    int n = 0;
-    for (int x = 0; x < image.width(); ++x) n += dark(image.pixel(x, y)) ? 1 : 0;
-    if (2 * n > image.width()) rows.push_back(y);
-  }
-  for (int x = 0; x < image.width(); ++x) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) n += dark(image.pixel(x, y)) ? 1 : 0;
-    if (2 * n > image.height()) columns.push_back(x);
-  }
-  if (rows.empty() || columns.empty()) return std::nullopt;
-  return FrameBox{columns.front(), columns.back(), rows.front(), rows.back()};
-}
 
 TEST_F(ScreenWindowTest, FrameSidesAndCurveAreOnTheScreen) {
   screenOption("/GW", 1);
@@ -138,29 +87,12 @@ TEST_F(ScreenWindowTest, FrameSidesAndCurveAreOnTheScreen) {
   ASSERT_GT(image.width(), 100);
   const std::optional<FrameBox> frame = findFrame(image);
   ASSERT_TRUE(frame.has_value()) << "no frame on the screen";
-  // Top and bottom, left and right are separate lines, and the page keeps equal scales.
-  ASSERT_GT(frame->bottom - frame->top, image.height() / 3);
-  ASSERT_GT(frame->right - frame->left, image.width() / 3);
-  EXPECT_NEAR(static_cast<double>(frame->right - frame->left) / (frame->bottom - frame->top), 12.5 / 7.5, 0.03);
-
-  struct Side {
-    const char* name;
-    double x1, y1, x2, y2;
-  };
-  for (const Side& side : {Side{"bottom", 0, 0, 12.5, 0}, Side{"right", 12.5, 0, 12.5, 7.5},
-                           Side{"top", 12.5, 7.5, 0, 7.5}, Side{"left", 0, 7.5, 0, 0}}) {
-    SCOPED_TRACE(side.name);
-    for (double t = 0.0; t <= 1.0; t += 0.05) {
-      const double x = side.x1 + t * (side.x2 - side.x1);
-      const double y = side.y1 + t * (side.y2 - side.y1);
-      EXPECT_TRUE(near(image, frame->px(x), frame->py(y), dark)) << "no line at page " << x << ", " << y;
-    }
-  }
+  test::expectFrameSides(image, *frame);
   // Inside the frame the background stays white; the curve is red, its later segments included.
-  EXPECT_FALSE(near(image, frame->px(3.0), frame->py(6.5), dark));
+  EXPECT_FALSE(near(image, frame->px(3.0), frame->py(6.5), test::dark));
   const PlotDevice& dev = PLTDEV();
   for (float worldX : {30.0f, 70.0f}) {
-    EXPECT_TRUE(near(image, frame->px(pageX(dev, worldX)), frame->py(pageY(dev, 500.0f)), red)) << worldX;
+    EXPECT_TRUE(near(image, frame->px(pageX(dev, worldX)), frame->py(pageY(dev, 500.0f)), test::red)) << worldX;
   }
 }
 
@@ -179,10 +111,6 @@ TEST_F(ScreenWindowTest, WindowLayerFindsItsWindowsByTitle) {
 }
 
 TEST_F(ScreenWindowTest, CursorGivesPositionsAndKeys) {
-  if (!test::toolOnPath("xdotool")) {
-    if (test::xvfbRequired()) FAIL() << "xdotool is not installed";
-    GTEST_SKIP() << "xdotool is not installed; cursor test skipped";
-  }
   screenOption("/GW", 1);
   ConsoleCapture console;
   drawFramedPlot();

@@ -1,5 +1,5 @@
 // Xvfb started with -displayfd, so it chooses a free display and tells us which.
-#include "plot/screen/xvfb_session.h"
+#include "support/xvfb_session.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,7 +1,12 @@
 // The window dump reader: a header of 25 big-endian words, the colour table, then the pixels.
-#include "plot/screen/xwd_image.h"
+#include "support/xwd_image.h"
 
 #include <bit>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "support/external_tools.h"
 
 namespace varn::test {
 
@@ -62,6 +67,13 @@ XwdImage XwdImage::read(const std::string& bytes) {
     }
   }
   return image;
+}
+
+XwdImage XwdImage::capture(const std::string& title, const std::string& dir) {
+  const std::string file = (std::filesystem::path(dir) / "shot.xwd").string();
+  if (runTool({"xwd", "-silent", "-name", title, "-out", file}, dir).status != 0) return XwdImage();
+  std::ifstream in(file, std::ios::binary);
+  return read(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
 
 Rgb XwdImage::pixel(int x, int y) const {

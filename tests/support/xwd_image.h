@@ -15,6 +15,9 @@ class XwdImage {
  public:
   // Reads a dump of a 24- or 32-bit true-colour window; empty (width 0) when it cannot.
   static XwdImage read(const std::string& bytes);
+  // Dumps the window of that title with xwd through the file shot.xwd in dir; empty when there is
+  // no such window.
+  static XwdImage capture(const std::string& title, const std::string& dir);
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -1,0 +1,125 @@
+// The background program behind pipes: answers written when the test chooses, output gathered by poll.
+#include "support/program_session.h"
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <csignal>
+#include <stdexcept>
+
+namespace varn::test {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int millisecondsLeft(Clock::time_point end) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+void closeFd(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
+}
+
+}  // namespace
+
+ProgramSession::ProgramSession(const std::string& program, const std::vector<std::string>& args,
+                               const std::string& dir) {
+  int inPipe[2], outPipe[2], errPipe[2];
+  if (pipe(inPipe) || pipe(outPipe) || pipe(errPipe)) throw std::runtime_error("pipe failed");
+  std::string path = binaryPath(program);
+  std::vector<std::string> copies(args);
+  pid_ = fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ == 0) {
+    dup2(inPipe[0], 0);
+    dup2(outPipe[1], 1);
+    dup2(errPipe[1], 2);
+    for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) close(fd);
+    if (chdir(dir.c_str()) != 0) _exit(126);
+    // Sanitizer builds list the X libraries' suppressed leaks on standard error at exit; only the
+    // program's own text belongs there. Real leaks are still reported.
+    setenv("LSAN_OPTIONS", "print_suppressions=0", 1);
+    std::vector<char*> argv{path.data()};
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(path.c_str(), argv.data());
+    _exit(127);
+  }
+  close(inPipe[0]);
+  close(outPipe[1]);
+  close(errPipe[1]);
+  in_ = inPipe[1];
+  out_ = outPipe[0];
+  err_ = errPipe[0];
+  // A program that stops early must not end the test through a write to its closed input.
+  signal(SIGPIPE, SIG_IGN);
+}
+
+ProgramSession::~ProgramSession() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  closeFd(in_);
+  closeFd(out_);
+  closeFd(err_);
+}
+
+void ProgramSession::send(const std::string& text) {
+  for (std::size_t written = 0; in_ >= 0 && written < text.size();) {
+    const ssize_t put = write(in_, text.data() + written, text.size() - written);
+    if (put <= 0) return;
+    written += static_cast<std::size_t>(put);
+  }
+}
+
+bool ProgramSession::readFor(int milliseconds) {
+  pollfd fds[2];
+  nfds_t n = 0;
+  for (int fd : {out_, err_}) {
+    if (fd >= 0) fds[n++] = pollfd{fd, POLLIN, 0};
+  }
+  if (n == 0) return false;
+  if (poll(fds, n, milliseconds) <= 0) return true;
+  for (nfds_t i = 0; i < n; ++i) {
+    if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+    const bool isOut = fds[i].fd == out_;
+    char buffer[65536];
+    const ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
+    if (got > 0) {
+      (isOut ? result_.out : result_.err).append(buffer, static_cast<std::size_t>(got));
+    } else {
+      closeFd(isOut ? out_ : err_);
+    }
+  }
+  return out_ >= 0 || err_ >= 0;
+}
+
+bool ProgramSession::waitFor(const std::string& text, int seconds) {
+  const Clock::time_point end = Clock::now() + std::chrono::seconds(seconds);
+  while (result_.out.find(text) == std::string::npos) {
+    if (millisecondsLeft(end) == 0 || !readFor(millisecondsLeft(end))) return false;
+  }
+  return true;
+}
+
+ProgramResult ProgramSession::finish(int seconds) {
+  closeFd(in_);
+  const Clock::time_point end = Clock::now() + std::chrono::seconds(seconds);
+  while (millisecondsLeft(end) > 0 && readFor(millisecondsLeft(end))) {
+  }
+  if (out_ >= 0 || err_ >= 0) kill(pid_, SIGKILL);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+  result_.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return result_;
+}
+
+}  // namespace varn::test
