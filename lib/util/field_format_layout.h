@@ -41,6 +41,26 @@ struct Layout {
   bool restartHasData = false;    // whether the items from restart on hold a data descriptor
 };
 
+// The repeat counts of the groups a walk through a layout is inside; both sides of the formatter use it.
+class GroupRepeats {
+ public:
+  void open(std::size_t pc, int repeat) { groups_.push_back({pc, repeat}); }
+  // At a group's ")": where the walk goes on, at its "(" while repeats remain, else at pc itself.
+  std::size_t close(std::size_t pc) {
+    if (--groups_.back().left > 0) return groups_.back().open;
+    groups_.pop_back();
+    return pc;
+  }
+  void clear() { groups_.clear(); }
+
+ private:
+  struct Group {
+    std::size_t open;
+    int left;
+  };
+  std::vector<Group> groups_;
+};
+
 // The layout of a text such as "(A,3F10.2)", parsed on first use and cached for the rest of
 // the run (one cache for the process; the programs are single-threaded). Blanks outside quoted
 // text and letter case do not matter; a doubled quote inside quoted text stands for one.

@@ -45,25 +45,14 @@ class Reader {
           if (done()) return 0;
           break;
         case Op::Scale: scale_ = item.w; break;
-        case Op::GroupOpen: groups_.push_back({pc, item.repeat}); break;
-        case Op::GroupClose:
-          if (--groups_.back().left > 0) {
-            pc = groups_.back().open;
-          } else {
-            groups_.pop_back();
-          }
-          break;
+        case Op::GroupOpen: groups_.open(pc, item.repeat); break;
+        case Op::GroupClose: pc = groups_.close(pc); break;
         default: break;
       }
     }
   }
 
  private:
-  struct Group {
-    std::size_t open;
-    int left;
-  };
-
   bool done() const { return next_ == targets_.size(); }
 
   bool readField(const Item& item, const Target& target) {
@@ -128,7 +117,7 @@ class Reader {
   std::size_t next_ = 0;
   std::size_t pos_ = 0;
   int scale_ = 0;
-  std::vector<Group> groups_;
+  detail::GroupRepeats groups_;
 };
 
 }  // namespace

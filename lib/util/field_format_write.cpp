@@ -51,14 +51,8 @@ class Writer {
           if (next_ == values_.size()) return finish();
           break;
         case Op::Scale: scale_ = item.w; break;
-        case Op::GroupOpen: groups_.push_back({pc, item.repeat}); break;
-        case Op::GroupClose:
-          if (--groups_.back().left > 0) {
-            pc = groups_.back().open;
-          } else {
-            groups_.pop_back();
-          }
-          break;
+        case Op::GroupOpen: groups_.open(pc, item.repeat); break;
+        case Op::GroupClose: pc = groups_.close(pc); break;
         default: break;
       }
       ++pc;
@@ -67,11 +61,6 @@ class Writer {
   }
 
  private:
-  struct Group {
-    std::size_t open;
-    int left;
-  };
-
   void putField(const Item& item, const Value& value) {
     flushBlanks();
     switch (item.op) {
@@ -122,7 +111,7 @@ class Writer {
   std::string out_;
   std::size_t pendingBlanks_ = 0;
   int scale_ = 0;
-  std::vector<Group> groups_;
+  detail::GroupRepeats groups_;
 };
 
 }  // namespace

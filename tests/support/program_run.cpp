@@ -8,18 +8,20 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace varn::test {
 
 std::string binaryPath(const std::string& program) { return std::string(VARN_BIN_DIR) + "/" + program; }
 
-ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& input, const std::string& dir) {
+SpawnedProgram spawnProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& dir) {
   int inPipe[2], outPipe[2], errPipe[2];
   if (pipe(inPipe) || pipe(outPipe) || pipe(errPipe)) throw std::runtime_error("pipe failed");
   std::string path = binaryPath(program);
-  pid_t pid = fork();
+  std::vector<std::string> copies(args);
+  const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
     dup2(inPipe[0], 0);
@@ -27,10 +29,11 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
     dup2(errPipe[1], 2);
     for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) close(fd);
     if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
-    std::vector<char*> argv;
-    argv.push_back(path.data());
-    std::vector<std::string> copies(args);
-    for (auto& a : copies) argv.push_back(a.data());
+    // Sanitizer builds list the X libraries' suppressed leaks on standard error at exit; only the
+    // program's own text belongs there. Real leaks are still reported.
+    setenv("LSAN_OPTIONS", "print_suppressions=0", 1);
+    std::vector<char*> argv{path.data()};
+    for (std::string& a : copies) argv.push_back(a.data());
     argv.push_back(nullptr);
     execv(path.c_str(), argv.data());
     _exit(127);
@@ -38,11 +41,18 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
   close(inPipe[0]);
   close(outPipe[1]);
   close(errPipe[1]);
+  // A program that stops early must not end the test through a write to its closed input.
   signal(SIGPIPE, SIG_IGN);
-  fcntl(inPipe[1], F_SETFL, O_NONBLOCK);
+  return {pid, inPipe[1], outPipe[0], errPipe[0]};
+}
+
+ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& input, const std::string& dir) {
+  const SpawnedProgram child = spawnProgram(program, args, dir);
+  fcntl(child.in, F_SETFL, O_NONBLOCK);
   ProgramResult result;
   std::size_t written = 0;
-  int inFd = inPipe[1];
+  int inFd = child.in;
   if (input.empty()) {
     close(inFd);
     inFd = -1;
@@ -53,8 +63,8 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
     pollfd fds[3];
     int n = 0;
     int iOut = -1, iErr = -1, iIn = -1;
-    if (outOpen) { fds[n] = {outPipe[0], POLLIN, 0}; iOut = n++; }
-    if (errOpen) { fds[n] = {errPipe[0], POLLIN, 0}; iErr = n++; }
+    if (outOpen) { fds[n] = {child.out, POLLIN, 0}; iOut = n++; }
+    if (errOpen) { fds[n] = {child.err, POLLIN, 0}; iErr = n++; }
     if (inFd >= 0) { fds[n] = {inFd, POLLOUT, 0}; iIn = n++; }
     if (poll(fds, static_cast<nfds_t>(n), -1) < 0) {
       if (errno == EINTR) continue;
@@ -70,8 +80,8 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
         into.append(buf, static_cast<std::size_t>(got));
       }
     };
-    drain(iOut, outPipe[0], result.out, outOpen);
-    drain(iErr, errPipe[0], result.err, errOpen);
+    drain(iOut, child.out, result.out, outOpen);
+    drain(iErr, child.err, result.err, errOpen);
     if (iIn >= 0 && (fds[iIn].revents & (POLLOUT | POLLERR | POLLHUP))) {
       ssize_t put = write(inFd, input.data() + written, input.size() - written);
       if (put > 0) written += static_cast<std::size_t>(put);
@@ -83,7 +93,7 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
   }
   if (inFd >= 0) close(inFd);
   int status = 0;
-  waitpid(pid, &status, 0);
+  waitpid(child.pid, &status, 0);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return result;
 }

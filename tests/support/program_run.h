@@ -18,4 +18,14 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
 
 std::string binaryPath(const std::string& program);
 
+// A program started with pipes to its standard input, output and error (the parent's ends).
+struct SpawnedProgram {
+  int pid = -1;
+  int in = -1, out = -1, err = -1;
+};
+
+// Starts build/bin/<program> with the arguments in dir (the current directory when empty).
+SpawnedProgram spawnProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& dir);
+
 }  // namespace varn::test

@@ -6,9 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <csignal>
-#include <stdexcept>
 
 namespace varn::test {
 
@@ -30,35 +28,11 @@ void closeFd(int& fd) {
 
 ProgramSession::ProgramSession(const std::string& program, const std::vector<std::string>& args,
                                const std::string& dir) {
-  int inPipe[2], outPipe[2], errPipe[2];
-  if (pipe(inPipe) || pipe(outPipe) || pipe(errPipe)) throw std::runtime_error("pipe failed");
-  std::string path = binaryPath(program);
-  std::vector<std::string> copies(args);
-  pid_ = fork();
-  if (pid_ < 0) throw std::runtime_error("fork failed");
-  if (pid_ == 0) {
-    dup2(inPipe[0], 0);
-    dup2(outPipe[1], 1);
-    dup2(errPipe[1], 2);
-    for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) close(fd);
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    // Sanitizer builds list the X libraries' suppressed leaks on standard error at exit; only the
-    // program's own text belongs there. Real leaks are still reported.
-    setenv("LSAN_OPTIONS", "print_suppressions=0", 1);
-    std::vector<char*> argv{path.data()};
-    for (std::string& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(path.c_str(), argv.data());
-    _exit(127);
-  }
-  close(inPipe[0]);
-  close(outPipe[1]);
-  close(errPipe[1]);
-  in_ = inPipe[1];
-  out_ = outPipe[0];
-  err_ = errPipe[0];
-  // A program that stops early must not end the test through a write to its closed input.
-  signal(SIGPIPE, SIG_IGN);
+  const SpawnedProgram child = spawnProgram(program, args, dir);
+  pid_ = child.pid;
+  in_ = child.in;
+  out_ = child.out;
+  err_ = child.err;
 }
 
 ProgramSession::~ProgramSession() {
