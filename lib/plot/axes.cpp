@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "plot/float_to_int.h"
+#include "plot/frame.h"
 #include "plot/pen.h"
 #include "plot/plot_device.h"
 #include "plot/plot_text.h"
@@ -17,9 +18,7 @@ namespace varn {
 
 namespace {
 
-// The ticks are placed on a frame of this size, whatever PLTWIN says.
-constexpr float kFrameWidth = 12.5f;
-constexpr float kFrameHeight = 7.5f;
+// The ticks are placed on the frame's size, whatever PLTWIN says.
 constexpr float kTickLength = 0.2f;
 constexpr float kLabelSize = 0.18f;
 constexpr std::size_t kLabelLength = 8;

@@ -11,8 +11,6 @@ namespace varn {
 
 namespace {
 
-constexpr float kFrameWidth = 12.5f;
-constexpr float kFrameHeight = 7.5f;
 constexpr float kLargeText = 0.18f;
 constexpr float kSmallText = 0.1f;
 

@@ -7,6 +7,9 @@
 namespace varn {
 
 inline constexpr std::size_t kCaptionLength = 66;
+// The frame's size in page units; the axes place their ticks on it.
+inline constexpr float kFrameWidth = 12.5f;
+inline constexpr float kFrameHeight = 7.5f;
 inline constexpr std::size_t kAxisLabelLength = 20;
 
 // TITLE the three caption lines (66 characters each), XLABEL and YLABEL 20 characters each;

@@ -14,11 +14,6 @@ namespace varn {
 
 namespace {
 
-// Window-layer requests.
-constexpr int32_t kShowRaised = 3;
-constexpr int32_t kShowNotOnTop = 12;
-constexpr int32_t kArrangeCascade = 6;
-
 void beginScreenPlot(PlotDevice& dev, WindowMemory& windows) {
   ScreenDevice& screen = screenDevice();
   if (!windows.firstWindow) screen.showWindow(kShowRaised);

@@ -42,4 +42,9 @@ class Screen {
   virtual void arrangeWindows(int32_t mode) = 0;
 };
 
+// The window-layer requests the plot layer makes.
+inline constexpr int32_t kShowRaised = 3;       // map and raise the window
+inline constexpr int32_t kShowNotOnTop = 12;    // drop "always on top"
+inline constexpr int32_t kArrangeCascade = 6;   // cascade the plot windows
+
 }  // namespace varn

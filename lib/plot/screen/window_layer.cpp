@@ -1,6 +1,8 @@
 // The window layer over Xlib: windows found by title, titled, raised, kept above and cascaded.
 #include "plot/screen/window_layer.h"
 
+#include "plot/screen.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -24,10 +26,6 @@ constexpr auto kAdoptWait = std::chrono::seconds(2);
 constexpr auto kAdoptPoll = std::chrono::milliseconds(20);
 // Deep enough for a client window inside a window manager's frames.
 constexpr int kSearchDepth = 4;
-
-constexpr int32_t kShowRaised = 3;
-constexpr int32_t kShowNotOnTop = 12;
-constexpr int32_t kArrangeCascade = 6;
 
 Display* asDisplay(void* display) { return static_cast<Display*>(display); }
 
