@@ -26,7 +26,10 @@ void HSTTYP(int32_t unit, int32_t& nhst, std::span<std::string> htype) {
   std::string value(kValueLength, ' ');
   nhst = 0;
   if (EXPGET(unit, key, value) != 0) return;
-  if (const int ios = fmt::read("(I5)", value, {&nhst}); ios != 0) runtimeError("READ", ios, unit);
+  if (fmt::read("(I5)", value, {&nhst}) != 0) {
+    units().writeLine(kConsoleOut, " *** ERROR *** The number of histograms does not read: " + value);
+    stop("Damaged experiment file", kExitFailure);
+  }
 
   const int32_t capacity = std::min<int32_t>(kMaxHistograms, static_cast<int32_t>(htype.size()));
   if (nhst > capacity) {

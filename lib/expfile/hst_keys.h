@@ -17,7 +17,7 @@ std::string HAPKEY(int32_t iphas, int32_t ihst);
 
 // Reads the number of histograms (" EXPR  NHST") and their 4-character types (" EXPR  HTYPn"),
 // 12 to a record, into htype; a count beyond htype's size or 99 is cut down with a warning line.
-// A missing count gives nhst = 0.
+// A missing count gives nhst = 0; a count that does not read stops the program with a clear line.
 void HSTTYP(int32_t unit, int32_t& nhst, std::span<std::string> htype);
 
 }  // namespace varn

@@ -123,6 +123,7 @@ void readChosenHistogram(KeldranSession& s, int32_t IHST) {
   h.ICODOR = 0;
   say(" Reading histogram - please wait");
   h.ICALAV = 0;
+  requireProfilePoints(s.profileUnit, npnt);
   takeArrays(h, npnt);
   RDPROF(s.IEXP, IHST, h.HTYP, s.profileUnit, h.NPNT, {h.ICODE, h.XRAW, h.YOBS, h.YCALC, h.FACT, h.WT},
          h.ICODOR, h.ICALAV);

@@ -35,13 +35,15 @@ uint32_t littleEndianWord(const std::string& bytes, std::size_t word) {
   return uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
 }
 
+[[noreturn]] void profileReadError(int32_t IUNIT, int32_t IREC, int ios) {
+  units().writeLine(kConsoleOut, fmt::write("(A,I5)", {" **** Profile read error on record ", IREC}));
+  IOFAIL(ios, IUNIT);
+}
+
 void loadRecord(int32_t IUNIT, int32_t IREC) {
   ProfileBuffer& block = prfblk();
   const int ios = units().readRecord(IUNIT, IREC, block.bytes);
-  if (ios != 0) {
-    units().writeLine(kConsoleOut, fmt::write("(A,I5)", {" **** Profile read error on record ", IREC}));
-    IOFAIL(ios, IUNIT);
-  }
+  if (ios != 0) profileReadError(IUNIT, IREC, ios);
   for (int32_t w = 0; w < kWordsPerRecord; ++w) block.PRFBUF[w] = littleEndianWord(block.bytes, w);
   block.IRECBF = IREC;
 }
@@ -61,6 +63,11 @@ void OPNPRF(int32_t IEXP, int32_t IHST, int32_t& IUNIT) {
   const int ios = units().open(IUNIT, {name, FileStatus::Old, FileAction::Read, FileAccess::Direct,
                                        kProfileRecordBytes});
   if (ios != 0) IOFAIL(ios, IUNIT);
+}
+
+void requireProfilePoints(int32_t IUNIT, int32_t NPNT) {
+  const int32_t held = units().recordCount(IUNIT);
+  if (held < (NPNT - 1) / kPointsPerRecord + 1) profileReadError(IUNIT, held + 1, kIosEnd);
 }
 
 int32_t RDPPNT(int32_t IUNIT, int32_t IPT, int32_t& ICODE, float& X, float& YO, float& YC, float& FAC,

@@ -27,6 +27,10 @@ std::string profileFileName(const std::string& expFileName, int32_t ihst);
 // entry and the unit on return. A file that cannot be opened ends the program through IOFAIL.
 void OPNPRF(int32_t IEXP, int32_t IHST, int32_t& IUNIT);
 
+// Stops with the read error of the first record missing when the file open on IUNIT holds fewer
+// than NPNT points, as reading them would, but before memory is taken for a damaged point count.
+void requireProfilePoints(int32_t IUNIT, int32_t NPNT);
+
 // Point IPT (from 1) of the file open on IUNIT. A record that cannot be read ends the program.
 int32_t RDPPNT(int32_t IUNIT, int32_t IPT, int32_t& ICODE, float& X, float& YO, float& YC, float& FAC,
                float& YSUB, float& WT, float& RSPARE, int32_t& IPLO, int32_t& IPHI);

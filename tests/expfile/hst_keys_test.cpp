@@ -3,6 +3,7 @@
 #include "expfile_test.h"
 #include "support/console_capture.h"
 #include "support/exp_fixture.h"
+#include "util/program_stop.h"
 #include "util/units.h"
 
 namespace varn::test {
@@ -52,6 +53,22 @@ TEST_F(HistogramTypesTest, CountBeyondTheTableIsCutWithAWarning) {
   EXPECT_EQ(types[1], "PXC ");
   EXPECT_EQ(types[2], "    ");
   EXPECT_EQ(console.out(), " **** WARNING ***** The file lists 150 histograms; only 12 are used\n");
+}
+
+TEST_F(HistogramTypesTest, CountThatDoesNotReadStopsClearly) {
+  ExpFixture().record(" EXPR  NHST", "  abc").write("H.EXP");
+  openDirect(20, "H.EXP");
+  ConsoleCapture console;
+  std::vector<std::string> types(12, "????");
+  int32_t nhst = 0;
+  try {
+    HSTTYP(20, nhst, types);
+    FAIL() << "no stop";
+  } catch (const ProgramStop& s) {
+    EXPECT_EQ(s.status, kExitFailure);
+    EXPECT_EQ(s.text, "Damaged experiment file");
+  }
+  EXPECT_EQ(console.out(), " *** ERROR *** The number of histograms does not read:   abc" + std::string(63, ' ') + "\n");
 }
 
 }  // namespace

@@ -207,22 +207,30 @@ TEST(KeldranProgram, Stops) {
   struct Case {
     const char* what;
     std::vector<std::string> types;
+    std::string chans;  // the point count of histogram 1 (I10)
+    int profilePoints;  // points in ABC.P01; no file when negative
     std::string commands;
     std::string lastLine;
     std::string err;
     int status;
   };
   const std::vector<Case> cases{
-      {"N without powder histograms", {"SXC ", "SNT "}, "N\n", kPrompt,
+      {"N without powder histograms", {"SXC ", "SNT "}, "         5", -1, "N\n", kPrompt,
        "STOP No powder histograms found. KELDRAN terminated. statement executed\n", 1},
-      {"missing profile file", {"PXE "}, "H 1\n",
+      {"missing profile file", {"PXE "}, "         5", -1, "H 1\n",
        " **** Histogram will be used in least-squares\n FORTRAN error number   2 on unit 12\n",
+       "", 1},
+      // The damaged count must not have memory taken for it before the file is found short.
+      {"point count far beyond the profile file", {"PXE "}, "2147483647", 3, "H 1\n",
+       " Reading histogram - please wait\n **** Profile read error on record     2\n"
+       " FORTRAN error number  -1 on unit 12\n",
        "", 1},
   };
   for (const Case& c : cases) {
     TempDir dir;
-    ExpFixture().title(kTitle).histograms(c.types).record("HST  1 CHANS", std::string(20, ' ') + "         5")
+    ExpFixture().title(kTitle).histograms(c.types).record("HST  1 CHANS", std::string(20, ' ') + c.chans)
         .write(dir.file("ABC.EXP"));
+    if (c.profilePoints >= 0) writeProfileFile(dir.file("ABC.P01"), std::vector<ProfilePoint>(c.profilePoints));
     const Session s = run(dir, c.commands);
     ASSERT_GE(s.out.size(), c.lastLine.size()) << c.what;
     EXPECT_EQ(s.out.substr(s.out.size() - c.lastLine.size()), c.lastLine) << c.what;
