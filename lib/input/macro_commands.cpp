@@ -62,7 +62,9 @@ void startReplay(int& terminalFailures) {
     FREEUN(unit);
     const OpenSpec macroFile{std::string(trimRight(io.macnam)), FileStatus::Old, FileAction::Read,
                         FileAccess::Sequential};
-    if (units().open(unit, macroFile) == 0) {
+    // A file the program holds open, the macro being recorded above all, is not replayed: its
+    // replayed lines would be recorded into it again and the replay would never end.
+    if (!units().isConnected(macroFile.name) && units().open(unit, macroFile) == 0) {
       io.inunit = unit;
       say(" The commands will be read from " + io.macnam);
       return;

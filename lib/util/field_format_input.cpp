@@ -2,6 +2,7 @@
 #include "util/field_format_input.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -44,12 +45,45 @@ constexpr int kRealTextSize = 256;
 // The run time takes exponents of at most four digits, after the implied decimals.
 constexpr int kExponentLimit = 10000;
 
+bool sameLetters(std::string_view text, std::string_view upper) {
+  return text.size() == upper.size() &&
+         std::equal(text.begin(), text.end(), upper.begin(), [](char c, char u) { return (c & ~0x20) == u; });
+}
+
+// "Inf", "Infinity" or "NaN" in any letter case after an optional sign, as a refinement writes a
+// value that diverged; "NaN" may carry "(letters and digits)". The word ends at a blank or the
+// field's end, and what follows that blank is not looked at. False for any other field.
+template <typename T>
+bool readNonFinite(std::string_view field, T& value) {
+  std::size_t pos = field.find_first_not_of(' ');
+  if (pos == std::string_view::npos) return false;
+  const bool negative = field[pos] == '-';
+  if (field[pos] == '-' || field[pos] == '+') pos = field.find_first_not_of(' ', pos + 1);
+  if (pos == std::string_view::npos) return false;
+  field.remove_prefix(pos);
+  std::string_view word = field.substr(0, field.find(' '));
+  if (sameLetters(word, "INF") || sameLetters(word, "INFINITY")) {
+    value = negative ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
+    return true;
+  }
+  if (word.size() > 4 && word[3] == '(' && word.back() == ')') {
+    const std::string_view inside = word.substr(4, word.size() - 5);
+    if (!std::all_of(inside.begin(), inside.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+      return false;
+    word = word.substr(0, 3);
+  }
+  if (!sameLetters(word, "NAN")) return false;
+  value = std::numeric_limits<T>::quiet_NaN();
+  return true;
+}
+
 double convert(const char* text, double) { return std::strtod(text, nullptr); }
 float convert(const char* text, float) { return std::strtof(text, nullptr); }
 
 // Builds the normalised text "[-]digits[.digits]e<exponent>" and converts it once to T.
 template <typename T>
 bool readRealAs(std::string_view field, int d, int k, T& value) {
+  if (readNonFinite(field, value)) return true;
   FieldCursor in(field);
   char text[kRealTextSize + 16];
   int n = 0;

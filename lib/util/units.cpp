@@ -61,6 +61,18 @@ UnitTable::Unit* UnitTable::find(int unit) const {
   return units_[unit].get();
 }
 
+bool UnitTable::isConnected(const std::string& name) const {
+  struct stat wanted {};
+  if (::stat(name.c_str(), &wanted) != 0) return false;
+  for (int unit = 1; unit <= kMaxUnit; ++unit) {
+    const Unit* u = find(unit);
+    struct stat held {};
+    if (!u || fstat(fileno(u->fp), &held) != 0) continue;
+    if (held.st_dev == wanted.st_dev && held.st_ino == wanted.st_ino) return true;
+  }
+  return false;
+}
+
 bool UnitTable::isOpen(int unit) const {
   if (unit == kConsoleIn || unit == kConsoleOut) return true;
   return find(unit) != nullptr;

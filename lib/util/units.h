@@ -61,6 +61,8 @@ class UnitTable {
   void closeAll();
 
   bool isOpen(int unit) const;
+  // Whether the file of this name (under any name for it) is open on a unit.
+  bool isConnected(const std::string& name) const;
   // The file name a unit holds ("" for a closed unit; "stdin"/"stdout" for the console).
   std::string fileName(int unit) const;
 

@@ -106,6 +106,12 @@ TEST(Macro, RecordReplayAndCommands) {
        " A >" + kAskName + readingFrom("play.mac") + " A >" + kAskName + " A > 5\n B >" + helpBlock() +
            " B > B > 6\n",
        {{"rec.mac", "5\n"}}},
+      {"@R of the file being recorded is refused: replaying it into itself would never end",
+       {},
+       "@M\nself.mac\n1\n@R\nself.mac\nQUIT\n2\n",
+       {{"A", "1"}, {"B", "2"}},
+       " A >" + kAskName + " A > B >" + kAskName + kNotFound + kAskName + " Commands will be read from the terminal\n B >",
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

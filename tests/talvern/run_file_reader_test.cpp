@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,11 @@ TEST(FirstRunFile, ReadsNamedRecordsUntilOneFails) {
        {"A_______"},
        {1.0f},
        {0.1f}},
+      {"a diverged value does not end the list",
+       title + "   A                 Inf       -Infinity\n   B                 1.0             0.1\n",
+       {"A_______", "B_______"},
+       {std::numeric_limits<float>::infinity(), 1.0f},
+       {-std::numeric_limits<float>::infinity(), 0.1f}},
       {"title record only", title, {}, {}, {}},
       {"empty file", "", {}, {}, {}},
       {"first parameter unreadable", title + "   A               bad\n   B     1.0\n", {}, {}, {}},
@@ -96,6 +102,8 @@ TEST(LaterRunFile, ReadsValuesByPositionOrRefusesTheFile) {
       {"a field that does not read", title + "            1.0\n            abc\n", false, {}},
       {"CR inside the value field of a short record", title + "            1.0\r\n            2.0\r\n", true,
        {1.0f, 2.0f}},
+      {"a diverged value", title + "            1.0\n            Infinity         NaN\n", true,
+       {1.0f, std::numeric_limits<float>::infinity()}},
       {"no title record", "", false, {}},
   };
   for (const LaterFileCase& c : cases) {

@@ -89,6 +89,39 @@ TEST(FieldFormatInput, RealFields) {
   }
 }
 
+// Values a diverged refinement writes; what follows a blank after the word is not looked at.
+TEST(FieldFormatInput, InfinityAndNaNFields) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<RealCase> cases = {
+      {"     Infinity", 6, true, kInf},
+      {"  -  inf", 6, true, -kInf},
+      {"+INF 1", 6, true, kInf},
+      {"   NaN", 6, true, kNaN},
+      {"-nan", 6, true, kNaN},
+      {"NaN(0x7fc)", 6, true, kNaN},
+      {"NaN 5", 6, true, kNaN},
+      {"Infx", 6, false, -1.0},
+      {"infinit", 6, false, -1.0},
+      {"I n f", 6, false, -1.0},
+      {"NaN(", 6, false, -1.0},
+      {"nan(a b)", 6, false, -1.0},
+      {"--Inf", 6, false, -1.0},
+  };
+  for (const RealCase& c : cases) {
+    double value = -1.0;
+    float single = -1.0f;
+    EXPECT_EQ(readReal(c.field, c.d, value), c.reads) << '"' << c.field << '"';
+    EXPECT_EQ(readReal(c.field, c.d, single), c.reads) << '"' << c.field << '"';
+    if (std::isnan(c.value)) {
+      EXPECT_TRUE(std::isnan(value) && std::isnan(single)) << '"' << c.field << '"';
+    } else {
+      EXPECT_EQ(value, c.value) << '"' << c.field << '"';
+      EXPECT_EQ(single, static_cast<float>(c.value)) << '"' << c.field << '"';
+    }
+  }
+}
+
 TEST(FieldFormatInput, AFloatIsRoundedOnceFromTheDecimalText) {
   // Just above the midpoint between 1 and the next float: through double it would land on the
   // midpoint and round to even (1.0f).

@@ -36,6 +36,19 @@ TEST(Units, OpenStatuses) {
   }
 }
 
+TEST(Units, IsConnectedKnowsAFileUnderAnyOfItsNames) {
+  test::TempDir dir;
+  dir.write("held.txt", "kept\n");
+  dir.write("other.txt", "");
+  ASSERT_EQ(units().open(26, {dir.file("held.txt"), FileStatus::Unknown}), 0);
+  EXPECT_TRUE(units().isConnected(dir.file("held.txt")));
+  EXPECT_TRUE(units().isConnected(dir.path().string() + "/./held.txt"));
+  EXPECT_FALSE(units().isConnected(dir.file("other.txt")));
+  EXPECT_FALSE(units().isConnected(dir.file("missing.txt")));
+  units().close(26);
+  EXPECT_FALSE(units().isConnected(dir.file("held.txt")));
+}
+
 TEST(Units, SequentialLinesStripCarriageReturnAndWriteTruncates) {
   test::TempDir dir;
   dir.write("t.txt", "one\r\ntwo\nthree");
