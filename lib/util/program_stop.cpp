@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "util/field_format.h"
 #include "util/units.h"
 
 namespace varn {
@@ -12,6 +13,7 @@ void stop(std::string_view text, int status) { throw ProgramStop{std::string(tex
 
 std::string ioStatusText(int ios) {
   if (ios == kIosEnd) return "end of file";
+  if (ios == fmt::kBadFieldStatus) return "a field does not read as its layout asks";
   if (ios > 0) return std::strerror(ios);
   return "status " + std::to_string(ios);
 }

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 
 #include "support/console_capture.h"
 #include "support/temp_dir.h"
 #include "util/degree_trig.h"
+#include "util/field_format.h"
 #include "util/freeun.h"
 #include "util/iofail.h"
 #include "util/program_stop.h"
@@ -89,6 +91,12 @@ TEST(ProgramEnd, StopLineAndStatus) {
     EXPECT_EQ(status, c.status);
     EXPECT_EQ(console.err(), c.err);
   }
+}
+
+TEST(ProgramEnd, StatusTexts) {
+  EXPECT_EQ(ioStatusText(kIosEnd), "end of file");
+  EXPECT_EQ(ioStatusText(fmt::kBadFieldStatus), "a field does not read as its layout asks");
+  EXPECT_EQ(ioStatusText(ENOENT), "No such file or directory");
 }
 
 TEST(ProgramEnd, RuntimeErrorNamesOperationUnitAndFile) {
