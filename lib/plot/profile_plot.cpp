@@ -25,9 +25,6 @@ namespace {
 
 constexpr int32_t kPhases = 9;
 constexpr char kNoFurtherPlot = ' ';  // the scaling PLTRNG returns for an empty range answer
-constexpr int32_t kFirstPhaseBit = 4;
-
-int32_t phaseBit(int32_t phase) { return kFirstPhaseBit << (phase - 1); }
 
 // The arguments of one call, cut to what the arrays hold.
 struct Profile {

@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "plot/point_codes.h"
+
 namespace varn {
 
 // Bits of the option word IOPT.
@@ -16,9 +18,6 @@ inline constexpr int32_t kPlusMarkers = 4;
 inline constexpr int32_t kCursorReadout = 8;
 inline constexpr int32_t kHorizontalErrorBars = 16;
 inline constexpr int32_t kVerticalErrorBars = 32;
-
-// Bit of ICODE that marks an excluded point.
-inline constexpr int32_t kExcludedPoint = 2;
 
 // Plots NPTS points of X, Y over XMIN..XMAX (the data range when XMIN >= XMAX), and the second curve
 // X2, Y2 of |N2| points (with the difference Y - Y2 when N2 < 0), or error bars from X2 and Y2.

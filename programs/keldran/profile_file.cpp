@@ -106,12 +106,12 @@ void RDPROF(int32_t IEXP, int32_t IHST, std::string_view HTYP, int32_t IUNIT, in
     else if (scan == 'C') profile.XRAW[I] /= 100.0f;
     // An excluded point still tells that the histogram has calculated intensities.
     if (profile.YCALC[I] > 0.0f) ICALAV = 1;
-    if (profile.ICODE[I] & kCodeExcluded) {
+    if (profile.ICODE[I] & kExcludedPoint) {
       profile.YOBS[I] = profile.YCALC[I] = profile.FACT[I] = profile.WT[I] = 0.0f;
     } else {
       profile.YOBS[I] -= YSUB;
     }
-    if ((profile.ICODE[I] & kCodeWeightDropped) && !backgroundRefined) profile.WT[I] = 0.0f;
+    if ((profile.ICODE[I] & kWeightDroppedPoint) && !backgroundRefined) profile.WT[I] = 0.0f;
     ICODOR |= profile.ICODE[I];
   }
 }

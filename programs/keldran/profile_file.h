@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "plot/point_codes.h"
+
 namespace varn {
 
 // 512-byte records of 128 32-bit little-endian words; 14 points of 9 words each, words 127-128 unused.
@@ -14,10 +16,6 @@ inline constexpr int32_t kPointsPerRecord = 14;
 inline constexpr int32_t kWordsPerPoint = 9;
 // The ninth word of a point packs a pair as IPHI * kPairBase + IPLO.
 inline constexpr int32_t kPairBase = 46340;
-
-// Code word bits of a point.
-inline constexpr int32_t kCodeWeightDropped = 1;
-inline constexpr int32_t kCodeExcluded = 2;
 
 // The profile file of histogram ihst beside the experiment file expFileName: the name up to its
 // first ".EXP", then ".P" and the number in two digits ("ABC.EXP" and 3 give "ABC.P03").
