@@ -32,6 +32,20 @@ TEST(DegreeTrig, SingleFactorMultipliedInDouble) {
   EXPECT_EQ(COSD(60.0f), 0.5f);
 }
 
+TEST(DegreeTrig, InverseFunctionsClampAndGiveDegrees) {
+  struct Case {
+    float (*fn)(float);
+    float x;
+    float degrees;
+  };
+  const Case cases[] = {
+      {ASIND, 0.5f, 30.0f},  {ASIND, 1.0f, 90.0f},   {ASIND, 1.5f, 90.0f}, {ASIND, -2.0f, -90.0f},
+      {ASIND, 0.0f, 0.0f},   {ATAND, 1.0f, 45.0f},   {ATAND, -1.0f, -45.0f}, {ATAND, 0.0f, 0.0f},
+      {ATAND, 1.0e30f, 90.0f},
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(c.fn(c.x), c.degrees) << c.x;
+}
+
 TEST(FreeUnit, HintsAndOpenUnits) {
   test::TempDir dir;
   test::ConsoleCapture console;

@@ -1,0 +1,93 @@
+// DAOPEN: a file opened as direct-access 82-byte records, other physical forms through a scratch copy.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+
+#include "physical_form.h"
+#include "raw_file_open.h"
+#include "util/freeun.h"
+#include "util/program_stop.h"
+#include "util/units.h"
+
+namespace varn::morvite {
+
+namespace {
+
+constexpr int32_t kCrLfRecordLength = 82;
+
+// The whole file, read once; 0 or the error number.
+int readWholeFile(const std::string& path, std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  struct stat st {};
+  int status = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  if (status == 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[1 << 16];
+  while (status == 0) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got > 0) {
+      bytes.append(buffer, static_cast<std::size_t>(got));
+    } else if (errno != EINTR) {
+      status = errno;
+    }
+  }
+  ::close(fd);
+  return status;
+}
+
+void copyIntoScratch(int32_t& unit, const RecordImage& records) {
+  FREEUN(unit);
+  const int ios = units().open(unit, {"", FileStatus::Scratch, FileAction::ReadWrite, FileAccess::Direct, kCrLfRecordLength});
+  if (ios != 0) runtimeError("OPEN", ios, unit, "scratch file");
+  std::string record;
+  for (int64_t k = 1; k <= records.count(); ++k) {
+    record.assign(records.record(k));
+    record += "\r\n";
+    const int written = units().writeRecord(unit, static_cast<int32_t>(k), record);
+    if (written != 0) runtimeError("WRITE", written, unit);
+  }
+}
+
+}  // namespace
+
+void DAOPEN(int32_t& unit, std::string_view name, int32_t& ierr, int32_t lname, RecordImage* image) {
+  const std::string path(name.substr(0, static_cast<std::size_t>(std::clamp<int32_t>(lname, 0, static_cast<int32_t>(name.size())))));
+  std::string bytes;
+  ierr = readWholeFile(path, bytes);
+  if (ierr != 0) return;
+  const PhysicalForm form = physicalForm(bytes);
+  RecordImage records = recordsOf(bytes, form);
+  if (form == PhysicalForm::CrLfRecords) {
+    FREEUN(unit);
+    ierr = units().open(unit, {path, FileStatus::Old, FileAction::Read, FileAccess::Direct, kCrLfRecordLength});
+  } else {
+    writeLineOrAbort(kConsoleOut, form == PhysicalForm::BareRecords ? " File is apparently unix direct access format"
+                                                                    : " File is apparently sequential access format");
+    writeLineOrAbort(kConsoleOut, " conversion to DOS direct access scratch attempted");
+    copyIntoScratch(unit, records);
+    writeLineOrAbort(kConsoleOut, " Conversion to scratch complete");
+    writeLineOrAbort(kConsoleOut, " Use GRENTAK to avoid this conversion");
+  }
+  if (ierr == 0 && image != nullptr) *image = std::move(records);
+}
+
+}  // namespace varn::morvite
+
+namespace varn::morvite {
+
+int32_t openRawFile(RawDataFile& file, std::string_view path) {
+  int32_t unit = kRawUnitHint;
+  int32_t ierr = 0;
+  DAOPEN(unit, path, ierr, static_cast<int32_t>(path.size()), &file.records);
+  if (ierr != 0) return ierr;
+  file.unit = unit;
+  file.points = PointBuffer{};
+  return 0;
+}
+
+}  // namespace varn::morvite

@@ -1,0 +1,22 @@
+// Arithmetic the bin schemes share: pi as the programs hold it and checked float-to-integer conversions.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace varn::morvite {
+
+// 4 arctan(1) in single precision.
+inline const float kPi = 4.0f * std::atan(1.0f);
+
+// Towards zero; nothing for a value that is not finite or does not fit a 32-bit integer.
+inline std::optional<int32_t> truncatedInt(double value) {
+  if (!(value > -2147483649.0 && value < 2147483648.0)) return std::nullopt;
+  return static_cast<int32_t>(value);
+}
+
+// Nearest integer, halves away from zero; nothing when it does not fit a 32-bit integer.
+inline std::optional<int32_t> nearestInt(double value) { return truncatedInt(std::round(value)); }
+
+}  // namespace varn::morvite
