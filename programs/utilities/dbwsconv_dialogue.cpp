@@ -1,0 +1,79 @@
+// dbwsconv: asks for the DBWS file and the raw data file, checks every count, then converts.
+#include "dbwsconv_dialogue.h"
+
+#include <string>
+
+#include "dbws_file.h"
+#include "input/dialogue.h"
+#include "util/fixed_text.h"
+#include "util/program_stop.h"
+#include "util/units.h"
+
+namespace varn::dbwsconv {
+
+namespace {
+
+constexpr int kInputUnit = 1;
+constexpr int kOutputUnit = 2;
+constexpr std::size_t kNameLength = 80;
+constexpr std::size_t kTitleLength = 80;
+
+[[noreturn]] void refuse(int64_t lineNumber, const std::string& why) {
+  writeLineOrAbort(kConsoleOut, " *** Line " + std::to_string(lineNumber) + " of the DBWS file: " + why + " ***");
+  writeLineOrAbort(kConsoleOut, " *** No raw data file written ***");
+  stop("", kExitFailure);
+}
+
+// The title and the data lines, up to the end of the file or the first line that does not read.
+DbwsData readInput() {
+  DbwsData data;
+  std::string line;
+  const int titleStatus = units().readLine(kInputUnit, line);
+  if (titleStatus != 0) runtimeError("READ", titleStatus, kInputUnit);
+  data.title = fixedText(line, kTitleLength);
+  for (int64_t lineNumber = 2;; ++lineNumber) {
+    if (units().readLine(kInputUnit, line) != 0) break;
+    std::array<int32_t, kCountsPerLine> counts{};
+    const int32_t fields = readDataLine(line, counts);
+    if (fields == kCountsPerLine && data.nchan == kMaxDataLines * kCountsPerLine) {
+      refuse(lineNumber, "more than " + std::to_string(kMaxDataLines) + " data lines");
+    }
+    data.counts.insert(data.counts.end(), counts.begin(), counts.begin() + fields);
+    if (fields < kCountsPerLine) break;
+    for (int32_t c : counts) {
+      if (c < kLowestCount || c > kHighestCount) {
+        refuse(lineNumber, "the count " + std::to_string(c) + " is outside " + std::to_string(kLowestCount) + " to " +
+                               std::to_string(kHighestCount));
+      }
+    }
+    data.nchan += kCountsPerLine;
+  }
+  return data;
+}
+
+}  // namespace
+
+void runDbwsconv() {
+  std::string input(kNameLength, ' ');
+  ASKSTR("Enter input DBWS datafile name", 1, input);
+  const std::string inputName(trimRight(input));
+  openOrAbort(kInputUnit, {inputName, FileStatus::Old, FileAction::Read, FileAccess::Sequential});
+
+  std::string output(kNameLength, ' ');
+  for (;;) {
+    ASKSTR("Enter output VARN datafile name", 1, output);
+    if (!units().isConnected(std::string(trimRight(output)))) break;
+    writeLineOrAbort(kConsoleOut, " *** The output file cannot be the input file ***");
+  }
+  const std::string outputName(trimRight(output));
+
+  // Everything is read and checked before the output file is touched.
+  const DbwsData data = readInput();
+  units().close(kInputUnit);
+  openOrAbort(kOutputUnit, {outputName, FileStatus::Replace, FileAction::ReadWrite, FileAccess::Sequential});
+  for (const std::string& line : rawFileLines(data)) writeLineOrAbort(kOutputUnit, line);
+  const int closed = units().close(kOutputUnit);
+  if (closed != 0) runtimeError("CLOSE", closed, kOutputUnit);
+}
+
+}  // namespace varn::dbwsconv
