@@ -73,6 +73,11 @@ void CHNPOS(int32_t ichan, float& x, float& width, int32_t& iflag) {
   } else {
     mapPosition(map, ichan, x, width, iflag);
   }
+  // Coefficients outside a formula's domain (a logarithm of 0, say) give no position.
+  if (!std::isfinite(x)) {
+    x = 0.0f;
+    iflag = 1;
+  }
 }
 
 }  // namespace varn::morvite

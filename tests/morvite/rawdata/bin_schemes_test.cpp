@@ -258,6 +258,23 @@ TEST_F(BinSchemes, BeyondBackscatteringAndOutsideTheBank) {
   EXPECT_EQ(out(), " *** Unrecognized binning scheme: XYZW  ***\n");
 }
 
+TEST_F(BinSchemes, FormulasOutsideTheirDomainGiveNoPosition) {
+  const struct {
+    std::string word;
+    Coefficients b;
+  } cases[] = {
+      {"SLOG", {-5, 20000, 0.001f, 0}},
+      {"EDS ", {std::numeric_limits<float>::infinity(), 1, 0, 0}},
+      {"LPSD", {std::numeric_limits<float>::quiet_NaN(), 640, 2, 0}},
+  };
+  for (const auto& c : cases) {
+    set(c.word, c.b);
+    const Position p = position(3);
+    EXPECT_EQ(p.iflag, 1) << c.word << " " << c.b[0];
+    EXPECT_EQ(p.x, 0.0f) << c.word << " " << c.b[0];
+  }
+}
+
 TEST_F(BinSchemes, RalfLinearAndLogarithmicParts) {
   set("RALF", {32000, 160, 64000, 0.0005f});
   const struct {
