@@ -21,10 +21,12 @@ constexpr int32_t kCrLfRecordLength = 82;
 
 // The whole file, read once; 0 or the error number.
 int readWholeFile(const std::string& path, std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that opening a pipe does not wait for a writer; regular files are not affected.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return errno;
   struct stat st {};
-  int status = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  // Only a regular file has records: a folder, a device or a pipe is refused rather than read.
+  int status = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : !S_ISREG(st.st_mode) ? EINVAL : 0;
   if (status == 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[1 << 16];
   while (status == 0) {

@@ -2,6 +2,8 @@
 // file dialogue, the bank list and the instrument file name.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -92,10 +94,11 @@ TEST_F(RawFileOpen, EachFormOpensAsRecordsOfEightyTwoBytes) {
 
 TEST_F(RawFileOpen, FilesThatCannotBeRead) {
   std::filesystem::create_directory(dir_.path() / "folder");
+  ASSERT_EQ(mkfifo((dir_.path() / "pipe").c_str(), 0600), 0);
   const struct {
     std::string name;
     int32_t ierr;
-  } cases[] = {{"missing.raw", ENOENT}, {"folder", EISDIR}};
+  } cases[] = {{"missing.raw", ENOENT}, {"folder", EISDIR}, {"/dev/zero", EINVAL}, {"pipe", EINVAL}};
   for (const auto& c : cases) {
     int32_t unit = 11;
     int32_t ierr = 0;
