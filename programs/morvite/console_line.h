@@ -1,0 +1,12 @@
+// One line of text on the console, the way every MORVITE message is written.
+#pragma once
+
+#include <string_view>
+
+#include "util/units.h"
+
+namespace varn::morvite {
+
+inline void say(std::string_view line) { writeLineOrAbort(kConsoleOut, line); }
+
+}  // namespace varn::morvite

@@ -1,0 +1,36 @@
+// The instrument parameter file: its open dialogue, bank keys, bank list and the records MORVITE reads.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "morvite_session.h"
+
+namespace varn::morvite {
+
+// Opens the instrument parameter file for keyed reading on a free unit (hint IUNIT). A non-blank
+// NAME is offered first; otherwise, or when refused or missing, the name is asked for until an
+// existing file is given. FTYPE names the kind of file in the question.
+void OPNINST(int32_t& IUNIT, std::string& NAME, std::string_view FTYPE);
+
+// "INS " and the bank number in two columns: the key prefix of a bank's records.
+std::string INSKEY(int32_t IBANK);
+
+// Lists the banks that have instrument data, up to NBANK of them.
+void INSBNKS(int32_t INSUNT, int32_t NBANK, std::string_view HTYPE);
+
+// The histogram type and the number of banks; missing records give a blank type and 0 banks.
+void readInstrumentHeader(int32_t INSUNT, std::string& HTYPE, int32_t& NBANK);
+
+// Whether the instrument constants record of set ISET exists.
+bool hasInstrumentSet(int32_t INSUNT, int32_t ISET);
+
+// Reads set ISET's constants (printing their line and writing caption line 2), the bank name
+// into columns 53-64 of caption line 1, and the incident spectrum. IBANK numbers the printed
+// lines of the types other than time of flight.
+void readBankInstrument(int32_t INSUNT, std::string_view HTYPE, int32_t ISET, int32_t IBANK, InstrumentConstants& c,
+                        std::array<std::string, 3>& TITLE);
+
+}  // namespace varn::morvite

@@ -1,0 +1,171 @@
+// The keyed records of the instrument parameter file: header, bank constants, name, spectrum, bank list.
+#include <cmath>
+#include <optional>
+
+#include "expfile/expget.h"
+#include "instrument_file.h"
+#include "util/degree_trig.h"
+#include "util/field_format.h"
+#include "util/program_stop.h"
+#include "util/units.h"
+#include "console_line.h"
+
+namespace varn::morvite {
+namespace {
+
+enum class InstrumentKind { TimeOfFlight, NeutronWavelength, XrayWavelength, XrayEnergy, Other };
+
+InstrumentKind kindOf(std::string_view HTYPE) {
+  const std::string_view letters = HTYPE.size() >= 3 ? HTYPE.substr(1, 2) : std::string_view();
+  if (HTYPE.size() >= 3 && HTYPE[2] == 'T') return InstrumentKind::TimeOfFlight;
+  if (letters == "NC") return InstrumentKind::NeutronWavelength;
+  if (letters == "XC") return InstrumentKind::XrayWavelength;
+  if (letters == "XE") return InstrumentKind::XrayEnergy;
+  return InstrumentKind::Other;
+}
+
+// The value of a record, blank when the record is missing; found tells which.
+std::string recordValue(int32_t unit, const std::string& key, bool* found = nullptr) {
+  std::string k = key;
+  std::string value(68, ' ');
+  const bool present = EXPGET(unit, k, value) == 0;
+  if (!present) value.assign(68, ' ');
+  if (found != nullptr) *found = present;
+  return value;
+}
+
+// Reads a record's fields; a field that does not read ends the program with the run-time report.
+void readFields(int32_t unit, std::string_view layout, std::string_view value,
+                std::initializer_list<fmt::Target> targets) {
+  const int ios = fmt::read(layout, value, targets);
+  if (ios != 0) runtimeError("READ", ios, unit);
+}
+
+void readConstants(int32_t INSUNT, InstrumentKind kind, int32_t ISET, int32_t IBANK, InstrumentConstants& c,
+                   std::string& caption) {
+  const std::string prefix = INSKEY(ISET);
+  const std::string icons = recordValue(INSUNT, prefix + " ICONS");
+  switch (kind) {
+    case InstrumentKind::TimeOfFlight:
+      readFields(INSUNT, "(3F10.0)", icons, {&c.DIFC, &c.DIFA, &c.ZERO});
+      readFields(INSUNT, "(10X,F10.0)", recordValue(INSUNT, prefix + "BNKPAR"), {&c.TTH});
+      say(fmt::write("(' Bank ',I2,' DIFC = ',F10.2,' 2-theta = ',F10.3)", {ISET, c.DIFC, c.TTH}));
+      caption = fmt::write("(' Bank no. = ',I2,' Two-theta = ',F8.2)", {ISET, c.TTH});
+      c.DIFC /= 1000.0f;
+      c.DIFA /= 1000.0f;
+      c.ZERO /= 1000.0f;
+      c.SINTH = std::abs(SIND(c.TTH / 2.0f));
+      break;
+    case InstrumentKind::NeutronWavelength:
+      readFields(INSUNT, "(F10.0,10X,F10.0)", icons, {&c.WAVE1, &c.ZERO});
+      say(fmt::write("(' Scan ',I2,' Lambda = ',F10.5)", {IBANK, c.WAVE1}));
+      caption = fmt::write("(' Scan no. = ',I2,' Lambda = ',F8.4)", {IBANK, c.WAVE1});
+      c.ZERO /= 100.0f;
+      break;
+    case InstrumentKind::XrayWavelength:
+      readFields(INSUNT, "(3F10.0,10X,F10.0,I5,F10.0)", icons,
+                 {&c.WAVE1, &c.WAVE2, &c.ZERO, &c.POLA, &c.IPOLA, &c.RATIO});
+      say(fmt::write("(' Scan ',I2,' Lambda-1 = ',F10.5,' Lambda-2 = ',F10.5,/,' Polariz. = ',F10.5,"
+                     "' IPOLA = ',I2,' Ka2/Ka1 = ',F10.4)",
+                     {IBANK, c.WAVE1, c.WAVE2, c.POLA, c.IPOLA, c.RATIO}));
+      caption = fmt::write("(' Scan no. = ',I2,' Lambda1,lambda2 = ',2F8.4)", {IBANK, c.WAVE1, c.WAVE2});
+      c.ZERO /= 100.0f;
+      break;
+    case InstrumentKind::XrayEnergy:
+      readFields(INSUNT, "(F10.0,30X,F10.0,I5)", icons, {&c.WAVE1, &c.POLA, &c.IPOLA});
+      say(fmt::write("(' Scan ',I2,' 2-Theta = ',F10.5,' Polariz. = ',F10.5,' IPOLA = ',I2)",
+                     {IBANK, c.WAVE1, c.POLA, c.IPOLA}));
+      caption = fmt::write("(' Scan no. = ',I2,' 2-Theta = ',F8.4)", {IBANK, c.WAVE1});
+      break;
+    case InstrumentKind::Other:
+      return;
+  }
+  caption.resize(66, ' ');
+}
+
+void readSpectrum(int32_t INSUNT, const std::string& prefix, InstrumentConstants& c) {
+  readFields(INSUNT, "(I5,2F10.3)", recordValue(INSUNT, prefix + "I ITYP"), {&c.ITYP, &c.TMIN, &c.TMAX});
+  if (c.ITYP == 0) return;
+  for (int k = 1; k <= 3; ++k) {
+    float* four = &c.SPCOEF[static_cast<std::size_t>(4 * k - 4)];
+    readFields(INSUNT, "(4E15.6)", recordValue(INSUNT, prefix + "ICOFF" + std::to_string(k)),
+               {four, four + 1, four + 2, four + 3});
+  }
+}
+
+// The list line of bank b, or none when the bank has no instrument data of its type.
+std::optional<std::string> bankLine(int32_t INSUNT, InstrumentKind kind, int32_t b) {
+  bool found = false;
+  const std::string icons = recordValue(INSUNT, INSKEY(b) + " ICONS", &found);
+  switch (kind) {
+    case InstrumentKind::TimeOfFlight: {
+      float difc = 0.0f, tth = 0.0f;
+      readFields(INSUNT, "(F10.0)", icons, {&difc});
+      readFields(INSUNT, "(10X,F10.0)", recordValue(INSUNT, INSKEY(b) + "BNKPAR", &found), {&tth});
+      if (!found || difc <= 0.0f) return std::nullopt;
+      return fmt::write("(' Bank ',I2,' DIFC = ',F10.2,' 2-theta = ',F10.3)", {b, difc, tth});
+    }
+    case InstrumentKind::NeutronWavelength: {
+      if (!found) return std::nullopt;
+      float wave = 0.0f;
+      readFields(INSUNT, "(F10.0)", icons, {&wave});
+      return fmt::write("(' Bank ',I2,' Lambda = ',F10.5)", {b, wave});
+    }
+    case InstrumentKind::XrayWavelength: {
+      if (!found) return std::nullopt;
+      float wave1 = 0.0f, wave2 = 0.0f, pola = 0.0f;
+      readFields(INSUNT, "(2F10.0,20X,F10.0)", icons, {&wave1, &wave2, &pola});
+      return fmt::write("(' Bank ',I2,' Lambda-1 = ',F10.5,' Lambda-2 = ',F10.5,' Polariz. = ',F10.5)",
+                        {b, wave1, wave2, pola});
+    }
+    case InstrumentKind::XrayEnergy: {
+      if (!found) return std::nullopt;
+      float tth = 0.0f, pola = 0.0f;
+      readFields(INSUNT, "(F10.0,30X,F10.0)", icons, {&tth, &pola});
+      return fmt::write("(' Bank ',I2,' 2-Theta = ',F10.5,' Polariz. = ',F10.5)", {b, tth, pola});
+    }
+    case InstrumentKind::Other: break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string INSKEY(int32_t IBANK) { return fmt::write("('INS ',I2)", {IBANK}); }
+
+void readInstrumentHeader(int32_t INSUNT, std::string& HTYPE, int32_t& NBANK) {
+  HTYPE = recordValue(INSUNT, "INS   HTYPE ").substr(2, 4);
+  NBANK = 0;
+  readFields(INSUNT, "(I5)", recordValue(INSUNT, "INS   BANK  "), {&NBANK});
+}
+
+bool hasInstrumentSet(int32_t INSUNT, int32_t ISET) {
+  bool found = false;
+  recordValue(INSUNT, INSKEY(ISET) + " ICONS", &found);
+  return found;
+}
+
+void readBankInstrument(int32_t INSUNT, std::string_view HTYPE, int32_t ISET, int32_t IBANK, InstrumentConstants& c,
+                        std::array<std::string, 3>& TITLE) {
+  readConstants(INSUNT, kindOf(HTYPE), ISET, IBANK, c, TITLE[1]);
+  const std::string prefix = INSKEY(ISET);
+  TITLE[0].replace(52, 12, recordValue(INSUNT, prefix + "BNKNAM").substr(1, 12));
+  readSpectrum(INSUNT, prefix, c);
+}
+
+void INSBNKS(int32_t INSUNT, int32_t NBANK, std::string_view HTYPE) {
+  say(" Available banks of data:");
+  const InstrumentKind kind = kindOf(HTYPE);
+  if (kind == InstrumentKind::Other) return;
+  int32_t listed = 0;
+  for (int32_t b = 1; listed < NBANK && b < 100; ++b) {
+    if (const auto line = bankLine(INSUNT, kind, b)) {
+      say(*line);
+      ++listed;
+    } else {
+      say(fmt::write("(A,I2)", {" No instrument data available for bank ", b}));
+    }
+  }
+}
+
+}  // namespace varn::morvite

@@ -1,0 +1,70 @@
+// The state MORVITE's main program keeps for the whole run: files, the bank and its instrument
+// constants, the plot settings and captions, and the command dialogue.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "util/work_memory.h"
+
+namespace varn::morvite {
+
+// The bank arrays hold at most this many points.
+inline constexpr int32_t kMaxBankPoints = 90000;
+inline constexpr int32_t kMaxScaleRanges = 5;
+inline constexpr int32_t kSpectrumCoefficients = 12;
+inline constexpr std::size_t kCaptionLength = 66;
+
+// The constants of the bank in use, read from the instrument parameter file. Those a histogram
+// type does not read keep what they held before.
+struct InstrumentConstants {
+  float DIFC = 0.0f, DIFA = 0.0f, ZERO = 0.0f, TTH = 0.0f;
+  float WAVE1 = 0.0f, WAVE2 = 0.0f, POLA = 0.0f, RATIO = 0.0f, SINTH = 0.0f;
+  int32_t IPOLA = 0;
+  // Incident spectrum: type, range and coefficients.
+  int32_t ITYP = 0;
+  float TMIN = 0.0f, TMAX = 0.0f;
+  std::array<float, kSpectrumCoefficients> SPCOEF{};
+};
+
+struct PlotSettings {
+  int32_t KCOMP = 1;  // compression ratio
+  int32_t IDSP = 1;   // X axis in d-spacing
+  int32_t IINC = 0;   // intensities divided by the incident spectrum
+  int32_t IOPT = 5;   // option word of the profile plot
+  int32_t IRES = 0;   // high resolution
+  int32_t NSCL = 0;
+  std::array<float, kMaxScaleRanges> SCLPOS{0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  std::array<float, kMaxScaleRanges> SCLMUL{1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+};
+
+// One bank as read: positions, intensities and variances.
+struct Bank {
+  int32_t NPTS = 0;
+  std::vector<float> X, Y, VAR;
+};
+
+struct MorviteSession {
+  int32_t IRAW = 0, INSUNT = 0;
+  std::string RAWNAM = std::string(kCaptionLength, ' ');
+  std::string INSNAM = std::string(kCaptionLength, ' ');
+  std::string HTYPE = "    ";
+  std::string BNKWRD = "bank";
+  int32_t NBANK = 0;
+  int32_t IBANK = 0, ISET = 0;
+  InstrumentConstants constants;
+  Bank bank;
+  WorkArray<float> XPLT, YPLT, RNORM, XC, YC;
+  PlotSettings settings;
+  std::array<std::string, 3> TITLE{std::string(kCaptionLength, ' '), std::string(kCaptionLength, ' '),
+                                   std::string(kCaptionLength, ' ')};
+  std::string XLABEL = std::string(20, ' ');
+  std::string YLABEL = std::string(20, ' ');
+  std::string command = " ";
+  int32_t mode = 1;      // type-ahead mode of the command, bank and compression questions
+  int32_t textUnit = 0;  // unit of the last text output: the hint for the next
+};
+
+}  // namespace varn::morvite

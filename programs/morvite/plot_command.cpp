@@ -1,0 +1,71 @@
+// The plot of the bank: arrays, axis labels, captions and compression before the profile plot.
+#include "plot_command.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "compression.h"
+#include "console_line.h"
+#include "plot/background_functions.h"
+#include "plot/plot_preparation.h"
+#include "plot/profile_plot.h"
+#include "util/field_format.h"
+#include "util/fixed_text.h"
+
+namespace varn::morvite {
+namespace {
+
+constexpr int32_t kCaptionRanges = 4;
+
+void setAxisLabels(MorviteSession& s) {
+  const char scan = scanLetter(s.HTYPE);
+  const bool normalised = s.settings.IINC == 1;
+  if (s.settings.IDSP == 1) s.XLABEL = fixedText("D-spacing, A", 20);
+  else if (scan == 'T') s.XLABEL = fixedText("TOF, msec", 20);
+  else if (scan == 'C') s.XLABEL = fixedText("2-Theta, deg", 20);
+  else if (scan == 'E') s.XLABEL = fixedText("Energy, keV", 20);
+  if (scan == 'T') s.YLABEL = fixedText(normalised ? "Norm. count/musec." : "Counts/musec.", 20);
+  else if (scan == 'C' || scan == 'E') s.YLABEL = fixedText(normalised ? "Norm. Counts" : "Counts", 20);
+}
+
+}  // namespace
+
+std::string scalingCaption(const PlotSettings& settings) {
+  if (settings.NSCL < 1) return std::string(kCaptionLength, ' ');
+  std::vector<fmt::Value> values{std::string_view("Scaling:")};
+  const auto shown = static_cast<std::size_t>(std::min(settings.NSCL, kCaptionRanges));
+  for (std::size_t k = 0; k < shown; ++k) {
+    values.emplace_back(settings.SCLPOS[k]);
+    values.emplace_back(settings.SCLMUL[k]);
+  }
+  return fixedText(fmt::write("(A,4(F5.1,\"(\",F5.1,\"X) \"))", values), kCaptionLength);
+}
+
+void plotBank(MorviteSession& s) {
+  if (s.IBANK == 0) {
+    say(" No histogram selected for plotting - ERROR");
+    return;
+  }
+  const PlotSettings& o = s.settings;
+  Bank& b = s.bank;
+  float XMIN = 0.0f, XMAX = 0.0f;
+  const std::vector<float> unused;
+  PLTPRP(s.HTYPE, 0, o.IDSP, 1 - o.IINC, 0, 0, 0, 0, unused, XMIN, XMAX, s.constants.DIFC, s.constants.DIFA,
+         s.constants.ZERO, s.constants.WAVE1, 0.0f, 0.0f, b.NPTS, b.X, s.XPLT, b.Y, unused, s.RNORM, unused,
+         o.NSCL, o.SCLPOS, o.SCLMUL, s.YPLT, {});
+  setAxisLabels(s);
+  s.TITLE[1].replace(40, 26, fixedText(" Observed Profile", 26));
+  FREMEM(s.XC);
+  FREMEM(s.YC);
+  int32_t NC = (b.NPTS - 1) / o.KCOMP + 1;
+  GETMEM(s.XC, static_cast<std::size_t>(std::max(NC, 0)));
+  GETMEM(s.YC, static_cast<std::size_t>(std::max(NC, 0)));
+  COMPRS(s.HTYPE, b.NPTS, s.YPLT, s.XPLT, NC, s.YC, s.XC);
+  s.TITLE[2] = scalingCaption(o);
+  if (NC > 0) {
+    PRFPLT(NC, s.XC, s.YC, XMIN, XMAX, 0, {}, {}, o.IOPT, s.TITLE, s.XLABEL, s.YLABEL, 0, {}, o.IRES);
+  }
+  s.TITLE[2].assign(kCaptionLength, ' ');
+}
+
+}  // namespace varn::morvite

@@ -1,0 +1,50 @@
+// Channel grouping for the plot: group size, whole groups only, width weighting and the report line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "compression.h"
+#include "support/console_capture.h"
+
+namespace varn::morvite {
+namespace {
+
+TEST(Compression, GroupsWholeGroupsWithANextChannel) {
+  struct Case {
+    const char* what;
+    std::string HTYPE;
+    std::vector<float> X, Y;
+    int32_t KCOMP;
+    std::vector<float> XC, YC;
+    std::string line;
+  };
+  const std::vector<float> ten{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  const std::vector<Case> cases{
+      {"group of 5 from ratio 6, tail group dropped", "PNC ", ten, ten, 6, {3.5f}, {3.0f},
+       " Data compressed to     1 channels by grouping  5 together\n"},
+      {"ratio 1: midpoints with own intensity, last channel dropped", "PNC ", {1, 2, 4}, {5, 6, 7}, 1,
+       {1.5f, 3.0f}, {5.0f, 6.0f}, " Data compressed to     2 channels by grouping  1 together\n"},
+      {"time of flight weighted by channel width", "PNT ", {0, 1, 3, 4}, {2, 5, 9, 1}, 2, {1.5f}, {4.0f},
+       " Data compressed to     1 channels by grouping  2 together\n"},
+      {"other types averaged", "PXE ", {0, 1, 3, 4}, {2, 5, 9, 1}, 2, {1.5f}, {3.5f},
+       " Data compressed to     1 channels by grouping  2 together\n"},
+      {"one point plots nothing", "PNT ", {1}, {5}, 1, {}, {},
+       " Data compressed to     0 channels by grouping  1 together\n"},
+  };
+  for (const Case& c : cases) {
+    test::ConsoleCapture console;
+    const auto NPTS = static_cast<int32_t>(c.X.size());
+    int32_t NC = (NPTS - 1) / c.KCOMP + 1;
+    std::vector<float> XC(static_cast<std::size_t>(NC)), YC(static_cast<std::size_t>(NC));
+    COMPRS(c.HTYPE, NPTS, c.Y, c.X, NC, YC, XC);
+    XC.resize(static_cast<std::size_t>(NC));
+    YC.resize(static_cast<std::size_t>(NC));
+    EXPECT_EQ(XC, c.XC) << c.what;
+    EXPECT_EQ(YC, c.YC) << c.what;
+    EXPECT_EQ(console.out(), c.line) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace varn::morvite

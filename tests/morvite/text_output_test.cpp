@@ -1,0 +1,65 @@
+// The text table of a bank, per histogram type, byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "morvite_test.h"
+#include "support/console_capture.h"
+#include "text_output.h"
+#include "util/program_stop.h"
+
+namespace varn::morvite {
+namespace {
+
+using TextOutput = test::MorviteTest;
+
+TEST_F(TextOutput, EachHistogramTypeWritesItsTable) {
+  struct Case {
+    const char* what;
+    std::string HTYPE;
+    std::string BNKWRD;
+    std::vector<float> X, Y, RNORM;
+    std::string file;
+  };
+  const std::vector<Case> cases{
+      {"time of flight: positive normalisation only, never the last channel", "PNT ", "bank",
+       {1.0f, 1.5f, 2.25f, 3.0f}, {10.0f, 20.0f, 30.0f, 40.0f}, {0.5f, 0.0f, 2.0f, 1.0f},
+       "       TOF,ms       YO,counts       YI,counts        CHWDT,ns   \n"
+       "  0.10000000E+01  0.50000000E+04  0.10000000E+04      500000\n"
+       "  0.22500000E+01  0.22500000E+05  0.37500000E+03      750000\n"},
+      {"time of flight without a spectrum: the header only", "PNT ", "bank", {1.0f, 2.0f}, {1.0f, 1.0f},
+       {0.0f, 0.0f}, "       TOF,ms       YO,counts       YI,counts        CHWDT,ns   \n"},
+      {"constant wavelength: every point", "PXC ", "scan", {10.0f, 10.5f}, {3.5f, -1.0f}, {0.0f, 0.0f},
+       "  2-THETA,deg       YO,counts   \n"
+       "  0.10000000E+02  0.35000000E+01\n"
+       "  0.10500000E+02 -0.10000000E+01\n"},
+      {"energy dispersive: an empty file over an old one", "PXE ", "bank", {10.0f}, {1.0f}, {1.0f}, ""},
+  };
+  for (const Case& c : cases) {
+    dir_.write("BANK.TXT", "old contents\n");
+    test::ConsoleCapture console("\nBANK.TXT\n");
+    int32_t unit = 0;
+    TXTOUT(c.HTYPE, c.BNKWRD, static_cast<int32_t>(c.X.size()), c.X, c.Y, c.RNORM, unit);
+    EXPECT_EQ(dir_.read("BANK.TXT"), c.file) << c.what;
+    const std::string prompt = " Enter file name for text output of current " + c.BNKWRD + " data >";
+    EXPECT_EQ(console.out(), prompt + prompt) << c.what << ": a blank name asks again";
+    EXPECT_EQ(unit, 11) << c.what;
+  }
+}
+
+TEST_F(TextOutput, AFileThatCannotBeMadeEndsWithTheRunTimeReport) {
+  test::ConsoleCapture console("NOSUCHDIR/BANK.TXT\n");
+  int32_t unit = 0;
+  const std::vector<float> X{1.0f}, Y{1.0f}, RNORM{1.0f};
+  try {
+    TXTOUT("PXC ", "scan", 1, X, Y, RNORM, unit);
+    FAIL() << "the program went on";
+  } catch (const ProgramStop& stop) {
+    EXPECT_NE(stop.status, 0);
+    EXPECT_NE(console.err().find("NOSUCHDIR/BANK.TXT"), std::string::npos) << console.err();
+  }
+}
+
+}  // namespace
+}  // namespace varn::morvite
