@@ -4,8 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -105,8 +104,11 @@ void BM_ReadBank(benchmark::State& state, const std::string& layout) {
 void BM_ReadFileBytes(benchmark::State& state, const std::string& layout) {
   const std::string path = bankFiles().at(layout);
   for (auto _ : state) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in) state.SkipWithError("open failed");
+    std::string bytes(std::filesystem::file_size(path), '\0');
+    if (std::fread(bytes.data(), 1, bytes.size(), in) != bytes.size()) state.SkipWithError("read failed");
+    std::fclose(in);
     benchmark::DoNotOptimize(bytes.data());
   }
 }
