@@ -15,6 +15,9 @@ namespace varn::morvite {
 // existing file is given. FTYPE names the kind of file in the question.
 void OPNINST(int32_t& IUNIT, std::string& NAME, std::string_view FTYPE);
 
+// Forgets the file name OPNINST offers as its default (start of a run).
+void resetInstrumentFileDefault();
+
 // "INS " and the bank number in two columns: the key prefix of a bank's records.
 std::string INSKEY(int32_t IBANK);
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "rawdata/bank_header.h"
+#include "rawdata/raw_data_file.h"
 #include "util/work_memory.h"
 
 namespace varn::morvite {
 
-// The bank arrays hold at most this many points.
-inline constexpr int32_t kMaxBankPoints = 90000;
 inline constexpr int32_t kMaxScaleRanges = 5;
 inline constexpr int32_t kSpectrumCoefficients = 12;
 inline constexpr std::size_t kCaptionLength = 66;
@@ -47,7 +47,8 @@ struct Bank {
 };
 
 struct MorviteSession {
-  int32_t IRAW = 0, INSUNT = 0;
+  RawDataFile raw;
+  int32_t INSUNT = 0;
   std::string RAWNAM = std::string(kCaptionLength, ' ');
   std::string INSNAM = std::string(kCaptionLength, ' ');
   std::string HTYPE = "    ";

@@ -3,6 +3,8 @@
 
 #include "expfile/key_index.h"
 #include "input/dialogue.h"
+#include "instrument_file.h"
+#include "rawdata/raw_file_open.h"
 #include "util/units.h"
 
 namespace varn::test {
@@ -12,6 +14,8 @@ void freshRun() {
   units().closeAll();
   resetKeyIndex();
   resetDialogue();
+  morvite::resetInstrumentFileDefault();
+  morvite::resetRawFileDefault();
 }
 
 }  // namespace

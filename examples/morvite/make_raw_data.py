@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""Writes MORVITE's example data: a time-of-flight raw file of three banks, a constant-wavelength
+X-ray scan, and the instrument parameter file of each. Deterministic: the same files every run.
+
+Usage: make_raw_data.py [output directory]   (default: this script's directory)
+"""
+import math
+import os
+import random
+import sys
+
+CUBIC_A = 5.4309  # silicon, angstrom
+
+
+def records_file(path, records):
+    """80-character records, each followed by CR LF: the file as MORVITE reads it without conversion."""
+    with open(path, "wb") as out:
+        for text in records:
+            if len(text) > 80:
+                raise ValueError("record longer than 80 characters: " + text)
+            out.write(text.ljust(80).encode("ascii") + b"\r\n")
+
+
+def reflections(dmin, dmax):
+    """d-spacings and multiplicity-like weights of the diamond-lattice reflections in the range."""
+    found = {}
+    top = int(CUBIC_A / dmin) + 1
+    for h in range(top + 1):
+        for k in range(h + 1):
+            for l in range(k + 1):
+                if (h, k, l) == (0, 0, 0):
+                    continue
+                odd = h % 2 == 1 and k % 2 == 1 and l % 2 == 1
+                even = h % 2 == 0 and k % 2 == 0 and l % 2 == 0 and (h + k + l) % 4 == 0
+                if not (odd or even):
+                    continue
+                d = CUBIC_A / math.sqrt(h * h + k * k + l * l)
+                if dmin <= d <= dmax:
+                    found[round(d, 6)] = found.get(round(d, 6), 0.0) + 1.0 / (h * h + k * k + l * l) ** 0.5
+    return sorted(found.items())
+
+
+def poisson(rng, mean):
+    if mean < 30.0:
+        limit, k, p = math.exp(-mean), 0, 1.0
+        while True:
+            p *= rng.random()
+            if p <= limit:
+                return k
+            k += 1
+    return max(0, int(round(rng.gauss(mean, math.sqrt(mean)))))
+
+
+def spectrum(ms):
+    """The incident spectrum of the instrument file (type 2): flat part, Maxwellian, one series term."""
+    return 0.1 + 3000.0 * math.exp(-22.5 / ms ** 2) / ms ** 5 + 0.5 * math.exp(-0.01 * ms ** 2)
+
+
+def tof_bank(rng, difc, difa, zero, first, step, count, peak_width):
+    """Counts of one bank: spectrum times (background + peaks with an exponential tail)."""
+    d_low = (first - zero) / difc * 0.95
+    d_high = (first + step * count - zero) / difc * 1.05
+    peaks = [(difc * d + difa * d * d + zero, 4000.0 * w * d ** 4) for d, w in reflections(d_low, d_high)]
+    counts = []
+    for i in range(count):
+        t = first + step * i
+        profile = 20.0
+        for centre, height in peaks:
+            sigma = peak_width * centre
+            u = t - centre
+            if abs(u) < 12 * sigma:
+                tail = math.exp(-u / (3 * sigma)) if u > 0 else 1.0
+                profile += height * math.exp(-0.5 * (u / sigma) ** 2) * (0.7 + 0.3 * tail)
+        counts.append(poisson(rng, profile * spectrum(t / 1000.0)))
+    return counts
+
+
+def std_records(counts, counters=1):
+    """Layout STD: ten (counter count I2, counts F6.0) pairs per record."""
+    out = []
+    for j in range(0, len(counts), 10):
+        out.append("".join("%2d%6d" % (counters, c) for c in counts[j:j + 10]))
+    return out
+
+
+def esd_records(counts):
+    """Layout ESD: five (counts, esd) pairs per record, each F8.0."""
+    out = []
+    for j in range(0, len(counts), 5):
+        out.append("".join("%8d%8.2f" % (c, math.sqrt(max(c, 1))) for c in counts[j:j + 5]))
+    return out
+
+
+def fxye_records(positions, counts):
+    """Layout FXYE: one free-format point per record."""
+    return ["%.3f %d %.2f" % (x, c, math.sqrt(max(c, 1))) for x, c in zip(positions, counts)]
+
+
+def instrument_record(key, value):
+    return key.ljust(12) + value
+
+
+def tof_files(directory, rng):
+    banks = [
+        # number, name, 2-theta, DIFC, DIFA, ZERO, first, step, points, layout
+        (1, "Backscatter", 150.0, 7400.0, -2.5, 4.0, 2000.0, 4.0, 4500, "STD"),
+        (2, "Ninety deg", 90.0, 5240.0, -1.2, 2.0, 1500.0, 5.0, 3000, "ESD"),
+        (3, "Low angle", 30.0, 1850.0, 0.5, -3.0, 1000.0, 6.0, 1500, "FXYE"),
+    ]
+    raw = ["Silicon standard, time of flight (example)",
+           "Instrument parameter      SILTOF.PRM"]
+    instrument = [instrument_record("INS   HTYPE ", "  PNT"),
+                  instrument_record("INS   BANK  ", "%5d" % len(banks))]
+    for number, name, tth, difc, difa, zero, first, step, points, layout in banks:
+        counts = tof_bank(rng, difc, difa, zero, first, step, points, 0.0015 if tth > 100 else 0.003)
+        raw.append("# bank %d: %s" % (number, name))
+        if layout == "STD":
+            data = std_records(counts)
+            header = "BANK %d %d %d CONS %.1f %.1f 0 0 STD" % (number, points, len(data), first, step)
+        elif layout == "ESD":
+            data = esd_records(counts)
+            header = "BANK %d %d %d CONS %.1f %.1f 0 0 ESD" % (number, points, len(data), first, step)
+        else:
+            data = fxye_records([first + step * i for i in range(points)], counts)
+            header = "BANK %d %d %d CONS %.1f %.1f 0 0 FXYE" % (number, points, len(data), first, step)
+        raw.append(header)
+        raw.extend(data)
+        key = "INS%3d" % number
+        instrument += [
+            instrument_record(key + " ICONS", "%10.2f%10.3f%10.3f" % (difc, difa, zero)),
+            instrument_record(key + "BNKPAR", "%10.4f%10.3f" % (1.5, tth)),
+            instrument_record(key + "BNKNAM", " " + name),
+            instrument_record(key + "I ITYP", "%5d%10.3f%10.3f" % (2, first / 1000.0 - 0.1, 25.0)),
+            instrument_record(key + "ICOFF1", "%15.6E%15.6E%15.6E%15.6E" % (0.1, 3000.0, 22.5, 0.5)),
+            instrument_record(key + "ICOFF2", "%15.6E%15.6E%15.6E%15.6E" % (0.01, 0, 0, 0)),
+            instrument_record(key + "ICOFF3", "%15.6E%15.6E%15.6E%15.6E" % (0, 0, 0, 0)),
+        ]
+    records_file(os.path.join(directory, "SILTOF.RAW"), raw)
+    records_file(os.path.join(directory, "SILTOF.PRM"), instrument + [instrument_record("ZZZZZZZZZZZZ", "  Last record")])
+
+
+def xray_scan(rng, first, step, points):
+    """A Cu K-alpha scan in centidegrees: both lines of each reflection on a falling background."""
+    lines = [(1.540593, 1.0), (1.544427, 0.5)]
+    peaks = []
+    last = (first + step * points) / 200.0 + 1.0  # degrees of theta
+    for d, weight in reflections(lines[1][0] / 2 / math.sin(math.radians(last)), 10.0):
+        for wave, share in lines:
+            s = wave / (2 * d)
+            if s < 1:
+                peaks.append((2 * math.degrees(math.asin(s)), 3000.0 * weight * share))
+    counts = []
+    for i in range(points):
+        tth = (first + step * i) / 100.0
+        y = 40.0 + 300.0 / tth
+        for centre, height in peaks:
+            fwhm = 0.06 + 0.0004 * centre
+            u = (tth - centre) / fwhm
+            if abs(u) < 15:
+                y += height * (0.6 / (1 + 4 * u * u) + 0.4 * math.exp(-2.7726 * u * u))
+        counts.append(poisson(rng, y))
+    return counts
+
+
+def xray_files(directory, rng):
+    first, step, points = 1500.0, 2.0, 5000
+    counts = xray_scan(rng, first, step, points)
+    data = std_records(counts)
+    raw = ["Silicon standard, Cu K-alpha (example)",
+           "Instrument parameter      SILXRAY.PRM",
+           "BANK 1 %d %d CONST %.1f %.1f 0 0 STD" % (points, len(data), first, step)]
+    raw += data
+    instrument = [
+        instrument_record("INS   HTYPE ", "  PXC"),
+        instrument_record("INS   BANK  ", "%5d" % 1),
+        instrument_record("INS  1 ICONS", "%10.6f%10.6f%10.3f%10s%10.4f%5d%10.4f" %
+                          (1.540593, 1.544427, -1.5, "", 0.5, 0, 0.5)),
+        instrument_record("INS  1BNKNAM", " Cu tube"),
+        instrument_record("INS  1I ITYP", "%5d%10.3f%10.3f" % (0, 0.0, 180.0)),
+        instrument_record("ZZZZZZZZZZZZ", "  Last record"),
+    ]
+    records_file(os.path.join(directory, "SILXRAY.RAW"), raw)
+    records_file(os.path.join(directory, "SILXRAY.PRM"), instrument)
+
+
+def main():
+    directory = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    rng = random.Random(20240101)
+    tof_files(directory, rng)
+    xray_files(directory, rng)
+
+
+if __name__ == "__main__":
+    main()
