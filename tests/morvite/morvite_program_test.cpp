@@ -178,6 +178,22 @@ TEST(MorviteProgram, PlotsGoToPostScript) {
   expectGhostscriptRenders(dir.path().string(), "MORVITE.PS");
 }
 
+TEST(MorviteProgram, EnergyDispersiveBankLabelsCountsAndWritesAnEmptyTable) {
+  TempDir dir;
+  dir.write("ED.RAW", expFileBytes({"Test energy scan", "Instrument parameter      ED.PRM",
+                                    "BANK 1 5 1 EDS 10 0.5 0 0 STD", " 1   100 2   800 1   300 1   200 1   100"}));
+  dir.write("ED.PRM", expFileBytes({recordText("INS   HTYPE ", "  PXE"), recordText("INS   BANK  ", "    1"),
+                                    recordText("INS  1 ICONS", "      10.0" + std::string(30, ' ') + "       0.9    0")}));
+  const ProgramResult r = run(dir, "ED.RAW\n\n\n1\nT\nP\n\nI\nP\n\nO\nED.TXT\nX\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  EXPECT_NE(r.out.find(" Scan  1 2-Theta =   10.00000 Polariz. =    0.90000 IPOLA =  0\n"), std::string::npos);
+  const std::string ps = dir.read("MORVITE.PS");
+  EXPECT_NE(ps.find("(Energy, keV"), std::string::npos);
+  EXPECT_NE(ps.find("(Counts      "), std::string::npos);
+  EXPECT_NE(ps.find("(Norm. Counts"), std::string::npos);
+  EXPECT_EQ(dir.read("ED.TXT"), "");
+}
+
 TEST(MorviteProgram, InstrumentFileDialogue) {
   TempDir dir;
   writeTimeOfFlight(dir, "MISSING.PRM");
