@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "expfile/experiment_files.h"
 #include "expfile/file_names.h"
 #include "util/units.h"
 
@@ -9,25 +10,18 @@ namespace varn {
 
 namespace {
 constexpr int32_t kHighestBackup = 255;
-
-std::string backupName(const std::string& stem, int32_t n) { return stem + "O" + HEXSTR(n).substr(2); }
 }  // namespace
-
-std::string experimentStem(const std::string& fileName) {
-  const std::size_t dot = fileName.rfind(".EXP");
-  return dot == std::string::npos ? fileName + "." : fileName.substr(0, dot + 1);
-}
 
 std::optional<std::string> nextBackupName(const std::string& stem) {
   int32_t highest = 0;
   for (int32_t n = kHighestBackup; n > 0; --n) {
-    if (fileExists(backupName(stem, n))) {
+    if (fileExists(backupFileName(stem, n))) {
       highest = n;
       break;
     }
   }
   if (highest == kHighestBackup) return std::nullopt;
-  return backupName(stem, highest + 1);
+  return backupFileName(stem, highest + 1);
 }
 
 int32_t copyFileNew(const std::string& from, const std::string& to) {

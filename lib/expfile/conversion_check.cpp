@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "expfile/atom_data.h"
+#include "expfile/expget.h"
 #include "expfile/expupd_support.h"
 #include "expfile/hst_keys.h"
 #include "util/field_format.h"
@@ -14,7 +15,7 @@ constexpr int32_t kMaxBackgroundTerms = 8;
 
 std::string atomDataProblem(int32_t unit) {
   std::string value;
-  if (!readWhole(unit, " EXPR  NATYP", value)) return "";
+  if (!recordValue(unit, " EXPR  NATYP", value)) return "";
   int32_t natyp = 0;
   if (fmt::read("(I5)", value, {&natyp}) != 0) return "The number of atom types does not read: " + value;
   if (natyp <= 0) return "";
@@ -28,7 +29,7 @@ std::string atomDataProblem(int32_t unit) {
 
 std::string histogramProblem(int32_t unit) {
   std::string value;
-  if (!readWhole(unit, " EXPR  NHST", value)) return "";
+  if (!recordValue(unit, " EXPR  NHST", value)) return "";
   int32_t nhst = 0;
   if (fmt::read("(I5)", value, {&nhst}) != 0) return "The number of histograms does not read: " + value;
   if (nhst < 0 || nhst > kMaxHistograms) return "The number of histograms is out of range: " + std::to_string(nhst);
@@ -37,7 +38,7 @@ std::string histogramProblem(int32_t unit) {
 
 std::string phaseProblem(int32_t unit) {
   std::string value;
-  if (!readWhole(unit, " EXPR NPHAS ", value)) return "";
+  if (!recordValue(unit, " EXPR NPHAS ", value)) return "";
   int32_t f[kMaxPhases];
   if (fmt::read("(9I5)", value, {&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8]}) != 0)
     return "The phase flags do not read: " + value;
@@ -49,7 +50,7 @@ std::string backgroundProblem(int32_t unit, const ConversionTables& tables) {
   for (int32_t h = 1; h <= tables.nhst; ++h) {
     if (!tables.powder(h)) continue;
     std::string value;
-    if (!readWhole(unit, HSTKEY(h) + "BAKGD1", value)) continue;
+    if (!recordValue(unit, HSTKEY(h) + "BAKGD1", value)) continue;
     float c[3];
     int32_t n = 0, flagNumber = 0;
     std::string flag1(1, ' '), flag2(1, ' ');
@@ -57,7 +58,7 @@ std::string backgroundProblem(int32_t unit, const ConversionTables& tables) {
       return "The background of histogram " + std::to_string(h) + " does not read: " + value;
     if (n > kMaxBackgroundTerms)
       return "Histogram " + std::to_string(h) + " has more than 8 background terms";
-    if (readWhole(unit, HSTKEY(h) + "BAKGD2", value) && fmt::read("(3E15.4)", value, {&c[0], &c[1], &c[2]}) != 0)
+    if (recordValue(unit, HSTKEY(h) + "BAKGD2", value) && fmt::read("(3E15.4)", value, {&c[0], &c[1], &c[2]}) != 0)
       return "The background of histogram " + std::to_string(h) + " does not read: " + value;
   }
   return "";

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "expfile/exp_record.h"
+#include "expfile/experiment_files.h"
 #include "expfile/expget.h"
 #include "expfile/file_names.h"
 #include "expfile/key_index.h"
@@ -37,7 +38,7 @@ void EXPCPY(int32_t& iunit, std::string_view status) {
   const std::string oldName = units().fileName(iunit);
   const bool direct = units().recordLength(iunit) > 0;
   const std::string stem = experimentStem(oldName);
-  const std::string copyName = stem + "NEW";
+  const std::string copyName = copyFileName(stem);
 
   // A copy left over from an interrupted run must not be mixed into this one.
   std::remove(copyName.c_str());

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include "expfile/exp_record.h"
+#include "expfile/experiment_files.h"
 #include "expfile/file_names.h"
 #include "expfile/startup.h"
 #include "util/field_format.h"
@@ -27,8 +28,8 @@ int readOldRecord(int32_t unit, bool direct, int32_t n, std::string& record) {
 
 void EXPFMT(std::string_view ename, int32_t lname, int32_t& ios) {
   const std::string name(ename.substr(0, static_cast<std::size_t>(lname)));
-  const std::string expName = name + ".EXP";
-  const std::string crpName = name + ".CRP";
+  const std::string expName = experimentFileName(name);
+  const std::string crpName = reformatSourceName(name);
   ios = RENAMF(expName, crpName);
   if (ios != 0) return;
   writeLineOrAbort(kConsoleOut, "");

@@ -18,4 +18,10 @@ int32_t EXPGET(int32_t unit, std::string& key, std::string& value) {
   return result;
 }
 
+bool recordValue(int32_t unit, std::string_view key, std::string& value) {
+  std::string fullKey(key);
+  value.assign(kValueLength, ' ');
+  return EXPGET(unit, fullKey, value) == 0;
+}
+
 }  // namespace varn

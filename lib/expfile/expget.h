@@ -13,6 +13,10 @@ namespace varn {
 // "DELETE" deletes the record found instead and is left as it is. Returns 0 when found, 1 when not.
 int32_t EXPGET(int32_t unit, std::string& key, std::string& value);
 
+// The value of the record of key, read as EXPGET reads it (a whole 12-character key gives the whole
+// 68 characters); blanks and false when there is none.
+bool recordValue(int32_t unit, std::string_view key, std::string& value);
+
 // Writes value (trailing blanks and NULs dropped) under the 12-character key. A value longer than
 // 68 characters is a programming error that stops the program.
 void WRITEXP(int32_t unit, std::string_view key, std::string_view value);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "expfile/command_line.h"
+#include "expfile/experiment_files.h"
 #include "expfile/experiment_name.h"
 #include "input/dialogue.h"
 #include "util/fixed_text.h"
@@ -40,8 +41,8 @@ void EXPNAM(std::string_view prog, std::string& ename, int32_t& lname, std::stri
   std::string argument = commandArgumentCount() >= 1 ? commandArgument(1) : std::string();
   UPCASE(argument);
   int32_t length = lengthToBlank(argument);
-  if (length >= 4 && std::string_view(argument).substr(static_cast<std::size_t>(length) - 4, 4) == ".EXP")
-    length -= 4;
+  if (std::string_view(argument).substr(0, static_cast<std::size_t>(length)).ends_with(kExperimentExtension))
+    length -= static_cast<int32_t>(kExperimentExtension.size());
 
   if (length > 0) {
     ename = fixedText(argument.substr(0, static_cast<std::size_t>(length)), kNameLength);

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 
+#include "expfile/experiment_files.h"
 #include "expfile/expupd_support.h"
 #include "expfile/file_names.h"
 #include "util/field_format.h"

@@ -19,7 +19,7 @@ void updateAtomTypes(int32_t unit) {
   int32_t found = 0;
   for (int32_t t = 1; t <= 9 && found < natyp; ++t) {
     const std::string typeKey = fmt::write("(A,I1)", {" EXPR ATYP ", t});
-    if (!readWhole(unit, typeKey, value)) continue;
+    if (!recordValue(unit, typeKey, value)) continue;
     ++found;
     WRITEXP(unit, typeKey, value.substr(0, 10) + "    " + value.substr(50, 18));
 

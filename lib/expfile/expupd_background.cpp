@@ -15,13 +15,13 @@ void updateBackground(int32_t unit, const ConversionTables& tables) {
     if (!tables.powder(h)) continue;
     const std::string prefix = HSTKEY(h);
     std::string value;
-    if (!readWhole(unit, prefix + "BAKGD1", value)) continue;
+    if (!recordValue(unit, prefix + "BAKGD1", value)) continue;
 
     std::array<float, 8> c{};
     int32_t n = 0, flagNumber = 0;
     std::string flag1(1, ' '), flag2(1, ' ');
     fmt::read("(3E15.6,I3,2X,A1,4X,I1,4X,A)", value, {&c[0], &c[1], &c[2], &n, &flag1, &flagNumber, &flag2});
-    if (readWhole(unit, prefix + "BAKGD2", value)) fmt::read("(3E15.4)", value, {&c[3], &c[4], &c[5]});
+    if (recordValue(unit, prefix + "BAKGD2", value)) fmt::read("(3E15.4)", value, {&c[3], &c[4], &c[5]});
 
     WRITEXP(unit, prefix + "BAKGD ", fmt::write("(2I5,4X,A1,I5,4X,A)", {1, n, flag1, flagNumber, flag2}));
     WRITEXP(unit, prefix + "BAKGD1", fmt::write("(4E15.6)", {c[0], c[1], c[2], c[3]}));

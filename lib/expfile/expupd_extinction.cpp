@@ -9,7 +9,7 @@ void updateExtinction(int32_t unit, const ConversionTables& tables) {
   for (int32_t h = 1; h <= tables.nhst; ++h) {
     if (!tables.powder(h)) continue;
     std::string value;
-    readWhole(unit, HSTKEY(h) + "EXTPOW", value);
+    recordValue(unit, HSTKEY(h) + "EXTPOW", value);
     for (int32_t p = 1; p <= kMaxPhases; ++p) {
       if (tables.phaseFlags[static_cast<std::size_t>(p - 1)] > 0) WRITEXP(unit, HAPKEY(p, h) + "EXTPOW", value);
     }

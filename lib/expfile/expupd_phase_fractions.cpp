@@ -38,7 +38,7 @@ void renameOrientation(int32_t unit, const ConversionTables& tables) {
       const std::string k = HAPKEY(p, h);
       std::string v;
       std::string orientation(kDefaultOrientation);
-      if (readWhole(unit, k + "PREFOR", v)) {
+      if (recordValue(unit, k + "PREFOR", v)) {
         ISAMDL(unit, k + "PREFOR");
         orientation =
             v.substr(0, 10) + "   1.00000" + v.substr(10, 30) + "   " + v.substr(44, 1) + "N" + v.substr(45, 5);

@@ -17,7 +17,7 @@ ConversionTables readConversionTables(int32_t unit) {
   tables.hasHistograms = EXPGET(unit, key, value) == 0;
   if (tables.hasHistograms) HSTTYP(unit, tables.nhst, tables.types);
 
-  if (readWhole(unit, " EXPR NPHAS ", value)) {
+  if (recordValue(unit, " EXPR NPHAS ", value)) {
     auto& f = tables.phaseFlags;
     const int ios =
         fmt::read("(9I5)", value, {&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8]});
@@ -26,18 +26,12 @@ ConversionTables readConversionTables(int32_t unit) {
   return tables;
 }
 
-bool readWhole(int32_t unit, std::string_view key, std::string& value) {
-  std::string fullKey(key);
-  value.assign(kValueLength, ' ');
-  return EXPGET(unit, fullKey, value) == 0;
-}
-
 bool firstOfFamily(int32_t unit, std::string_view prefix, std::string& key, std::string& value) {
   std::string search(prefix);
   std::string rest(kValueLength, ' ');
   if (EXPGET(unit, search, rest) != 0) return false;
   key = search + rest.substr(0, kKeyLength - search.size());
-  return readWhole(unit, key, value);
+  return recordValue(unit, key, value);
 }
 
 }  // namespace varn

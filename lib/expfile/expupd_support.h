@@ -23,10 +23,6 @@ struct ConversionTables {
 // Reads the histogram table and the phase flags (already checked to be readable).
 ConversionTables readConversionTables(int32_t unit);
 
-// The 68-character value of a key, read from the column after it as EXPGET reads it (a whole
-// 12-character key gives the whole value); false when there is none.
-bool readWhole(int32_t unit, std::string_view key, std::string& value);
-
 // The first record in key order whose key begins with prefix, with its whole key and value.
 bool firstOfFamily(int32_t unit, std::string_view prefix, std::string& key, std::string& value);
 

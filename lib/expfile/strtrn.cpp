@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "expfile/exp_record.h"
+#include "expfile/experiment_files.h"
 #include "expfile/experiment_name.h"
 #include "expfile/expget.h"
 #include "expfile/hst_keys.h"
@@ -86,7 +87,7 @@ void STRTRN(std::string_view prog, std::string_view omode, std::string_view lmod
   EXPNAM(prog, ename, lname, dir, ldir, iflag);
   const std::string name = ename.substr(0, static_cast<std::size_t>(lname));
   const std::string directory = dir.substr(0, static_cast<std::size_t>(ldir));
-  const std::string fname = name + ".EXP";
+  const std::string fname = experimentFileName(name);
 
   int32_t ios = 0;
   OPNEXP("READ", fname, iexp, ios);
@@ -115,7 +116,7 @@ void STRTRN(std::string_view prog, std::string_view omode, std::string_view lmod
 
   if (iflag == 0 && lmode == "LIST") {
     FREEUN(ilst);
-    const std::string listName = name + ".LST";
+    const std::string listName = listingFileName(name);
     if (const int opened = units().open(ilst, {listName, FileStatus::Unknown, FileAction::ReadWrite,
                                               FileAccess::Append, 0});
         opened != 0)

@@ -7,12 +7,6 @@
 
 namespace varn {
 
-bool recordValue(int32_t iexp, std::string_view key, std::string& value) {
-  std::string k(key);
-  value.assign(68, ' ');
-  return EXPGET(iexp, k, value) == 0;
-}
-
 void readValue(std::string_view key, const std::string& value, std::string_view layout,
                std::initializer_list<fmt::Target> targets) {
   if (fmt::read(layout, value, targets) == 0) return;

@@ -10,9 +10,6 @@
 
 namespace varn {
 
-// The 68-character value of the record of key (blank when there is none); true when it exists.
-bool recordValue(int32_t iexp, std::string_view key, std::string& value);
-
 // Reads value through layout into targets. A value that does not read stops the program with a
 // line naming the key: a damaged file must not feed undefined numbers to the plots.
 void readValue(std::string_view key, const std::string& value, std::string_view layout,

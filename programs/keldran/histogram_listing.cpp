@@ -4,6 +4,7 @@
 #include <string>
 
 #include "experiment_values.h"
+#include "expfile/expget.h"
 #include "expfile/hst_keys.h"
 #include "util/field_format.h"
 #include "console_line.h"

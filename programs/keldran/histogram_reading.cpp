@@ -5,6 +5,7 @@
 #include <string>
 
 #include "experiment_values.h"
+#include "expfile/expget.h"
 #include "expfile/hst_keys.h"
 #include "histogram_listing.h"
 #include "profile_file.h"

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 
+#include "expfile/experiment_files.h"
 #include "expfile/expget.h"
 #include "expfile/hst_keys.h"
 #include "util/field_format.h"
@@ -50,14 +51,8 @@ void loadRecord(int32_t IUNIT, int32_t IREC) {
 
 }  // namespace
 
-std::string profileFileName(const std::string& expFileName, int32_t ihst) {
-  const std::size_t dot = expFileName.find(".EXP");
-  const std::string stem = dot == std::string::npos ? expFileName : expFileName.substr(0, dot);
-  return fmt::write("(A,I2.2)", {std::string_view(stem + ".P"), ihst});
-}
-
 void OPNPRF(int32_t IEXP, int32_t IHST, int32_t& IUNIT) {
-  const std::string name = profileFileName(units().fileName(IEXP), IHST);
+  const std::string name = profileFileName(experimentStem(units().fileName(IEXP)), IHST);
   prfblk().IRECBF = 0;
   FREEUN(IUNIT);
   const int ios = units().open(IUNIT, {name, FileStatus::Old, FileAction::Read, FileAccess::Direct,

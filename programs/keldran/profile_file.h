@@ -17,10 +17,6 @@ inline constexpr int32_t kWordsPerPoint = 9;
 // The ninth word of a point packs a pair as IPHI * kPairBase + IPLO.
 inline constexpr int32_t kPairBase = 46340;
 
-// The profile file of histogram ihst beside the experiment file expFileName: the name up to its
-// first ".EXP", then ".P" and the number in two digits ("ABC.EXP" and 3 give "ABC.P03").
-std::string profileFileName(const std::string& expFileName, int32_t ihst);
-
 // Opens the profile file of histogram IHST of the experiment open on IEXP; IUNIT is the unit hint on
 // entry and the unit on return. A file that cannot be opened ends the program through IOFAIL.
 void OPNPRF(int32_t IEXP, int32_t IHST, int32_t& IUNIT);

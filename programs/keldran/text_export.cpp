@@ -1,6 +1,7 @@
 // ASCOUT: the name question and the two files of the text export.
 #include "text_export.h"
 
+#include "expfile/experiment_files.h"
 #include "input/dialogue.h"
 #include "util/freeun.h"
 #include "util/program_stop.h"
@@ -42,14 +43,14 @@ std::string exportStem(std::string_view name) {
 void writeTextExport(std::string_view stem, int32_t& unitHint, int32_t NPTS, const std::array<std::string, 3>& PTITLE,
                      std::string_view XLABEL, std::string_view YLABEL, std::span<const float> X,
                      std::span<const float> YO, std::span<const float> YC, std::span<const int32_t> ICODE) {
-  const int32_t table = openReplaced(std::string(stem) + ".TXT", unitHint);
+  const int32_t table = openReplaced(textTableFileName(stem), unitHint);
   writeLines(table, textTableHeader(PTITLE, XLABEL, YLABEL));
   for (int32_t i = 0; i < NPTS; ++i) {
     const auto k = static_cast<std::size_t>(i);
     writeLineOrAbort(table, textTableRecord(i + 1, X[k], YO[k], YC[k], ICODE[k]));
   }
   units().close(table);
-  const int32_t script = openReplaced(std::string(stem) + ".PLT", unitHint);
+  const int32_t script = openReplaced(plotScriptFileName(stem), unitHint);
   writeLines(script, plotScriptRecords(stem, PTITLE, XLABEL, YLABEL));
   units().close(script);
 }
@@ -64,7 +65,7 @@ void ASCOUT(int32_t NPTS, const std::array<std::string, 3>& PTITLE, const std::s
     ASKSTR("Enter name for ascii plot file (<= 8 char., no extension)", 0, state.name);
     stem = exportStem(state.name);
   }
-  writeLineOrAbort(kConsoleOut, " Output file name is: " + stem + ".TXT");
+  writeLineOrAbort(kConsoleOut, " Output file name is: " + textTableFileName(stem));
   writeTextExport(stem, state.unit, NPTS, PTITLE, XLABEL, YLABEL, X, YO, YC, ICODE);
 }
 

@@ -1,9 +1,10 @@
 // A: the parameter table written to a file that the user names.
 #include <string>
 
+#include "expfile/experiment_files.h"
 #include "input/dialogue.h"
 #include "parameter_table.h"
-#include "run_file_names.h"
+#include "table_file_stem.h"
 #include "talvern_commands.h"
 #include "util/freeun.h"
 #include "util/program_stop.h"
@@ -18,7 +19,7 @@ void tabulateParameters(const TalvernSession& session) {
     ASKSTR("Enter file name for ASCII output of parameter table (no extension)", 0, answer);
     stem = tableFileStem(answer);
   }
-  std::string name = stem + ".TXT";
+  std::string name = textTableFileName(stem);
   writeLineOrAbort(kConsoleOut, " Output file name is: " + name);
   int32_t unit = 0;
   FREEUN(unit);

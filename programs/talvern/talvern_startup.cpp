@@ -3,11 +3,9 @@
 
 #include <string>
 
-#include "expfile/banner.h"
-#include "expfile/expget.h"
-#include "expfile/startup.h"
+#include "expfile/experiment_files.h"
+#include "expfile/program_start.h"
 #include "plot/graphics_options.h"
-#include "run_file_names.h"
 #include "run_file_reader.h"
 #include "util/field_format.h"
 #include "util/fixed_text.h"
@@ -18,13 +16,6 @@
 namespace varn {
 
 namespace {
-
-std::string experimentTitle(int32_t iexp) {
-  std::string key = "      DESCR ";
-  std::string value(68, ' ');
-  EXPGET(iexp, key, value);
-  return value.substr(2, kCaptionLength);
-}
 
 [[noreturn]] void stopWithoutRunFiles() {
   writeLineOrAbort(kConsoleOut, " **** ERROR - No .PVE files");
@@ -50,19 +41,11 @@ void readFirstRun(TalvernSession& session) {
 }  // namespace
 
 void startTalvern(TalvernSession& session) {
-  int32_t iexp = 0;
-  int32_t ilst = 0;
-  int32_t itrm = 0;
-  STRTRN("TALVERN", "READ", "TERM", iexp, ilst, itrm);
-  BANNER(ilst, "TALVERN", "Plot results from SeqVARN runs");
-  int32_t nextHistory = 0;
-  HSTRYN(iexp, ilst, nextHistory);
-
-  std::string title = experimentTitle(iexp);
-  session.stem = experimentFileStem(units().fileName(iexp));
+  const StartedExperiment started = startExperiment({"TALVERN", "Plot results from SeqVARN runs"});
+  const std::string& title = started.title;
+  session.stem = started.stem;
   GRFOPT(session.stem);
-  writeLineOrAbort(kConsoleOut, " Experiment title:");
-  writeLineOrAbort(kConsoleOut, std::string(10, ' ') + title);
+  writeExperimentTitle(title);
 
   assignFixed(session.XLABEL, "Rawdata_no.");
   assignFixed(session.CAPTION[0], title);

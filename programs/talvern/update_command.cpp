@@ -1,7 +1,7 @@
 // U: loading the run files that the refinement added since the last scan.
 #include <string>
 
-#include "run_file_names.h"
+#include "expfile/experiment_files.h"
 #include "run_file_reader.h"
 #include "talvern_commands.h"
 #include "util/field_format.h"

@@ -1,4 +1,4 @@
-// The profile file reader: file names, record layout, the read rules of each point and failures.
+// The profile file reader: record layout, the read rules of each point and failures.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,11 +12,6 @@
 
 namespace varn::test {
 namespace {
-
-TEST(ProfileFileName, StemBeforeExpThenTwoDigits) {
-  EXPECT_EQ(profileFileName("ABC.EXP", 3), "ABC.P03");
-  EXPECT_EQ(profileFileName("run/GARNET.EXP", 12), "run/GARNET.P12");
-}
 
 class ProfileFileTest : public KeldranTest {
  protected:
