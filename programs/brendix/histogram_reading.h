@@ -1,0 +1,16 @@
+// Reading the reflections of one histogram into the table's store: count record, scales, filters, values.
+#pragma once
+
+#include <cstdint>
+
+#include "brendix_session.h"
+#include "reflection_store.h"
+
+namespace varn::brendix {
+
+// Adds the accepted reflections of histogram n to the store. Histograms that are not used in the
+// least squares, not flagged, or without a positive scale add nothing. More than kMaxReflections
+// accepted reflections stop the program.
+void readHistogram(BrendixSession& session, int32_t n, ReflectionStore& store);
+
+}  // namespace varn::brendix

@@ -1,0 +1,181 @@
+// Reading the reflection files: file names, opening per histogram, the one-record buffer and the word mask.
+#include "reflection_files.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "expfile/expget.h"
+#include "expfile/hst_keys.h"
+#include "util/field_format.h"
+#include "util/freeun.h"
+#include "util/iofail.h"
+#include "util/program_stop.h"
+#include "util/record_length.h"
+#include "util/units.h"
+
+namespace varn::brendix {
+namespace {
+
+// RFLBLK: the file open for the histogram read last and its record buffer.
+struct ReflectionBlock {
+  int32_t histogram = 0;  // 0: no file open
+  int32_t unit = 0;
+  int32_t words = 0;
+  int32_t integerIndices = 0;
+  std::array<uint32_t, kMaxRecordWords> buffer{};
+  std::string bytes;
+};
+
+ReflectionBlock& rflblk() {
+  static ReflectionBlock block;
+  return block;
+}
+
+// The file's words are little-endian whatever the host is.
+uint32_t littleEndianWord(const std::string& bytes, std::size_t word) {
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data()) + 4 * word;
+  return uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
+}
+
+// Reads record `record` into the buffer; on failure the buffer keeps the record read before.
+int readIntoBuffer(ReflectionBlock& block, int32_t record) {
+  const int ios = units().readRecord(block.unit, record, block.bytes);
+  if (ios != 0) return ios;
+  for (int32_t w = 0; w < block.words; ++w) block.buffer[static_cast<std::size_t>(w)] = littleEndianWord(block.bytes, static_cast<std::size_t>(w));
+  return 0;
+}
+
+std::string lookUp(int32_t IEXP, const std::string& key, std::string& value) {
+  std::string k = key;
+  value.assign(68, ' ');
+  return EXPGET(IEXP, k, value) == 0 ? value : std::string();
+}
+
+void openDirect(int32_t IEXP, int32_t& IUNIT, int32_t IHST, char letter, int32_t NWORDS) {
+  FREEUN(IUNIT);
+  const std::string name = reflectionFileName(units().fileName(IEXP), letter, IHST);
+  const int ios = units().open(IUNIT, {name, FileStatus::Old, FileAction::Read, FileAccess::Direct, RECLBY(NWORDS)});
+  if (ios != 0) IOFAIL(ios, IUNIT);
+}
+
+// The words of a record: the mask bit that selects word n (4 to 24), or the group starting at n.
+void copySelected(const ReflectionBlock& block, int32_t MASK, int32_t lastWord, ReflectionWords& out) {
+  const auto bit = [MASK](int b) { return (static_cast<uint32_t>(MASK) >> b & 1u) != 0; };
+  const auto word = [&block](int n) { return block.buffer[static_cast<std::size_t>(n - 1)]; };
+  if (bit(0)) {
+    for (int n = 1; n <= 3; ++n) {
+      out.hkl[static_cast<std::size_t>(n - 1)] = block.integerIndices != 0
+                                                     ? static_cast<float>(std::bit_cast<int32_t>(word(n)))
+                                                     : std::bit_cast<float>(word(n));
+    }
+  }
+  const auto copy = [&](int first, int count) {
+    for (int n = first; n < first + count && n <= block.words; ++n) out.word[static_cast<std::size_t>(n)] = word(n);
+  };
+  // Bits 20 and up only count in records longer than a merged record.
+  const int singleBits = block.words > kMergedWords ? 21 : 19;
+  for (int n = 4; n <= std::min(lastWord, 24) && n - 3 <= singleBits; ++n) {
+    if (bit(n - 3)) copy(n, 1);
+  }
+  if (lastWord <= 24 || block.words <= kMergedWords) return;
+  if (bit(22)) copy(25, 3);
+  if (bit(23)) copy(28, 3);
+  const int tailGroup = block.words == 36 ? 3 : block.words == 32 ? 1 : 0;
+  if (bit(24)) copy(31, tailGroup);
+  if (bit(25)) copy(tailGroup == 3 ? 34 : 32, tailGroup);
+}
+
+template <typename Opener>
+int32_t readReflection(int32_t IREC, int32_t MASK, int32_t lastWord, ReflectionWords& out, Opener open) {
+  ReflectionBlock& block = rflblk();
+  const int32_t histogram = IREC / kRecordIdBase;
+  if (histogram != block.histogram) {
+    if (block.histogram != 0) units().close(block.unit);
+    block.histogram = 0;
+    block.buffer.fill(0);
+    open(block, histogram);
+    block.histogram = histogram;
+  }
+  const int32_t ios = readIntoBuffer(block, IREC - kRecordIdBase * histogram);
+  copySelected(block, MASK, lastWord, out);
+  return ios;
+}
+
+}  // namespace
+
+int32_t HEXINT(std::string_view str) {
+  std::string text(str);
+  text.resize(8, ' ');
+  // Z8 reads blanks as zeros; a text with other characters gives 0.
+  uint32_t bits = 0;
+  for (char c : text) {
+    int digit = 0;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    else if (c != ' ') return 0;
+    if (c != ' ') bits = bits << 4 | static_cast<uint32_t>(digit);
+  }
+  return std::bit_cast<int32_t>(bits);
+}
+
+std::string reflectionFileName(const std::string& expFileName, char letter, int32_t IHST) {
+  const std::size_t dot = expFileName.find(".EXP");
+  const std::string stem = dot == std::string::npos ? expFileName + "." : expFileName.substr(0, dot + 1);
+  return fmt::write("(A,I2.2)", {std::string_view(stem + letter), IHST});
+}
+
+void OPNRFP(int32_t IEXP, int32_t& IUNIT, int32_t IHST, int32_t& NWORDS) {
+  NWORDS = kPowderWords;
+  openDirect(IEXP, IUNIT, IHST, 'R', NWORDS);
+}
+
+void OPNRFS(int32_t IEXP, int32_t& IUNIT, int32_t IHST, int32_t& NWORDS, int32_t& INTFLG) {
+  std::string value;
+  const bool merged = !lookUp(IEXP, HSTKEY(IHST) + " NREFM", value).empty();
+  bool defaulted = false;
+  if (merged) {
+    NWORDS = kMergedWords;
+  } else if (!lookUp(IEXP, HSTKEY(IHST) + "REFLEN", value).empty()) {
+    if (fmt::read("(I5)", value, {&NWORDS}) != 0 || NWORDS < 17 || NWORDS > kMaxRecordWords) {
+      writeLineOrAbort(kConsoleOut, " **** The record length " + value.substr(0, 5) + " of histogram " +
+                                        std::to_string(IHST) + " is not 17 to 36 words");
+      stop("BRENDIX terminated", kExitFailure);
+    }
+  } else {
+    NWORDS = kDefaultSingleCrystalWords;
+    defaulted = true;
+  }
+  openDirect(IEXP, IUNIT, IHST, merged ? 'M' : 'S', NWORDS);
+  if (defaulted) WRITEXP(IEXP, HSTKEY(IHST) + "REFLEN", fmt::write("(I5)", {NWORDS}));
+
+  // Small integers pass; the bit patterns of reals such as 1.0 read as integers are far above the limit.
+  ReflectionBlock probe;
+  probe.unit = IUNIT;
+  probe.words = NWORDS;
+  readIntoBuffer(probe, 1);
+  int64_t sum = 0;
+  for (std::size_t n = 0; n < 3; ++n) sum += std::llabs(static_cast<long long>(std::bit_cast<int32_t>(probe.buffer[n])));
+  INTFLG = sum < 10000 ? 1 : 0;
+}
+
+int32_t RDPREF(int32_t IEXP, int32_t IREC, int32_t MASK, ReflectionWords& out) {
+  return readReflection(IREC, MASK, kPowderWords, out, [IEXP](ReflectionBlock& block, int32_t histogram) {
+    OPNRFP(IEXP, block.unit, histogram, block.words);
+    block.integerIndices = 1;
+  });
+}
+
+int32_t RDSREF(int32_t IEXP, int32_t IREC, int32_t MASK, ReflectionWords& out) {
+  return readReflection(IREC, MASK, kMaxRecordWords, out, [IEXP](ReflectionBlock& block, int32_t histogram) {
+    OPNRFS(IEXP, block.unit, histogram, block.words, block.integerIndices);
+  });
+}
+
+void resetReflectionFiles() {
+  ReflectionBlock& block = rflblk();
+  if (block.histogram != 0) units().close(block.unit);
+  block = ReflectionBlock{};
+}
+
+}  // namespace varn::brendix
