@@ -77,7 +77,8 @@ std::string tableSummary(const ReflectionStore& store, int32_t headings, const T
       {0, pagcom().TITLE, store.count(), headings, items, layout.columns, pages});
 }
 
-int32_t powerOfTen(int32_t n) {
+// The factor 10^n the column notes show.
+int32_t scaleFactor(int32_t n) {
   int32_t p = 1;
   for (int32_t i = 0; i < n; ++i) p *= 10;
   return p;
@@ -90,13 +91,13 @@ void columnNotes(int32_t unit, const BrendixSession& s, const std::string& label
   const auto note = [unit](const std::string& text) { writeLineOrAbort(unit, text); };
   note(fmt::write("(///A)", {" The column headings are"}));
   note(fmt::write("(/A)", {std::string("   Column 1 -      ") + kLetters[indexRoles(s.IFAST).fast - 1]}));
-  note(fmt::write("(/A,I5,A)", {"   Column 2 -   ", powerOfTen(layout.scaleExponent),
+  note(fmt::write("(/A,I5,A)", {"   Column 2 -   ", scaleFactor(layout.scaleExponent),
                                 "*(sign[sqrt{abs(Fo**2)/SCALE},Fo**2])"}));
   note(fmt::write("(20X,A)", {"Fo**2 is the observed value corrected for absorption, etc."}));
-  note(fmt::write("(/A,I5,A)", {"   Column 3 -   ", powerOfTen(layout.scaleExponent), "*Fc computed to match Fo"}));
+  note(fmt::write("(/A,I5,A)", {"   Column 3 -   ", scaleFactor(layout.scaleExponent), "*Fc computed to match Fo"}));
   note(fmt::write("(20X,A)", {"The extinction correction, if used, is applied to Fc"}));
   if (tblcom().NITEM == 4) {
-    note(fmt::write("(/A,I5,A)", {"   Column 4 -   ", powerOfTen(layout.sigmaExponent),
+    note(fmt::write("(/A,I5,A)", {"   Column 4 -   ", scaleFactor(layout.sigmaExponent),
                                   std::string_view("*Sigma(" + label + ") given as XXX+/-N to be interpreted as XXX*10**N")}));
     note(fmt::write("(20X,A)", {std::string_view("Sigma(" + label + ") is negative for all reflections"),
                                 "  given zero weight in the Least-Squares"}));

@@ -33,12 +33,6 @@ int32_t linesPerPage(int64_t remaining, int32_t columns, int32_t pageLength) {
       std::max<int64_t>(kMinPageLines, std::min<int64_t>(remaining / columns + 3, pageLength - 1)));
 }
 
-float powerOfTen(int32_t n) {
-  float p = 1.0f;
-  for (int32_t i = 0; i < n; ++i) p *= 10.0f;
-  return p;
-}
-
 }  // namespace
 
 int32_t countHeadings(const ReflectionStore& store) {

@@ -21,13 +21,6 @@ void putCell(std::string& out, int64_t value, int w) {
   else fmt::putI(out, value, w);
 }
 
-// 10 to an integer power in single precision, as the 32-bit real arithmetic of the tables computes it.
-float powerOfTen(int32_t n) {
-  float p = 1.0f;
-  for (int32_t i = 0; i < std::abs(n); ++i) p *= 10.0f;
-  return n < 0 ? 1.0f / p : p;
-}
-
 std::string headingCell(int32_t IFAST, int64_t first, int64_t second, int32_t width) {
   static constexpr char kFirst[] = "KHHKHH";
   static constexpr char kSecond[] = "LLKLLK";
@@ -71,6 +64,12 @@ void place(std::string& buffer, std::size_t position, const std::string& text) {
 }
 
 }  // namespace
+
+float powerOfTen(int32_t n) {
+  float p = 1.0f;
+  for (int32_t i = 0; i < std::abs(n); ++i) p *= 10.0f;
+  return n < 0 ? 1.0f / p : p;
+}
 
 TBLCOM& tblcom() {
   static TBLCOM state;

@@ -37,6 +37,9 @@ class PageCells {
   std::vector<int64_t> cells_;
 };
 
+// 10 to an integer power in single precision, as the tables' 32-bit real arithmetic computes it.
+float powerOfTen(int32_t n);
+
 // value rounded to the nearest integer, halves away from zero; kUnprintable when it has no integer.
 int64_t roundedCell(float value);
 

@@ -183,5 +183,89 @@ TEST(BrendixProgram, SingleCrystalTablesOnTheConsole) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("ABC.TBL")));
 }
 
+// Single-crystal time of flight: one table of all histograms with the histogram column (plus 50 for crystal 2).
+TEST(BrendixProgram, TimeOfFlightTableWithHistogramColumn) {
+  TempDir dir;
+  controlled("Two crystals")
+      .histograms({"SNT ", "SNT "})
+      .records(
+          " EXPR NMXTLS    2\n"
+          "HST  1 NREF     3   0.00000    N\n"
+          "HST  1HSCALE        1.00000\n"
+          "HAP1 1ELMFR1        1.00000\n"
+          "HAP1 1ELMFR2        0.25000\n"
+          "HST  1REFLEN   22\n"
+          "HST  2 NREF     1   0.00000    N\n"
+          "HST  2HSCALE        1.00000\n"
+          "HAP1 2ELMFR1        1.00000\n"
+          "HAP1 2ELMFR2        1.00000\n"
+          "HST  2REFLEN   22\n")
+      .write(dir.file("ABC.EXP"));
+  writeReflectionFile(dir.file("ABC.S01"),
+                      {{{1, 0, 0}, 11001, 2.0f, 400.0f, 1.0f, 400.0f},
+                       {{1, 0, 0}, 12001, 2.0f, 400.0f, 1.0f, 400.0f},
+                       {{2, 0, 0}, 13001, 2.0f, 400.0f, 1.0f, 400.0f}},  // crystal 3 of 2
+                      22);
+  writeReflectionFile(dir.file("ABC.S02"), {{{1, 0, 0}, 11001, 2.0f, 100.0f, 1.0f, 100.0f}}, 22);
+  // Fast H, slow K; no sigma column; margin 1, N = 0, one column, 10 lines.
+  const ProgramResult r = runProgram("brendix", {"ABC"}, "H\nK\nN\n1\n0\n1\n10\nY\n", dir.path().string());
+  EXPECT_EQ(r.err, kDone);
+  EXPECT_NE(r.out.find("\n Phase  1 has  2 crystals\n"), std::string::npos);
+  EXPECT_NE(r.out.find("Fc\n   Column 4 - gives the histogram in which the reflection was measured\n"), std::string::npos);
+  const std::string tbl = maskedDates(dir.read("ABC.TBL"));
+  const std::string blank = " " + std::string(14, ' ') + "\n";
+  EXPECT_EQ(tbl.substr(tbl.find("to match Fo")),
+            "to match Fo\n"
+            "                    The extinction correction, if used, is applied to Fc\n\n"
+            "   Column 4 - gives the histogram in which the reflection was measured\n"
+            "1" + std::string(10, ' ') + "Two crystals" + std::string(44, ' ') + " BRENDIX  Version Win32  <date> Page   2\n\n"
+            "   K=  0  L=  0\n" + blank +
+            "    1 20 20   1\n"
+            "    1 10 10   2\n"
+            "    1 80 80  51\n" + blank + blank + blank + blank);
+}
+
+// Tables written to a file settle the layout; a later table whose values need more digits asks again.
+TEST(BrendixProgram, SettledLayoutAskedAgainForWiderValues) {
+  TempDir dir;
+  controlled("Three patterns")
+      .histograms({"PXC ", "PXC ", "PXC "})
+      .records(
+          "HST  1 NREF     1   0.00000    Y\nHST  1HSCALE        1.00000\nHAP1 1PHSFR         1.00000\n"
+          "HST  2 NREF     1   0.00000    Y\nHST  2HSCALE        1.00000\nHAP1 2PHSFR         1.00000\n"
+          "HST  3 NREF     1   0.00000    Y\nHST  3HSCALE        1.00000\nHAP1 3PHSFR         1.00000\n")
+      .write(dir.file("ABC.EXP"));
+  writeReflectionFile(dir.file("ABC.R01"), {{{1, 0, 0}, 1001, 2.0f, 100.0f, 1.0f, 100.0f}}, 18);
+  writeReflectionFile(dir.file("ABC.R02"), {{{1, 0, 0}, 1001, 2.0f, 1.0e8f, 1.0f, 1.0e8f}}, 18);
+  writeReflectionFile(dir.file("ABC.R03"), {{{1, 0, 0}, 1001, 2.0f, 400.0f, 1.0f, 400.0f}}, 18);
+  const std::string layout1 = "1\n1\n1\n20\nY\n";  // 3 digits for Fo 10, N = 1: fields of 4
+  const std::string layout2 = "1\n0\n1\n20\nY\n";  // Fo 10000 needs 6
+  const ProgramResult r = runProgram("brendix", {"ABC"}, "H\nK\n" + layout1 + layout2, dir.path().string());
+  EXPECT_EQ(r.err, kDone);
+  const std::string tbl = maskedDates(dir.read("ABC.TBL"));
+  // Table 3 keeps the layout of table 2 without a question.
+  EXPECT_EQ(between(tbl, "Histogram  3    BRENDIX  Version Win32  <date> Page   4\n\n", "\n"), "    K=  0  L=  0 ");
+  EXPECT_NE(tbl.find("\n    1 100 100  \n"), std::string::npos) << tbl;
+  EXPECT_NE(tbl.find("\n    1 10000 10000\n"), std::string::npos) << tbl;
+  EXPECT_NE(tbl.find("\n    1    20    20\n"), std::string::npos) << tbl;
+  EXPECT_EQ(r.out.find("Scale the structure factors", r.out.find("in histogram  3")), std::string::npos);
+}
+
+TEST(BrendixProgram, MoreThan25000ReflectionsStop) {
+  TempDir dir;
+  controlled("Too many")
+      .histograms({"PXC "})
+      .records("HST  1 NREF 25001   0.00000    Y\nHST  1HSCALE        1.00000\nHAP1 1PHSFR         1.00000\n")
+      .write(dir.file("ABC.EXP"));
+  writeReflectionFile(dir.file("ABC.R01"),
+                      std::vector<Reflection>(25001, Reflection{{1, 0, 0}, 1001, 2.0f, 4.0f, 1.0f, 4.0f}), 18);
+  const ProgramResult r = runProgram("brendix", {"ABC"}, "H\nK\n", dir.path().string());
+  const std::string message = "\n More than 25000 data are on the input file\n";
+  EXPECT_EQ(r.out.substr(r.out.size() - message.size()), message);
+  EXPECT_EQ(dir.read("ABC.TBL").substr(dir.read("ABC.TBL").size() - message.size()), message);
+  EXPECT_EQ(r.err, "STOP BRENDIX terminated for lack of storage statement executed\n");
+  EXPECT_EQ(r.status, 1);
+}
+
 }  // namespace
 }  // namespace varn::test
