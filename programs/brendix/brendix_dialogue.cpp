@@ -10,10 +10,10 @@
 #include "control_summary.h"
 #include "expfile/banner.h"
 #include "expfile/expget.h"
-#include "expfile/file_names.h"
+#include "expfile/experiment_files.h"
 #include "expfile/hst_keys.h"
 #include "expfile/listing_state.h"
-#include "expfile/startup.h"
+#include "expfile/program_start.h"
 #include "histogram_reading.h"
 #include "index_packing.h"
 #include "input/dialogue.h"
@@ -32,37 +32,31 @@ namespace {
 
 constexpr std::string_view kProgram = "BRENDIX";
 
-std::string recordValue(int32_t IEXP, const std::string& key) {
-  std::string k = key;
-  std::string value(68, ' ');
-  if (EXPGET(IEXP, k, value) != 0) value.assign(68, ' ');
-  return value;
-}
+constexpr std::string_view kDescription = "HKL table preparation routine";
 
-// The title of the tables: value columns 3 to 68, moved right by 10 when its last 10 are blank.
-std::string tableTitle(int32_t IEXP) {
-  std::string title = recordValue(IEXP, "      DESCR ").substr(2, 66);
-  if (title.substr(56) == std::string(10, ' ')) title = std::string(10, ' ') + title.substr(0, 56);
+// The title of the tables: the experiment's 66 characters, moved right by 10 when its last 10 are blank.
+std::string tableTitle(const std::string& title) {
+  if (title.substr(56) == std::string(10, ' ')) return std::string(10, ' ') + title.substr(0, 56);
   return title;
 }
 
 void startUp(BrendixSession& s) {
-  STRTRN(kProgram, "OLD", "LIST", s.IEXP, s.ILST, s.ITRM);
-  s.savedTitle = tableTitle(s.IEXP);
+  const StartedExperiment started = startExperiment({kProgram, kDescription, "OLD", "LIST", false});
+  s.IEXP = started.experimentUnit;
+  s.ILST = started.listingUnit;
+  s.ITRM = started.consoleUnit;
+  s.savedTitle = tableTitle(started.title);
   pagcom().TITLE = s.savedTitle;
-  BANNER(s.ITRM, kProgram, "HKL table preparation routine");
   LSCPRT(s.IEXP, s.ITRM);
   s.tableUnit = s.ITRM;
   if (s.ILST == s.ITRM) return;
-  const std::string name = units().fileName(s.IEXP);
-  const std::size_t dot = name.find(".EXP");
-  const std::string tableName = (dot == std::string::npos ? name : name.substr(0, dot)) + ".TBL";
+  const std::string tableName = reflectionTableFileName(started.stem);
   s.tableUnit = 0;
   FREEUN(s.tableUnit);
   openOrAbort(s.tableUnit, {tableName, FileStatus::Unknown, FileAction::ReadWrite, FileAccess::Append, 0});
   writeLineOrAbort(kConsoleOut, " The tables will be written to " + tableName);
   PAGHDR(s.tableUnit);
-  BANNER(s.tableUnit, kProgram, "HKL table preparation routine");
+  BANNER(s.tableUnit, kProgram, kDescription);
   LSCPRT(s.IEXP, s.tableUnit);
 }
 
@@ -125,7 +119,8 @@ void choosePhase(BrendixSession& s) {
   int32_t listed = 0;
   for (int32_t p = 1; p <= kMaxPhases; ++p) {
     if (s.PHFLAG[static_cast<std::size_t>(p - 1)] == 0) continue;
-    const std::string name = recordValue(s.IEXP, PHSKEY(p) + "  PNAM");
+    std::string name;
+    recordValue(s.IEXP, PHSKEY(p) + "  PNAM", name);
     writeLineOrAbort(kConsoleOut, fmt::write("(A,I2,A)", {" Phase", p, std::string_view(" is " + name)}));
     if (listed++ == 0) s.IPHAS = p;
   }
@@ -136,10 +131,9 @@ void choosePhase(BrendixSession& s) {
   }
 
   std::array<int32_t, kMaxPhases> crystals{};
-  std::string key = " EXPR NMXTLS";
-  std::string value(68, ' ');
+  std::string value;
   s.crystals = 1;
-  if (EXPGET(s.IEXP, key, value) == 0) {
+  if (recordValue(s.IEXP, " EXPR NMXTLS", value)) {
     std::array<fmt::Target, kMaxPhases> targets;
     for (std::size_t i = 0; i < targets.size(); ++i) targets[i] = &crystals[i];
     if (fmt::read("(9I5)", value, targets) == 0) {

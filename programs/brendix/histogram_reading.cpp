@@ -26,16 +26,10 @@ constexpr float kPowderHighestD = 100.0f;
 // Indices beyond this cannot be packed; larger reals are not converted at all.
 constexpr float kLargestIndex = 1.0e6f;
 
-bool found(int32_t IEXP, const std::string& key, std::string& value) {
-  std::string k = key;
-  value.assign(68, ' ');
-  return EXPGET(IEXP, k, value) == 0;
-}
-
 float realRecord(int32_t IEXP, const std::string& key) {
   std::string value;
   float x = 0.0f;
-  if (found(IEXP, key, value) && fmt::read("(F15.5)", value, {&x}) != 0) x = 0.0f;
+  if (recordValue(IEXP, key, value) && fmt::read("(F15.5)", value, {&x}) != 0) x = 0.0f;
   return x;
 }
 
@@ -84,7 +78,7 @@ void readHistogram(BrendixSession& s, int32_t n, ReflectionStore& store) {
   const std::string& type = s.HTYPE[static_cast<std::size_t>(n - 1)];
   if (type[3] != ' ' || type.substr(0, 3) == "RSN") return;
   std::string value;
-  if (!found(s.IEXP, HSTKEY(n) + " NREFM", value)) found(s.IEXP, HSTKEY(n) + " NREF ", value);
+  if (!recordValue(s.IEXP, HSTKEY(n) + " NREFM", value)) recordValue(s.IEXP, HSTKEY(n) + " NREF ", value);
   int32_t count = 0;
   float unused = 0.0f;
   std::string flagText(1, ' ');

@@ -12,9 +12,8 @@ namespace varn::brendix {
 
 void RDNPHS(int32_t IEXP, PhaseFlags& PHFLAG) {
   PHFLAG.fill(0);
-  std::string key = " EXPR NPHAS ";
-  std::string value(68, ' ');
-  if (EXPGET(IEXP, key, value) != 0) return;
+  std::string value;
+  if (!recordValue(IEXP, " EXPR NPHAS ", value)) return;
   std::array<fmt::Target, 15> targets;
   for (std::size_t i = 0; i < targets.size(); ++i) targets[i] = &PHFLAG[i];
   const bool narrow = value[2] != ' ';

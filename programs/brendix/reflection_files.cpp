@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "expfile/experiment_files.h"
 #include "expfile/expget.h"
 #include "expfile/hst_keys.h"
 #include "util/field_format.h"
@@ -45,15 +46,9 @@ int readIntoBuffer(ReflectionBlock& block, int32_t record) {
   return 0;
 }
 
-std::string lookUp(int32_t IEXP, const std::string& key, std::string& value) {
-  std::string k = key;
-  value.assign(68, ' ');
-  return EXPGET(IEXP, k, value) == 0 ? value : std::string();
-}
-
-void openDirect(int32_t IEXP, int32_t& IUNIT, int32_t IHST, char letter, int32_t NWORDS) {
+void openDirect(int32_t IEXP, int32_t& IUNIT, int32_t IHST, ReflectionKind kind, int32_t NWORDS) {
   FREEUN(IUNIT);
-  const std::string name = reflectionFileName(units().fileName(IEXP), letter, IHST);
+  const std::string name = reflectionFileName(experimentStem(units().fileName(IEXP)), kind, IHST);
   const int ios = units().open(IUNIT, {name, FileStatus::Old, FileAction::Read, FileAccess::Direct, RECLBY(NWORDS)});
   if (ios != 0) IOFAIL(ios, IUNIT);
 }
@@ -119,24 +114,18 @@ int32_t HEXINT(std::string_view str) {
   return std::bit_cast<int32_t>(bits);
 }
 
-std::string reflectionFileName(const std::string& expFileName, char letter, int32_t IHST) {
-  const std::size_t dot = expFileName.find(".EXP");
-  const std::string stem = dot == std::string::npos ? expFileName + "." : expFileName.substr(0, dot + 1);
-  return fmt::write("(A,I2.2)", {std::string_view(stem + letter), IHST});
-}
-
 void OPNRFP(int32_t IEXP, int32_t& IUNIT, int32_t IHST, int32_t& NWORDS) {
   NWORDS = kPowderWords;
-  openDirect(IEXP, IUNIT, IHST, 'R', NWORDS);
+  openDirect(IEXP, IUNIT, IHST, ReflectionKind::Powder, NWORDS);
 }
 
 void OPNRFS(int32_t IEXP, int32_t& IUNIT, int32_t IHST, int32_t& NWORDS, int32_t& INTFLG) {
   std::string value;
-  const bool merged = !lookUp(IEXP, HSTKEY(IHST) + " NREFM", value).empty();
+  const bool merged = recordValue(IEXP, HSTKEY(IHST) + " NREFM", value);
   bool defaulted = false;
   if (merged) {
     NWORDS = kMergedWords;
-  } else if (!lookUp(IEXP, HSTKEY(IHST) + "REFLEN", value).empty()) {
+  } else if (recordValue(IEXP, HSTKEY(IHST) + "REFLEN", value)) {
     if (fmt::read("(I5)", value, {&NWORDS}) != 0 || NWORDS < 17 || NWORDS > kMaxRecordWords) {
       writeLineOrAbort(kConsoleOut, " **** The record length " + value.substr(0, 5) + " of histogram " +
                                         std::to_string(IHST) + " is not 17 to 36 words");
@@ -146,7 +135,7 @@ void OPNRFS(int32_t IEXP, int32_t& IUNIT, int32_t IHST, int32_t& NWORDS, int32_t
     NWORDS = kDefaultSingleCrystalWords;
     defaulted = true;
   }
-  openDirect(IEXP, IUNIT, IHST, merged ? 'M' : 'S', NWORDS);
+  openDirect(IEXP, IUNIT, IHST, merged ? ReflectionKind::MergedSingleCrystal : ReflectionKind::SingleCrystal, NWORDS);
   if (defaulted) WRITEXP(IEXP, HSTKEY(IHST) + "REFLEN", fmt::write("(I5)", {NWORDS}));
 
   // Small integers pass; the bit patterns of reals such as 1.0 read as integers are far above the limit.

@@ -42,9 +42,6 @@ int32_t RDSREF(int32_t IEXP, int32_t IREC, int32_t MASK, ReflectionWords& out);
 void OPNRFP(int32_t IEXP, int32_t& IUNIT, int32_t IHST, int32_t& NWORDS);
 void OPNRFS(int32_t IEXP, int32_t& IUNIT, int32_t IHST, int32_t& NWORDS, int32_t& INTFLG);
 
-// The reflection file name: the experiment file's name up to the "." of ".EXP", the letter and IHST (I2.2).
-std::string reflectionFileName(const std::string& expFileName, char letter, int32_t IHST);
-
 // Closes the open reflection file and forgets it (start of a run).
 void resetReflectionFiles();
 

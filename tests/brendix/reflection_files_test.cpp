@@ -31,11 +31,6 @@ TEST(Hexint, ReadsEightHexadecimalDigits) {
   for (const auto& [text, value] : cases) EXPECT_EQ(brendix::HEXINT(text), value) << text;
 }
 
-TEST(ReflectionFileName, StemLetterAndTwoDigits) {
-  EXPECT_EQ(brendix::reflectionFileName("ABC.EXP", 'R', 3), "ABC.R03");
-  EXPECT_EQ(brendix::reflectionFileName("dir/GARNET.EXP", 'S', 12), "dir/GARNET.S12");
-}
-
 class ReflectionFilesTest : public BrendixTest {};
 
 TEST_F(ReflectionFilesTest, RecordIdNamesHistogramAndRecord) {
