@@ -25,11 +25,9 @@ InstrumentKind kindOf(std::string_view HTYPE) {
 }
 
 // The value of a record, blank when the record is missing; found tells which.
-std::string recordValue(int32_t unit, const std::string& key, bool* found = nullptr) {
-  std::string k = key;
-  std::string value(68, ' ');
-  const bool present = EXPGET(unit, k, value) == 0;
-  if (!present) value.assign(68, ' ');
+std::string valueOf(int32_t unit, const std::string& key, bool* found = nullptr) {
+  std::string value;
+  const bool present = recordValue(unit, key, value);
   if (found != nullptr) *found = present;
   return value;
 }
@@ -44,11 +42,11 @@ void readFields(int32_t unit, std::string_view layout, std::string_view value,
 void readConstants(int32_t INSUNT, InstrumentKind kind, int32_t ISET, int32_t IBANK, InstrumentConstants& c,
                    std::string& caption) {
   const std::string prefix = INSKEY(ISET);
-  const std::string icons = recordValue(INSUNT, prefix + " ICONS");
+  const std::string icons = valueOf(INSUNT, prefix + " ICONS");
   switch (kind) {
     case InstrumentKind::TimeOfFlight:
       readFields(INSUNT, "(3F10.0)", icons, {&c.DIFC, &c.DIFA, &c.ZERO});
-      readFields(INSUNT, "(10X,F10.0)", recordValue(INSUNT, prefix + "BNKPAR"), {&c.TTH});
+      readFields(INSUNT, "(10X,F10.0)", valueOf(INSUNT, prefix + "BNKPAR"), {&c.TTH});
       say(fmt::write("(' Bank ',I2,' DIFC = ',F10.2,' 2-theta = ',F10.3)", {ISET, c.DIFC, c.TTH}));
       caption = fmt::write("(' Bank no. = ',I2,' Two-theta = ',F8.2)", {ISET, c.TTH});
       c.DIFC /= 1000.0f;
@@ -84,11 +82,11 @@ void readConstants(int32_t INSUNT, InstrumentKind kind, int32_t ISET, int32_t IB
 }
 
 void readSpectrum(int32_t INSUNT, const std::string& prefix, InstrumentConstants& c) {
-  readFields(INSUNT, "(I5,2F10.3)", recordValue(INSUNT, prefix + "I ITYP"), {&c.ITYP, &c.TMIN, &c.TMAX});
+  readFields(INSUNT, "(I5,2F10.3)", valueOf(INSUNT, prefix + "I ITYP"), {&c.ITYP, &c.TMIN, &c.TMAX});
   if (c.ITYP == 0) return;
   for (int k = 1; k <= 3; ++k) {
     float* four = &c.SPCOEF[static_cast<std::size_t>(4 * k - 4)];
-    readFields(INSUNT, "(4E15.6)", recordValue(INSUNT, prefix + "ICOFF" + std::to_string(k)),
+    readFields(INSUNT, "(4E15.6)", valueOf(INSUNT, prefix + "ICOFF" + std::to_string(k)),
                {four, four + 1, four + 2, four + 3});
   }
 }
@@ -96,12 +94,12 @@ void readSpectrum(int32_t INSUNT, const std::string& prefix, InstrumentConstants
 // The list line of bank b, or none when the bank has no instrument data of its type.
 std::optional<std::string> bankLine(int32_t INSUNT, InstrumentKind kind, int32_t b) {
   bool found = false;
-  const std::string icons = recordValue(INSUNT, INSKEY(b) + " ICONS", &found);
+  const std::string icons = valueOf(INSUNT, INSKEY(b) + " ICONS", &found);
   switch (kind) {
     case InstrumentKind::TimeOfFlight: {
       float difc = 0.0f, tth = 0.0f;
       readFields(INSUNT, "(F10.0)", icons, {&difc});
-      readFields(INSUNT, "(10X,F10.0)", recordValue(INSUNT, INSKEY(b) + "BNKPAR", &found), {&tth});
+      readFields(INSUNT, "(10X,F10.0)", valueOf(INSUNT, INSKEY(b) + "BNKPAR", &found), {&tth});
       if (!found || difc <= 0.0f) return std::nullopt;
       return fmt::write("(' Bank ',I2,' DIFC = ',F10.2,' 2-theta = ',F10.3)", {b, difc, tth});
     }
@@ -134,14 +132,14 @@ std::optional<std::string> bankLine(int32_t INSUNT, InstrumentKind kind, int32_t
 std::string INSKEY(int32_t IBANK) { return fmt::write("('INS ',I2)", {IBANK}); }
 
 void readInstrumentHeader(int32_t INSUNT, std::string& HTYPE, int32_t& NBANK) {
-  HTYPE = recordValue(INSUNT, "INS   HTYPE ").substr(2, 4);
+  HTYPE = valueOf(INSUNT, "INS   HTYPE ").substr(2, 4);
   NBANK = 0;
-  readFields(INSUNT, "(I5)", recordValue(INSUNT, "INS   BANK  "), {&NBANK});
+  readFields(INSUNT, "(I5)", valueOf(INSUNT, "INS   BANK  "), {&NBANK});
 }
 
 bool hasInstrumentSet(int32_t INSUNT, int32_t ISET) {
   bool found = false;
-  recordValue(INSUNT, INSKEY(ISET) + " ICONS", &found);
+  valueOf(INSUNT, INSKEY(ISET) + " ICONS", &found);
   return found;
 }
 
@@ -149,7 +147,7 @@ void readBankInstrument(int32_t INSUNT, std::string_view HTYPE, int32_t ISET, in
                         std::array<std::string, 3>& TITLE) {
   readConstants(INSUNT, kindOf(HTYPE), ISET, IBANK, c, TITLE[1]);
   const std::string prefix = INSKEY(ISET);
-  TITLE[0].replace(52, 12, recordValue(INSUNT, prefix + "BNKNAM").substr(1, 12));
+  TITLE[0].replace(52, 12, valueOf(INSUNT, prefix + "BNKNAM").substr(1, 12));
   readSpectrum(INSUNT, prefix, c);
 }
 
