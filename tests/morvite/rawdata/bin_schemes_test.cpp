@@ -50,25 +50,42 @@ Channel channelOf(float x) {
   return c;
 }
 
-TEST_F(BinSchemes, ConstantStepsKeepTenThousandthsAndCloseOneStepBeyond) {
-  set("CONS", {1000, 5, 0, 0});
-  const struct {
-    int32_t channel;
-    Position want;
-  } positions[] = {
-      {1, {1000.0f, 5.0f, 0}}, {3, {1010.0f, 5.0f, 0}}, {100, {1495.0f, 5.0f, 0}}, {101, {1505.0f, 5.0f, 0}},
-      {102, {0.0f, -1.0f, 1}}, {0, {0.0f, -1.0f, 1}},
-  };
-  for (const auto& p : positions) {
+struct PositionCase {
+  int32_t channel;
+  Position want;
+};
+
+void expectPositions(const std::vector<PositionCase>& cases) {
+  for (const auto& p : cases) {
     const Position got = position(p.channel);
     EXPECT_FLOAT_EQ(got.x, p.want.x) << p.channel;
     EXPECT_FLOAT_EQ(got.width, p.want.width) << p.channel;
     EXPECT_EQ(got.iflag, p.want.iflag) << p.channel;
   }
-  const struct {
-    float x;
-    Channel want;
-  } channels[] = {
+}
+
+struct ChannelCase {
+  float x;
+  Channel want;
+};
+
+void expectChannels(const std::vector<ChannelCase>& cases) {
+  for (const auto& c : cases) {
+    const Channel got = channelOf(c.x);
+    EXPECT_EQ(got.channel, c.want.channel) << c.x;
+    EXPECT_FLOAT_EQ(got.width, c.want.width) << c.x;
+    EXPECT_FLOAT_EQ(got.start, c.want.start) << c.x;
+    EXPECT_EQ(got.iout, c.want.iout) << c.x;
+  }
+}
+
+TEST_F(BinSchemes, ConstantStepsKeepTenThousandthsAndCloseOneStepBeyond) {
+  set("CONS", {1000, 5, 0, 0});
+  expectPositions({
+      {1, {1000.0f, 5.0f, 0}}, {3, {1010.0f, 5.0f, 0}}, {100, {1495.0f, 5.0f, 0}}, {101, {1505.0f, 5.0f, 0}},
+      {102, {0.0f, -1.0f, 1}}, {0, {0.0f, -1.0f, 1}},
+  });
+  expectChannels({
       {1010.0f, {3, 5.0f, 1010.0f, 0}},
       {1014.9f, {3, 5.0f, 1010.0f, 0}},
       {1000.0f, {1, 5.0f, 1000.0f, 0}},
@@ -78,14 +95,7 @@ TEST_F(BinSchemes, ConstantStepsKeepTenThousandthsAndCloseOneStepBeyond) {
       {-1.0e30f, {0, 0.0f, -1.0f, 1}},
       {std::numeric_limits<float>::quiet_NaN(), {0, 0.0f, -1.0f, 1}},
       {std::numeric_limits<float>::infinity(), {100000, 0.0f, -1.0f, 1}},
-  };
-  for (const auto& c : channels) {
-    const Channel got = channelOf(c.x);
-    EXPECT_EQ(got.channel, c.want.channel) << c.x;
-    EXPECT_FLOAT_EQ(got.width, c.want.width) << c.x;
-    EXPECT_FLOAT_EQ(got.start, c.want.start) << c.x;
-    EXPECT_EQ(got.iout, c.want.iout) << c.x;
-  }
+  });
   // Every channel's position maps back to it.
   for (int32_t i = 1; i <= 100; ++i) EXPECT_EQ(channelOf(position(i).x).channel, i) << i;
   EXPECT_EQ(out(), "");
@@ -114,23 +124,11 @@ void setGappedMap() {
 
 TEST_F(BinSchemes, TimeMapEntriesByChannelAndByTime) {
   setGappedMap();
-  const struct {
-    int32_t channel;
-    Position want;
-  } positions[] = {
+  expectPositions({
       {1, {1000.0f, 10.0f, 0}}, {4, {1030.0f, 10.0f, 0}}, {5, {1100.0f, 20.0f, 0}}, {8, {1160.0f, 20.0f, 0}},
       {9, {1180.0f, 0.0f, 0}},  {10, {0.0f, -1.0f, 1}},   {0, {0.0f, -1.0f, 1}},
-  };
-  for (const auto& p : positions) {
-    const Position got = position(p.channel);
-    EXPECT_FLOAT_EQ(got.x, p.want.x) << p.channel;
-    EXPECT_FLOAT_EQ(got.width, p.want.width) << p.channel;
-    EXPECT_EQ(got.iflag, p.want.iflag) << p.channel;
-  }
-  const struct {
-    float x;
-    Channel want;
-  } channels[] = {
+  });
+  expectChannels({
       {1000.0f, {1, 10.0f, 1000.0f, 0}},
       {1035.0f, {4, 10.0f, 1030.0f, 0}},
       // A time equal to an entry's start stays in the entry before, past that entry's channels.
@@ -142,14 +140,7 @@ TEST_F(BinSchemes, TimeMapEntriesByChannelAndByTime) {
       // Times are capped at 1.1 times the last start, still above the end.
       {5000.0f, {100000, 0.0f, -1.0f, 1}},
       {999.0f, {0, 0.0f, -1.0f, 1}},
-  };
-  for (const auto& c : channels) {
-    const Channel got = channelOf(c.x);
-    EXPECT_EQ(got.channel, c.want.channel) << c.x;
-    EXPECT_FLOAT_EQ(got.width, c.want.width) << c.x;
-    EXPECT_FLOAT_EQ(got.start, c.want.start) << c.x;
-    EXPECT_EQ(got.iout, c.want.iout) << c.x;
-  }
+  });
 }
 
 TEST_F(BinSchemes, ModelSixClockStepsGrowWithTime) {
@@ -277,22 +268,12 @@ TEST_F(BinSchemes, FormulasOutsideTheirDomainGiveNoPosition) {
 
 TEST_F(BinSchemes, RalfLinearAndLogarithmicParts) {
   set("RALF", {32000, 160, 64000, 0.0005f});
-  const struct {
-    float x;
-    Channel want;
-  } channels[] = {
+  expectChannels({
       {1010.0f, {3, 1.0f, 1010.0f, 0}},
       {1012.0f, {3, 1.0f, 1010.0f, 0}},
       {3000.0f, {1010, 1.0f, 3000.0f, 0}},
       {900.0f, {0, 1.0f, -1.0f, 1}},
-  };
-  for (const auto& c : channels) {
-    const Channel got = channelOf(c.x);
-    EXPECT_EQ(got.channel, c.want.channel) << c.x;
-    EXPECT_FLOAT_EQ(got.width, c.want.width) << c.x;
-    EXPECT_FLOAT_EQ(got.start, c.want.start) << c.x;
-    EXPECT_EQ(got.iout, c.want.iout) << c.x;
-  }
+  });
 }
 
 TEST_F(BinSchemes, EdsSearchThatDoesNotSettleIsOutside) {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,25 @@ const std::string kConfirm = " Is this the correct file (<Y>/N/Q)? >";
 
 std::string header(const std::string& title) { return " Header on file:\n " + fixedText(title, 80) + "\n"; }
 
+// The dialogue from a blank name, the answers on the console.
+RawDataFile askAndOpen() {
+  RawDataFile file;
+  std::string name(66, ' ');
+  int32_t istat = 0;
+  OPNRAW(file, name, istat);
+  EXPECT_EQ(istat, 1);
+  return file;
+}
+
+std::string stopText(const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const ProgramStop& s) {
+    return s.text;
+  }
+  return "(no stop)";
+}
+
 TEST_F(RawFileOpen, NameGivenByTheCallerIsNotConfirmed) {
   dir_.write("RAW.GSA", test::rawBytes(kListed, RawForm::CrLf));
   RawDataFile file;
@@ -158,12 +178,8 @@ TEST_F(RawFileOpen, NameGivenByTheCallerIsNotConfirmed) {
 
 TEST_F(RawFileOpen, AskedNameIsConfirmedAndBecomesTheDefault) {
   dir_.write("RAW.GSA", test::rawBytes(kListed, RawForm::CrLf));
-  resetConsole("?\nNOFILE\nRAW.GSA\ny\n\n/\nN\nQUIT\n");
-  RawDataFile file;
-  std::string name(66, ' ');
-  int32_t istat = -1;
-  OPNRAW(file, name, istat);
-  EXPECT_EQ(istat, 1);
+  resetConsole("?\nNOFILE\nRAW.GSA\ny\n");
+  RawDataFile file = askAndOpen();
   EXPECT_EQ(file.unit, 11);
   EXPECT_EQ(out(), kAsk +
                        " This file must be in standard VARN powder data format\n"
@@ -175,13 +191,7 @@ TEST_F(RawFileOpen, AskedNameIsConfirmedAndBecomesTheDefault) {
 
   // The next call offers the name; N closes the file again before asking anew.
   resetConsole("/\nN\nQUIT\n");
-  assignFixed(name, "");
-  try {
-    OPNRAW(file, name, istat);
-    ADD_FAILURE() << "QUIT did not stop";
-  } catch (const ProgramStop& s) {
-    EXPECT_EQ(s.text, "Program stopped in OPNRAW");
-  }
+  EXPECT_EQ(stopText(askAndOpen), "Program stopped in OPNRAW");
   const std::string offer = " Default filename:\n " + fixedText("RAW.GSA", 66) + "\n" + kAskWithDefault;
   EXPECT_EQ(out(), offer + header("Listed banks") + kConfirm + offer);
   EXPECT_FALSE(units().isOpen(11));
@@ -190,15 +200,7 @@ TEST_F(RawFileOpen, AskedNameIsConfirmedAndBecomesTheDefault) {
 TEST_F(RawFileOpen, QuitAtTheConfirmationStops) {
   dir_.write("RAW.GSA", test::rawBytes(kListed, RawForm::Text));
   resetConsole("RAW.GSA\nq\n");
-  RawDataFile file;
-  std::string name(66, ' ');
-  int32_t istat = 0;
-  try {
-    OPNRAW(file, name, istat);
-    ADD_FAILURE() << "Q did not stop";
-  } catch (const ProgramStop& s) {
-    EXPECT_EQ(s.text, "VOLMAR aborted");
-  }
+  EXPECT_EQ(stopText(askAndOpen), "VOLMAR aborted");
   EXPECT_NE(out().find(" Use GRENTAK to avoid this conversion\n" + header("Listed banks")), std::string::npos);
 }
 
@@ -206,10 +208,7 @@ TEST_F(RawFileOpen, UnreadableFileAsksForAnotherName) {
   std::filesystem::create_directory(dir_.path() / "folder");
   dir_.write("RAW.GSA", test::rawBytes(kListed, RawForm::CrLf));
   resetConsole("folder\nRAW.GSA\n\n");
-  RawDataFile file;
-  std::string name(66, ' ');
-  int32_t istat = 0;
-  OPNRAW(file, name, istat);
+  askAndOpen();
   EXPECT_EQ(out(), kAsk + " There are problems with folder\n ***** A new file name is needed *****\n" + kAsk +
                        header("Listed banks") + kConfirm);
 }
@@ -217,10 +216,7 @@ TEST_F(RawFileOpen, UnreadableFileAsksForAnotherName) {
 TEST_F(RawFileOpen, DollarRunsASystemCommand) {
   dir_.write("RAW.GSA", test::rawBytes(kListed, RawForm::CrLf));
   resetConsole("$\ntouch made-by-command\nRAW.GSA\n\n");
-  RawDataFile file;
-  std::string name(66, ' ');
-  int32_t istat = 0;
-  OPNRAW(file, name, istat);
+  askAndOpen();
   EXPECT_TRUE(std::filesystem::exists(dir_.path() / "made-by-command"));
   EXPECT_EQ(out(), kAsk + " Enter system command >" + kAsk + header("Listed banks") + kConfirm);
 }
