@@ -1,0 +1,23 @@
+// GETRLIM: a real question whose answer must lie within bounds.
+#include "peakfit/getrlim.h"
+
+#include "input/dialogue.h"
+#include "util/field_format.h"
+#include "util/units.h"
+
+namespace varn::morvite {
+
+void GETRLIM(std::string_view prompt, int32_t mode, float vmin, float vmax, int32_t ibound, float& rval) {
+  int32_t askMode = mode;
+  for (;;) {
+    ASKREA(prompt, askMode, rval);
+    askMode = 0;
+    const bool tooSmall = (ibound & kExcludeLowerBound) ? rval <= vmin : rval < vmin;
+    const bool tooLarge = (ibound & kExcludeUpperBound) ? rval >= vmax : rval > vmax;
+    if (tooSmall) writeLineOrAbort(kConsoleOut, fmt::write("(A,F6.3,A)", {" Value", rval, " too small"}));
+    if (tooLarge) writeLineOrAbort(kConsoleOut, fmt::write("(A,F6.3,A)", {" Value", rval, " too large"}));
+    if (!tooSmall && !tooLarge) return;
+  }
+}
+
+}  // namespace varn::morvite
