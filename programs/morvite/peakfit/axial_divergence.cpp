@@ -65,6 +65,8 @@ ProfileValue<Real, 4> AXDPRF(Real offset, Real tth, Real sl, Real hl, Real sig, 
   }
   // Derivative of the minimum angle by sl + hl, in radians.
   const Real phi0BySum = (b > 0 && reachable) ? -sum * cosT / std::sqrt(b) : Real(0);
+  const auto shape = pseudoVoigtShape(sig, gam);
+  if (!shape) return {};
   const int32_t points = axialDivergencePoints(std::fabs(t - phi0), gam);
   const HalfRule<Real> rule = axialHalfRule<Real>(points);
 
@@ -76,7 +78,7 @@ ProfileValue<Real, 4> AXDPRF(Real offset, Real tth, Real sl, Real hl, Real sig, 
     const Real xj = rule.abscissas[j];
     const Real wj = rule.weights[j];
     const Real phi = phi0 + (t - phi0) * xj;
-    const ProfileValue<Real, 2> p = PSVPRF(offset + tth - Real(100) * phi, sig, gam);
+    const ProfileValue<Real, 2> p = pseudoVoigtAt(offset + tth - Real(100) * phi, *shape);
     const Real dphi = (Real(1) - xj) * phi0BySum;
     const Real sinPhi = sind(phi);
     const Real cosPhi = cosd(phi);

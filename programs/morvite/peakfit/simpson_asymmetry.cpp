@@ -71,6 +71,8 @@ ProfileValue<Real, 3> SMVPRF(Real offset, Real asy, Real sig, Real gam) {
   if (!(sig > 0)) return {};
   const Real width = static_cast<Real>(kGaussianFwhmPerSigma) * std::sqrt(sig) + gam;
   if (width == 0) return {};
+  const auto shape = pseudoVoigtShape(sig, gam);
+  if (!shape) return {};
   const int32_t h = pseudoVoigtSimpsonIntervals(std::fabs(asy / width));
   const int32_t points = 2 * h + 1;
   const Real norm = Real(1) / static_cast<Real>(6 * h);
@@ -78,7 +80,7 @@ ProfileValue<Real, 3> SMVPRF(Real offset, Real asy, Real sig, Real gam) {
   for (int32_t i = 1; i <= points; ++i) {
     const Real w = (i == 1 || i == points) ? Real(1) : (i % 2 == 0 ? Real(4) : Real(2));
     const Real u = static_cast<Real>(i - 1) / static_cast<Real>(2 * h);
-    const ProfileValue<Real, 2> p = PSVPRF(offset + u * u * asy, sig, gam);
+    const ProfileValue<Real, 2> p = pseudoVoigtAt(offset + u * u * asy, *shape);
     sum += w * p.value;
     sumX += w * p.deriv[0];
     sumShiftX += w * u * u * p.deriv[0];

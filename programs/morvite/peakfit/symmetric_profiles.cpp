@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "peakfit/pseudo_voigt_width.h"
 
 namespace varn::morvite {
 
@@ -33,30 +32,47 @@ ProfileValue<Real, 1> LORPRF(Real offset, Real width) {
 }
 
 template <typename Real>
-ProfileValue<Real, 2> PSVPRF(Real offset, Real sig, Real gam) {
-  if (!(sig > 0) || gam < 0) return {};
-  const Real fwhmPerSigma = static_cast<Real>(kGaussianFwhmPerSigma);
+std::optional<PseudoVoigtShape<Real>> pseudoVoigtShape(Real sig, Real gam) {
+  if (!(sig > 0) || gam < 0) return std::nullopt;
   const Real s = std::max(std::sqrt(sig), Real(0.001));
-  const auto w = pseudoVoigtWidth(fwhmPerSigma * s, gam);
-  if (!w) return {};
-  const ProfileValue<Real, 1> lorentz = LORPRF(offset, w->fw);
+  const auto w = pseudoVoigtWidth(static_cast<Real>(kGaussianFwhmPerSigma) * s, gam);
+  if (!w) return std::nullopt;
+  return PseudoVoigtShape<Real>{s, *w};
+}
+
+template <typename Real>
+ProfileValue<Real, 2> pseudoVoigtAt(Real offset, const PseudoVoigtShape<Real>& shape) {
+  const Real fwhmPerSigma = static_cast<Real>(kGaussianFwhmPerSigma);
+  const PseudoVoigtWidth<Real>& w = shape.width;
+  const ProfileValue<Real, 1> lorentz = LORPRF(offset, w.fw);
   const Real l = lorentz.value;
-  const Real v = (w->fw / fwhmPerSigma) * (w->fw / fwhmPerSigma);
+  const Real v = (w.fw / fwhmPerSigma) * (w.fw / fwhmPerSigma);
   const Real e = std::max(-offset * offset * Real(0.5) / v, Real(-20));
-  const Real g = fwhmPerSigma * std::exp(e) / (static_cast<Real>(kSqrtTwoPi) * w->fw);
-  const Real eta = w->eta;
+  const Real g = fwhmPerSigma * std::exp(e) / (static_cast<Real>(kSqrtTwoPi) * w.fw);
+  const Real eta = w.eta;
   const Real byOffset = eta * lorentz.deriv[0] - (Real(1) - eta) * g * offset / v;
   // dP/dFW at fixed eta, then through FW and eta to FG and gam.
-  const Real byFw = eta * lorentz.deriv[1] - (Real(1) - eta) * Real(2) * g * (Real(0.5) + e) / w->fw;
-  const Real bySig = (Real(0.5) * fwhmPerSigma / s) * (w->etaByQ * w->qByFg * (l - g) + byFw * w->fwByFg);
-  const Real byGam = w->etaByQ * w->qByGam * (l - g) + byFw * w->fwByGam;
+  const Real byFw = eta * lorentz.deriv[1] - (Real(1) - eta) * Real(2) * g * (Real(0.5) + e) / w.fw;
+  const Real bySig = (Real(0.5) * fwhmPerSigma / shape.s) * (w.etaByQ * w.qByFg * (l - g) + byFw * w.fwByFg);
+  const Real byGam = w.etaByQ * w.qByGam * (l - g) + byFw * w.fwByGam;
   return {eta * l + (Real(1) - eta) * g, {byOffset, bySig, byGam}};
+}
+
+template <typename Real>
+ProfileValue<Real, 2> PSVPRF(Real offset, Real sig, Real gam) {
+  const auto shape = pseudoVoigtShape(sig, gam);
+  if (!shape) return {};
+  return pseudoVoigtAt(offset, *shape);
 }
 
 template ProfileValue<float, 1> GAUPRF<float>(float, float);
 template ProfileValue<double, 1> GAUPRF<double>(double, double);
 template ProfileValue<float, 1> LORPRF<float>(float, float);
 template ProfileValue<double, 1> LORPRF<double>(double, double);
+template std::optional<PseudoVoigtShape<float>> pseudoVoigtShape<float>(float, float);
+template std::optional<PseudoVoigtShape<double>> pseudoVoigtShape<double>(double, double);
+template ProfileValue<float, 2> pseudoVoigtAt<float>(float, const PseudoVoigtShape<float>&);
+template ProfileValue<double, 2> pseudoVoigtAt<double>(double, const PseudoVoigtShape<double>&);
 template ProfileValue<float, 2> PSVPRF<float>(float, float, float);
 template ProfileValue<double, 2> PSVPRF<double>(double, double, double);
 

@@ -1,7 +1,10 @@
 // The symmetric profiles: Gaussian, Lorentzian and pseudo-Voigt, normalised to unit area over the offset.
 #pragma once
 
+#include <optional>
+
 #include "peakfit/profile_value.h"
+#include "peakfit/pseudo_voigt_width.h"
 
 namespace varn::morvite {
 
@@ -21,5 +24,20 @@ ProfileValue<Real, 1> LORPRF(Real offset, Real width);
 // sqrt(sig) is raised to at least 0.001.
 template <typename Real>
 ProfileValue<Real, 2> PSVPRF(Real offset, Real sig, Real gam);
+
+// PSVPRF in two steps, for the forms that evaluate one pseudo-Voigt at many offsets: the width part,
+// which depends on sig and gam only (nothing where PSVPRF gives the zero profile), then the value at an
+// offset. The results are those of PSVPRF.
+template <typename Real>
+struct PseudoVoigtShape {
+  Real s;  // sqrt(sig), raised to at least 0.001
+  PseudoVoigtWidth<Real> width;
+};
+
+template <typename Real>
+std::optional<PseudoVoigtShape<Real>> pseudoVoigtShape(Real sig, Real gam);
+
+template <typename Real>
+ProfileValue<Real, 2> pseudoVoigtAt(Real offset, const PseudoVoigtShape<Real>& shape);
 
 }  // namespace varn::morvite
