@@ -80,9 +80,9 @@ constexpr std::optional<SlotLayout> slotLayout(PeakKind kind, int32_t type) {
   return std::nullopt;
 }
 
-// Index (from 0) of a slot in a kind and type; meant for constant expressions, where a slot the
+// Index (from 0) of a slot in a kind and type, worked out while compiling: a slot the
 // layout lacks does not compile.
-constexpr std::size_t slotIndex(PeakKind kind, int32_t type, Slot slot) {
+consteval std::size_t slotIndex(PeakKind kind, int32_t type, Slot slot) {
   const auto layout = slotLayout(kind, type);
   if (!layout) throw std::logic_error("profile type unknown for this kind");
   for (std::size_t i = 0; i < layout->count; ++i) {
