@@ -9,8 +9,8 @@
 
 #include "control_summary.h"
 #include "expfile/banner.h"
-#include "expfile/expget.h"
 #include "expfile/experiment_files.h"
+#include "expfile/expget.h"
 #include "expfile/hst_keys.h"
 #include "expfile/listing_state.h"
 #include "expfile/program_start.h"
@@ -99,7 +99,8 @@ void chooseKind(BrendixSession& s) {
         s.powderMark = false;
         break;
       }
-      for (std::string_view text : {" Your options are", "  P - Process Powder data", "  S - Process Single crystal data"}) {
+      for (std::string_view text :
+           {" Your options are", "  P - Process Powder data", "  S - Process Single crystal data"}) {
         writeLineOrAbort(kConsoleOut, text);
       }
       mode = 0;
@@ -141,8 +142,7 @@ void choosePhase(BrendixSession& s) {
     }
   }
   if (s.crystals > 1) {
-    writeLineOrAbort(kConsoleOut,
-                     fmt::write("(2(A,I2),A)", {" Phase ", s.IPHAS, " has ", s.crystals, " crystals"}));
+    writeLineOrAbort(kConsoleOut, fmt::write("(2(A,I2),A)", {" Phase ", s.IPHAS, " has ", s.crystals, " crystals"}));
   }
 }
 
@@ -160,7 +160,8 @@ std::optional<TableRange> nextTable(BrendixSession& s) {
       for (s.lastHistogram = n; s.lastHistogram <= s.NHST && type(s.lastHistogram)[0] != 'P'; ++s.lastHistogram) {
       }
       if (s.lastHistogram <= s.NHST) {
-        pagcom().TITLE = fixedText(s.savedTitle.substr(0, 50) + fmt::write("(A,I3)", {" Histogram", s.lastHistogram}), 66);
+        pagcom().TITLE =
+            fixedText(s.savedTitle.substr(0, 50) + fmt::write("(A,I3)", {" Histogram", s.lastHistogram}), 66);
         return TableRange{s.lastHistogram, s.lastHistogram};
       }
       pagcom().TITLE = s.savedTitle;

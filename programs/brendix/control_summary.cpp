@@ -120,9 +120,9 @@ void itemLines(int32_t unit, const std::string& item, float& cutOff) {
     line(unit, " Refine on " + value);
   } else if (item.substr(0, 6) == "MODWGT") {
     counted(unit, 3);
-    line(unit, fmt::write("(30X,A/8X,A/30X,A)", {"*****  Note  *****",
-                                                 " All single crystal weights are scaled by Min(Fo/Fc,Fc/Fo)**4",
-                                                 "*****  Note  *****"}));
+    line(unit, fmt::write("(30X,A/8X,A/30X,A)",
+                          {"*****  Note  *****", " All single crystal weights are scaled by Min(Fo/Fc,Fc/Fo)**4",
+                           "*****  Note  *****"}));
   } else if (name == "VIBR") {
     counted(unit, 1);
     line(unit, fmt::write("(A,F5.3)", {" RMS atom displacement applied before each cycle = ", number(value) / 100.0f}));
@@ -130,14 +130,15 @@ void itemLines(int32_t unit, const std::string& item, float& cutOff) {
     cutOff = number(value) / 10.0f;
   } else if (name == "FREE") {
     counted(unit, 1);
-    line(unit, fmt::write("(A,F5.3)", {" Fraction of single crystal reflections used for Rfree = ",
-                                       number(value) / 10000.0f}));
+    line(unit, fmt::write("(A,F5.3)",
+                          {" Fraction of single crystal reflections used for Rfree = ", number(value) / 10000.0f}));
   } else if (name == "MARQ") {
     counted(unit, 1);
     line(unit, fmt::write("(A,F5.2)", {" Marquardt factor for matrix inversion = ", number(value)}));
   } else if (name == "CONJ") {
     counted(unit, 1);
-    line(unit, value[3] == 'Y' ? " Conjugate gradient method will be used" : " Gauss elimination with pivots will be used");
+    line(unit,
+         value[3] == 'Y' ? " Conjugate gradient method will be used" : " Gauss elimination with pivots will be used");
   } else if (name == "XRYX") {
     counted(unit, 1);
     line(unit, fmt::write("(A,F7.4)", {" Use data with Lambda < ", number(value) / 100.0f}));
@@ -158,21 +159,26 @@ void itemLines(int32_t unit, const std::string& item, float& cutOff) {
     int32_t limit = 0;
     if (fmt::read("(I4)", value, {&limit}) != 0) limit = 0;
     counted(unit, 1);
-    if (limit <= 0) line(unit, " Do not apply Tukey Robust/Resistant weighting");
-    else line(unit, fmt::write("(A,I4)", {" Apply Tukey Robust/Resistantweighting. Disregard data when (obs-calc)/sig >", limit}));
+    if (limit <= 0)
+      line(unit, " Do not apply Tukey Robust/Resistant weighting");
+    else
+      line(unit, fmt::write("(A,I4)",
+                            {" Apply Tukey Robust/Resistantweighting. Disregard data when (obs-calc)/sig >", limit}));
   } else if (name == "PRNT") {
     printLines(unit, integerPart(number(value)));
   } else if (name == "NEGI") {
     counted(unit, 1);
-    if (value == " Z  ") line(unit, " If I<0.0, set I=0.0");
-    else if (value == " O  ") line(unit, " Omit negative reflections with I<0.0");
+    if (value == " Z  ")
+      line(unit, " If I<0.0, set I=0.0");
+    else if (value == " O  ")
+      line(unit, " Omit negative reflections with I<0.0");
   }
 }
 
 void errorBlock(int32_t unit) {
-  for (std::string_view text : {"***** ERROR *****", " No SUNDAL control data was found.",
-                                "  You need to run the 'L' option in the", "  the main menu of VOLMAR",
-                                " ***** ERROR *****"}) {
+  for (std::string_view text :
+       {"***** ERROR *****", " No SUNDAL control data was found.", "  You need to run the 'L' option in the",
+        "  the main menu of VOLMAR", " ***** ERROR *****"}) {
     writeLineOrAbort(unit, text);
   }
 }

@@ -45,8 +45,8 @@ CrystalScales crystalScales(const BrendixSession& s, int32_t n, char flag) {
   const float histogramScale = realRecord(s.IEXP, HSTKEY(n) + "HSCALE");
   CrystalScales scales;
   for (int32_t k = 1; k <= s.crystals; ++k) {
-    const std::string key = flag == 'Y' ? HAPKEY(s.IPHAS, n) + "PHSFR "
-                                        : HAPKEY(s.IPHAS, n) + fmt::write("(A,I1)", {"ELMFR", k});
+    const std::string key =
+        flag == 'Y' ? HAPKEY(s.IPHAS, n) + "PHSFR " : HAPKEY(s.IPHAS, n) + fmt::write("(A,I1)", {"ELMFR", k});
     const float scale = realRecord(s.IEXP, key) * histogramScale;
     if (!(scale > 0.0f) || !std::isfinite(scale)) {
       warn(fmt::write("(A,I3,A)", {" **** Histogram", n, " has no positive scale for the phase; it is skipped"}));
@@ -88,8 +88,7 @@ void readHistogram(BrendixSession& s, int32_t n, ReflectionStore& store) {
   }
   const char flag = flagText[0];
   s.lastFlagLetter = flag;
-  writeLineOrAbort(kConsoleOut,
-                   fmt::write("(A,I5,A,I3/)", {" There are", count, " reflections in histogram", n}));
+  writeLineOrAbort(kConsoleOut, fmt::write("(A,I5,A,I3/)", {" There are", count, " reflections in histogram", n}));
   const bool singleCrystal = type[0] == 'S';
   if (!singleCrystal && flag != 'Y') return;
 
@@ -142,9 +141,12 @@ void readHistogram(BrendixSession& s, int32_t n, ReflectionStore& store) {
     const float fc = std::sqrt(r.real(12)) / scales.observed[c];
     float third = static_cast<float>(n);
     if (singleCrystal) {
-      if (weight > 0.0f) third = std::sqrt(1.0f / weight) / scales.sigma[c];
-      else if (limits.IFSQ != 0) third = -sigma / scales.sigma[c];
-      else third = -0.5f * sigma / scales.sigma[c] / std::sqrt(std::max(std::fabs(fo2), 1.0f));
+      if (weight > 0.0f)
+        third = std::sqrt(1.0f / weight) / scales.sigma[c];
+      else if (limits.IFSQ != 0)
+        third = -sigma / scales.sigma[c];
+      else
+        third = -0.5f * sigma / scales.sigma[c] / std::sqrt(std::max(std::fabs(fo2), 1.0f));
     }
     store.keys.push_back(*key);
     store.fo.push_back(fo);

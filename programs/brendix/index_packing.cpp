@@ -19,8 +19,8 @@ int32_t indexOrderCode(int32_t fast, int32_t slow) { return fast + ((slow - fast
 
 OrderedIndices indexRoles(int32_t IFAST) {
   // Rows: IFAST 1 to 6; fast H, K, L; the middle one is the index that is neither.
-  static constexpr std::array<OrderedIndices, 6> roles{{
-      {2, 3, 1}, {3, 1, 2}, {1, 2, 3}, {3, 2, 1}, {1, 3, 2}, {2, 1, 3}}};
+  static constexpr std::array<OrderedIndices, 6> roles{
+      {{2, 3, 1}, {3, 1, 2}, {1, 2, 3}, {3, 2, 1}, {1, 3, 2}, {2, 1, 3}}};
   return roles[static_cast<std::size_t>(IFAST - 1)];
 }
 
@@ -31,8 +31,8 @@ OrderedIndices orderIndices(int32_t IFAST, const std::array<int32_t, 3>& hkl) {
 }
 
 std::optional<int32_t> packedKey(const OrderedIndices& indices, int32_t histogramPart) {
-  if (std::abs(indices.slow) > kMaxSlow || std::abs(indices.middle) > kMaxInner ||
-      std::abs(indices.fast) > kMaxInner || histogramPart < 1 || histogramPart >= kHistogramParts) {
+  if (std::abs(indices.slow) > kMaxSlow || std::abs(indices.middle) > kMaxInner || std::abs(indices.fast) > kMaxInner ||
+      histogramPart < 1 || histogramPart >= kHistogramParts) {
     return std::nullopt;
   }
   const int64_t code = (indices.slow * kIndexBase + indices.middle) * kIndexBase + indices.fast;

@@ -43,9 +43,9 @@ void askLayout(BrendixSession& s, int32_t largestDigits) {
   TableLayout& layout = s.layout;
   layout.margin = askWithin("Number of lead spaces wanted, i.e. Left margin (1 to 20) <1>", 1, 1, 20);
   const int32_t scaleDefault = 6 - largestDigits;
-  layout.scaleExponent = askWithin("Scale the structure factors by 10**N, N=(0 to 5) <" +
-                                       digitCharacter(scaleDefault) + ">?",
-                                   scaleDefault, 0, kMaxScaleExponent);
+  layout.scaleExponent =
+      askWithin("Scale the structure factors by 10**N, N=(0 to 5) <" + digitCharacter(scaleDefault) + ">?",
+                scaleDefault, 0, kMaxScaleExponent);
   layout.digits = largestDigits + layout.scaleExponent;
   layout.sigmaExponent = layout.scaleExponent;
   if (tblcom().NITEM == 4) {
@@ -60,9 +60,9 @@ void askLayout(BrendixSession& s, int32_t largestDigits) {
   const int32_t width = entryWidth(layout.digits, layout.sigmaWidth, s.histogramColumn ? 1 : 0);
   const int32_t possible = (kLineRoom - layout.margin) / width;
   writeLineOrAbort(kConsoleOut, fmt::write("(A,2I3,A)", {" Pages can have ", possible, width, " character columns"}));
-  layout.columns = askWithin("Number of columns on a page (1 to " + digitCharacter(possible) + ") <" +
-                                 digitCharacter(possible) + ">?",
-                             possible, 1, possible);
+  layout.columns = askWithin(
+      "Number of columns on a page (1 to " + digitCharacter(possible) + ") <" + digitCharacter(possible) + ">?",
+      possible, 1, possible);
   const std::string range =
       fmt::write("(A,2(I4,A))", {"(9 to ", kPageLines, ") <", pagcom().LENPAGE, ">"}).substr(0, 18);
   layout.pageLength = askWithin("Enter your desired page length in lines " + range, pagcom().LENPAGE, 9, kPageLines);
@@ -91,14 +91,15 @@ void columnNotes(int32_t unit, const BrendixSession& s, const std::string& label
   const auto note = [unit](const std::string& text) { writeLineOrAbort(unit, text); };
   note(fmt::write("(///A)", {" The column headings are"}));
   note(fmt::write("(/A)", {std::string("   Column 1 -      ") + kLetters[indexRoles(s.IFAST).fast - 1]}));
-  note(fmt::write("(/A,I5,A)", {"   Column 2 -   ", scaleFactor(layout.scaleExponent),
-                                "*(sign[sqrt{abs(Fo**2)/SCALE},Fo**2])"}));
+  note(fmt::write("(/A,I5,A)",
+                  {"   Column 2 -   ", scaleFactor(layout.scaleExponent), "*(sign[sqrt{abs(Fo**2)/SCALE},Fo**2])"}));
   note(fmt::write("(20X,A)", {"Fo**2 is the observed value corrected for absorption, etc."}));
   note(fmt::write("(/A,I5,A)", {"   Column 3 -   ", scaleFactor(layout.scaleExponent), "*Fc computed to match Fo"}));
   note(fmt::write("(20X,A)", {"The extinction correction, if used, is applied to Fc"}));
   if (tblcom().NITEM == 4) {
-    note(fmt::write("(/A,I5,A)", {"   Column 4 -   ", scaleFactor(layout.sigmaExponent),
-                                  std::string_view("*Sigma(" + label + ") given as XXX+/-N to be interpreted as XXX*10**N")}));
+    note(fmt::write("(/A,I5,A)",
+                    {"   Column 4 -   ", scaleFactor(layout.sigmaExponent),
+                     std::string_view("*Sigma(" + label + ") given as XXX+/-N to be interpreted as XXX*10**N")}));
     note(fmt::write("(20X,A)", {std::string_view("Sigma(" + label + ") is negative for all reflections"),
                                 "  given zero weight in the Least-Squares"}));
   }

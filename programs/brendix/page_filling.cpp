@@ -43,8 +43,8 @@ int32_t countHeadings(const ReflectionStore& store) {
   return headings;
 }
 
-void printTable(int32_t unit, int32_t IFAST, const ReflectionStore& store, int32_t headings,
-                const TableLayout& layout, int32_t IHCOL) {
+void printTable(int32_t unit, int32_t IFAST, const ReflectionStore& store, int32_t headings, const TableLayout& layout,
+                int32_t IHCOL) {
   const int32_t nitem = tblcom().NITEM;
   const int32_t ncol = nitem + (IHCOL != 0 ? 1 : 0);
   const int32_t n = store.count();

@@ -12,7 +12,7 @@ namespace varn::brendix {
 int32_t countHeadings(const ReflectionStore& store);
 
 // Prints the sorted store on unit as pages of the layout; IHCOL the histogram-column mode.
-void printTable(int32_t unit, int32_t IFAST, const ReflectionStore& store, int32_t headings,
-                const TableLayout& layout, int32_t IHCOL);
+void printTable(int32_t unit, int32_t IFAST, const ReflectionStore& store, int32_t headings, const TableLayout& layout,
+                int32_t IHCOL);
 
 }  // namespace varn::brendix

@@ -42,7 +42,8 @@ uint32_t littleEndianWord(const std::string& bytes, std::size_t word) {
 int readIntoBuffer(ReflectionBlock& block, int32_t record) {
   const int ios = units().readRecord(block.unit, record, block.bytes);
   if (ios != 0) return ios;
-  for (int32_t w = 0; w < block.words; ++w) block.buffer[static_cast<std::size_t>(w)] = littleEndianWord(block.bytes, static_cast<std::size_t>(w));
+  for (int32_t w = 0; w < block.words; ++w)
+    block.buffer[static_cast<std::size_t>(w)] = littleEndianWord(block.bytes, static_cast<std::size_t>(w));
   return 0;
 }
 
@@ -105,10 +106,14 @@ int32_t HEXINT(std::string_view str) {
   uint32_t bits = 0;
   for (char c : text) {
     int digit = 0;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (c != ' ') return 0;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (c != ' ')
+      return 0;
     if (c != ' ') bits = bits << 4 | static_cast<uint32_t>(digit);
   }
   return std::bit_cast<int32_t>(bits);
@@ -144,7 +149,8 @@ void OPNRFS(int32_t IEXP, int32_t& IUNIT, int32_t IHST, int32_t& NWORDS, int32_t
   probe.words = NWORDS;
   readIntoBuffer(probe, 1);
   int64_t sum = 0;
-  for (std::size_t n = 0; n < 3; ++n) sum += std::llabs(static_cast<long long>(std::bit_cast<int32_t>(probe.buffer[n])));
+  for (std::size_t n = 0; n < 3; ++n)
+    sum += std::llabs(static_cast<long long>(std::bit_cast<int32_t>(probe.buffer[n])));
   INTFLG = sum < 10000 ? 1 : 0;
 }
 

@@ -17,8 +17,10 @@ constexpr std::size_t kLineWidth = 132;
 constexpr int32_t kMinWidth = 14;
 
 void putCell(std::string& out, int64_t value, int w) {
-  if (value == kUnprintable) out.append(static_cast<std::size_t>(w), '*');
-  else fmt::putI(out, value, w);
+  if (value == kUnprintable)
+    out.append(static_cast<std::size_t>(w), '*');
+  else
+    fmt::putI(out, value, w);
 }
 
 std::string headingCell(int32_t IFAST, int64_t first, int64_t second, int32_t width) {
@@ -124,8 +126,8 @@ void PRTPAG(int32_t IUNIT, int32_t IFAST, int32_t NLINES, const PageCells& PAGE,
       }
       position += static_cast<std::size_t>(width);
     }
-    writeLineOrAbort(IUNIT, std::string(static_cast<std::size_t>(MARGIN), ' ') +
-                                buffer.substr(0, std::min(position, kLineWidth)));
+    writeLineOrAbort(
+        IUNIT, std::string(static_cast<std::size_t>(MARGIN), ' ') + buffer.substr(0, std::min(position, kLineWidth)));
   }
 }
 

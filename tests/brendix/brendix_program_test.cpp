@@ -72,12 +72,12 @@ TEST(BrendixProgram, PowderTablePagesAndDialogue) {
       " Maximum D-spacing is  5.00\n"
       " Refine on Fo  \n"
       " I/SigI cut-off is  1.00\n";
-  const std::string layoutSummary =
-      "0" + tableTitle + "\n\n"
-      " There are    3 reflections\n"
-      " There will be   3 headings needed\n"
-      " Thus   12 items must be printed\n"
-      " This will create a table 2 columns wide by about  0.4 pages long.\n\n";
+  const std::string layoutSummary = "0" + tableTitle +
+                                    "\n\n"
+                                    " There are    3 reflections\n"
+                                    " There will be   3 headings needed\n"
+                                    " Thus   12 items must be printed\n"
+                                    " This will create a table 2 columns wide by about  0.4 pages long.\n\n";
   const std::string notes =
       "\n\n\n The column headings are\n\n"
       "   Column 1 -      H\n\n"
@@ -85,32 +85,30 @@ TEST(BrendixProgram, PowderTablePagesAndDialogue) {
       "                    Fo**2 is the observed value corrected for absorption, etc.\n\n"
       "   Column 3 -      10*Fc computed to match Fo\n"
       "                    The extinction correction, if used, is applied to Fc\n";
-  EXPECT_EQ(between(runText(r), kBannerEnd, " Enter the fast"),
-            summary + " The tables will be written to ABC.TBL\n");
+  EXPECT_EQ(between(runText(r), kBannerEnd, " Enter the fast"), summary + " The tables will be written to ABC.TBL\n");
   EXPECT_EQ(between(runText(r), " Enter the fast moving index (H,K,L) >", "STOP"),
-            " Enter the slow moving index (H,K,L) > Phase 1 is Quartz" + std::string(62, ' ') + "\n"
-            " There are    5 reflections in histogram  1\n\n"
-            " The maximum value of Fo is   10.000    \n"
-            " The maximum value of Fc is   10.500    \n"
-            " Number of lead spaces wanted, i.e. Left margin (1 to 20) <1> >"
-            " Scale the structure factors by 10**N, N=(0 to 5) <3>? >"
-            " Pages can have   8 14 character columns\n"
-            " Number of columns on a page (1 to 8) <8>? >"
-            " Enter your desired page length in lines (9 to 1388) <  60> >" +
+            " Enter the slow moving index (H,K,L) > Phase 1 is Quartz" + std::string(62, ' ') +
+                "\n"
+                " There are    5 reflections in histogram  1\n\n"
+                " The maximum value of Fo is   10.000    \n"
+                " The maximum value of Fc is   10.500    \n"
+                " Number of lead spaces wanted, i.e. Left margin (1 to 20) <1> >"
+                " Scale the structure factors by 10**N, N=(0 to 5) <3>? >"
+                " Pages can have   8 14 character columns\n"
+                " Number of columns on a page (1 to 8) <8>? >"
+                " Enter your desired page length in lines (9 to 1388) <  60> >" +
                 layoutSummary + " Is this all reasonable? (<Y>,N) >" + notes +
                 " There are    2 reflections in histogram  3\n\n");
 
   const std::string tbl = maskedDates(dir.read("ABC.TBL"));
-  const std::string header = "1" + title + std::string(66 - title.size(), ' ') +
-                             " BRENDIX  Version Win32  <date> Page   1\n\n";
+  const std::string header =
+      "1" + title + std::string(66 - title.size(), ' ') + " BRENDIX  Version Win32  <date> Page   1\n\n";
   EXPECT_EQ(tbl.substr(0, header.size()), header);
   const std::string pageHeader = "1" + tableTitle + " BRENDIX  Version Win32  <date> Page   2\n\n";
   const std::string blank = "  " + std::string(28, ' ') + "\n";
   EXPECT_EQ(tbl.substr(tbl.find(kBannerEnd) + kBannerEnd.size()),
-            summary + layoutSummary + notes + pageHeader +
-                "    K=  0  L=  0  K=  1  L=  0\n" + blank +
-                "     1  50  45     1 100 105  \n" + blank +
-                "    K=  0  L=  1              \n" + blank +
+            summary + layoutSummary + notes + pageHeader + "    K=  0  L=  0  K=  1  L=  0\n" + blank +
+                "     1  50  45     1 100 105  \n" + blank + "    K=  0  L=  1              \n" + blank +
                 "     1 -25  20                \n" + blank + blank);
 }
 
@@ -170,12 +168,12 @@ TEST(BrendixProgram, SingleCrystalTablesOnTheConsole) {
                        {{0, 0, 2}, 11001, 2.0f, 10000.0f, 100.0f, 10000.0f, 1.0e-4f}},
                       36);
   const std::string answers =
-      "abc\n"                  // the experiment, typed
-      "L\nL\nH\n"             // fast L; the same letter again is refused; slow H
-      "\n"                     // Sig(Fo) included
-      "1\n2\n1\n20\nN\n"     // a first layout, not accepted
-      "3\n2\n2\n30\nY\n"     // the layout of table 1
-      "1\n0\n1\n30\nY\n";    // on the console the layout is asked for every table
+      "abc\n"              // the experiment, typed
+      "L\nL\nH\n"          // fast L; the same letter again is refused; slow H
+      "\n"                 // Sig(Fo) included
+      "1\n2\n1\n20\nN\n"   // a first layout, not accepted
+      "3\n2\n2\n30\nY\n"   // the layout of table 1
+      "1\n0\n1\n30\nY\n";  // on the console the layout is asked for every table
   const ProgramResult r = runProgram("brendix", {}, answers, dir.path().string());
   EXPECT_EQ(r.err, kDone);
   const std::string out = maskedDates(r.out);
@@ -211,18 +209,23 @@ TEST(BrendixProgram, TimeOfFlightTableWithHistogramColumn) {
   const ProgramResult r = runProgram("brendix", {"ABC"}, "H\nK\nN\n1\n0\n1\n10\nY\n", dir.path().string());
   EXPECT_EQ(r.err, kDone);
   EXPECT_NE(r.out.find("\n Phase  1 has  2 crystals\n"), std::string::npos);
-  EXPECT_NE(r.out.find("Fc\n   Column 4 - gives the histogram in which the reflection was measured\n"), std::string::npos);
+  EXPECT_NE(r.out.find("Fc\n   Column 4 - gives the histogram in which the reflection was measured\n"),
+            std::string::npos);
   const std::string tbl = maskedDates(dir.read("ABC.TBL"));
   const std::string blank = " " + std::string(14, ' ') + "\n";
   EXPECT_EQ(tbl.substr(tbl.find("to match Fo")),
             "to match Fo\n"
             "                    The extinction correction, if used, is applied to Fc\n\n"
             "   Column 4 - gives the histogram in which the reflection was measured\n"
-            "1" + std::string(10, ' ') + "Two crystals" + std::string(44, ' ') + " BRENDIX  Version Win32  <date> Page   2\n\n"
-            "   K=  0  L=  0\n" + blank +
-            "    1 20 20   1\n"
-            "    1 10 10   2\n"
-            "    1 80 80  51\n" + blank + blank + blank + blank);
+            "1" +
+                std::string(10, ' ') + "Two crystals" + std::string(44, ' ') +
+                " BRENDIX  Version Win32  <date> Page   2\n\n"
+                "   K=  0  L=  0\n" +
+                blank +
+                "    1 20 20   1\n"
+                "    1 10 10   2\n"
+                "    1 80 80  51\n" +
+                blank + blank + blank + blank);
 }
 
 // Tables written to a file settle the layout; a later table whose values need more digits asks again.
@@ -233,11 +236,13 @@ TEST(BrendixProgram, SettledLayoutAskedAgainForWiderValues) {
       .records(
           "HST  1 NREF     1   0.00000    Y\nHST  1HSCALE        1.00000\nHAP1 1PHSFR         1.00000\n"
           "HST  2 NREF     1   0.00000    Y\nHST  2HSCALE        1.00000\nHAP1 2PHSFR         1.00000\n"
-          "HST  3 NREF     1   0.00000    Y\nHST  3HSCALE        1.00000\nHAP1 3PHSFR         1.00000\n")
+          "HST  3 NREF     2   0.00000    Y\nHST  3HSCALE        1.00000\nHAP1 3PHSFR         1.00000\n")
       .write(dir.file("ABC.EXP"));
   writeReflectionFile(dir.file("ABC.R01"), {{{1, 0, 0}, 1001, 2.0f, 100.0f, 1.0f, 100.0f}}, 18);
   writeReflectionFile(dir.file("ABC.R02"), {{{1, 0, 0}, 1001, 2.0f, 1.0e8f, 1.0f, 1.0e8f}}, 18);
-  writeReflectionFile(dir.file("ABC.R03"), {{{1, 0, 0}, 1001, 2.0f, 400.0f, 1.0f, 400.0f}}, 18);
+  // An index beyond the packed key is left out with a warning rather than sorted with the wrong neighbours.
+  writeReflectionFile(dir.file("ABC.R03"),
+                      {{{1, 0, 0}, 1001, 2.0f, 400.0f, 1.0f, 400.0f}, {{300, 0, 0}, 1001, 2.0f, 9.0f, 1.0f, 9.0f}}, 18);
   const std::string layout1 = "1\n1\n1\n20\nY\n";  // 3 digits for Fo 10, N = 1: fields of 4
   const std::string layout2 = "1\n0\n1\n20\nY\n";  // Fo 10000 needs 6
   const ProgramResult r = runProgram("brendix", {"ABC"}, "H\nK\n" + layout1 + layout2, dir.path().string());
@@ -249,6 +254,38 @@ TEST(BrendixProgram, SettledLayoutAskedAgainForWiderValues) {
   EXPECT_NE(tbl.find("\n    1 10000 10000\n"), std::string::npos) << tbl;
   EXPECT_NE(tbl.find("\n    1    20    20\n"), std::string::npos) << tbl;
   EXPECT_EQ(r.out.find("Scale the structure factors", r.out.find("in histogram  3")), std::string::npos);
+  EXPECT_NE(r.out.find("\n ****     1 reflections of histogram  3 have indices or a crystal beyond the sort keys and "
+                       "are left out\n"),
+            std::string::npos)
+      << r.out;
+}
+
+TEST(BrendixProgram, StopsOnDataItCannotUse) {
+  struct Case {
+    std::string name;
+    ExpFixture experiment;
+    std::string out;  // the end of the console output
+    std::string err;
+  };
+  const std::vector<Case> cases{
+      {"no phase flagged", ExpFixture().title("No phase").phases({0, 0}).record("  RAXO CDAT1", "  DSMX 500"),
+       " **** DATA ERROR - no phase is flagged in the experiment file\n",
+       "STOP BRENDIX terminated statement executed\n"},
+      {"reflection file missing",
+       controlled("No file").histograms({"PXC "}).records(
+           "HST  1 NREF     1   0.00000    Y\nHST  1HSCALE        1.00000\nHAP1 1PHSFR         1.00000\n"),
+       " FORTRAN error number   2 on unit 14\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    c.experiment.write(dir.file("ABC.EXP"));
+    const ProgramResult r = runProgram("brendix", {"ABC"}, "H\nK\n", dir.path().string());
+    ASSERT_GE(r.out.size(), c.out.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - c.out.size()), c.out);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.status, 1);
+  }
 }
 
 TEST(BrendixProgram, MoreThan25000ReflectionsStop) {

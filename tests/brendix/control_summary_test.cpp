@@ -1,4 +1,6 @@
 // The least-squares control summary: item lines, the limits they set, line counting and the missing-record stop.
+#include "control_summary.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 
 #include "brendix/brendix_test.h"
 #include "brendix/page_text.h"
-#include "control_summary.h"
 #include "expfile/listing_state.h"
 #include "support/console_capture.h"
 #include "util/program_stop.h"
@@ -46,34 +47,42 @@ TEST_F(ControlSummaryTest, ItemLinesAndLimits) {
        0.25f / (0.6f * 0.6f), 0.0025f, 0},
       {"RFN-Fsq SGLM  30", " Refine on Fsq \n", 2500.0f, 0.0f, 1},
       {"RFN-Fo  SGLM  30", " Refine on Fo  \n I/SigI cut-off is  3.00\n", 2500.0f, 0.0f, 0},
-      {"PRNT1025", " List changes, etc. in the Reciprocal Metric Tensor\n Write parameter name, value, esd file\n" + cutOff,
+      {"PRNT1025",
+       " List changes, etc. in the Reciprocal Metric Tensor\n Write parameter name, value, esd file\n" + cutOff,
        2500.0f, 0.0f, 0},
-      {"NEGI X  NEGI Z  NEGI O  ", " If I<0.0, set I=0.0\n Omit negative reflections with I<0.0\n" + cutOff, 2500.0f, 0.0f, 0},
+      {"NEGI X  NEGI Z  NEGI O  ", " If I<0.0, set I=0.0\n Omit negative reflections with I<0.0\n" + cutOff, 2500.0f,
+       0.0f, 0},
       {"MODWGT  CVRG-200CVRG 100",
        std::string(30, ' ') + "*****  Note  *****\n" + std::string(8, ' ') +
            " All single crystal weights are scaled by Min(Fo/Fc,Fc/Fo)**4\n" + std::string(30, ' ') +
            "*****  Note  *****\n Convergence for Sum(shift/esd)**2 less than   0.01\n"
-           " Convergence for Sum(shift/esd)**2 less than  10.00\n" + cutOff,
+           " Convergence for Sum(shift/esd)**2 less than  10.00\n" +
+           cutOff,
        2500.0f, 0.0f, 0},
       {"WGHT   1WGT 2 50WGT 9  0",
        " The Single crystal Least Squares weight function is\n" + std::string(12, ' ') + " W = 1.0" +
-           std::string(20, ' ') + "\n  Wght = 1.0/(SigmaFoSq)**2 for FoSq refinements\n"
+           std::string(20, ' ') +
+           "\n  Wght = 1.0/(SigmaFoSq)**2 for FoSq refinements\n"
            "  Wght = (2*Fo/SigmaFoSq)**2 for Fo refinements\n"
            " The Single crystal Least Squares weight function is\n    SigmaFoSq = SigmaFoSq + (  0.050*FoSq)^2\n"
            "  Wght = 1.0/(SigmaFoSq)**2 for FoSq refinements\n  Wght = (2*Fo/SigmaFoSq)**2 for Fo refinements\n"
-           " The Single crystal Least Squares weight function is\n" + std::string(40, ' ') +
-           "\n  Wght = 1.0/(SigmaFoSq)**2 for FoSq refinements\n  Wght = (2*Fo/SigmaFoSq)**2 for Fo refinements\n" + cutOff,
+           " The Single crystal Least Squares weight function is\n" +
+           std::string(40, ' ') +
+           "\n  Wght = 1.0/(SigmaFoSq)**2 for FoSq refinements\n  Wght = (2*Fo/SigmaFoSq)**2 for Fo refinements\n" +
+           cutOff,
        2500.0f, 0.0f, 0},
       {"TUKE   6TUKE  -1TUKE abcCONJ   YCONJ   N",
        " Apply Tukey Robust/Resistantweighting. Disregard data when (obs-calc)/sig >   6\n"
        " Do not apply Tukey Robust/Resistant weighting\n Do not apply Tukey Robust/Resistant weighting\n"
-       " Conjugate gradient method will be used\n Gauss elimination with pivots will be used\n" + cutOff,
+       " Conjugate gradient method will be used\n Gauss elimination with pivots will be used\n" +
+           cutOff,
        2500.0f, 0.0f, 0},
       {"VIBR   2FREE 500MARQ 1.5XRYX 154MBW  200MAXX 0.3MXCY   8ABCD1234",
        " RMS atom displacement applied before each cycle = 0.020\n"
        " Fraction of single crystal reflections used for Rfree = 0.050\n"
        " Marquardt factor for matrix inversion =  1.50\n Use data with Lambda <  1.5400\n"
-       " LS Matrix bandwidth is   200\n Maximum atom shift is  0.30\n Maximum number of cycles is    8\n" + cutOff,
+       " LS Matrix bandwidth is   200\n Maximum atom shift is  0.30\n Maximum number of cycles is    8\n" +
+           cutOff,
        2500.0f, 0.0f, 0},
   };
   for (const Case& c : cases) {

@@ -13,9 +13,7 @@
 namespace varn::test {
 namespace {
 
-std::string exampleFile(const std::string& name) {
-  return std::string(VARN_SOURCE_DIR) + "/examples/brendix/" + name;
-}
+std::string exampleFile(const std::string& name) { return std::string(VARN_SOURCE_DIR) + "/examples/brendix/" + name; }
 
 std::string answers(const std::string& name) {
   std::ifstream file(exampleFile(name), std::ios::binary);

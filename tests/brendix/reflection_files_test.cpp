@@ -1,4 +1,6 @@
 // The reflection file reader: names, record lengths per kind, the record id, the mask and failures.
+#include "reflection_files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 
 #include "brendix/brendix_test.h"
 #include "brendix/reflection_fixture.h"
-#include "reflection_files.h"
 #include "support/console_capture.h"
 #include "util/program_stop.h"
 #include "util/units.h"
@@ -21,7 +22,8 @@ constexpr int32_t kCrystalMask = 0x86FF5;
 
 std::vector<Reflection> numbered(int count) {
   std::vector<Reflection> r(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) r[static_cast<std::size_t>(i)] = {{i + 1, -i, 2}, 11, 1.5f + i, 100.0f * (i + 1), 2.0f, 90.0f, 0.25f};
+  for (int i = 0; i < count; ++i)
+    r[static_cast<std::size_t>(i)] = {{i + 1, -i, 2}, 11, 1.5f + i, 100.0f * (i + 1), 2.0f, 90.0f, 0.25f};
   return r;
 }
 

@@ -22,7 +22,8 @@ std::string reflectionFileBytes(const std::vector<Reflection>& reflections, int 
     std::vector<uint32_t> w(static_cast<std::size_t>(words) + 1);
     for (int n = 1; n <= words; ++n) w[static_cast<std::size_t>(n)] = static_cast<uint32_t>(fillerWord(n, record));
     for (std::size_t i = 0; i < 3; ++i) {
-      w[i + 1] = realIndices ? std::bit_cast<uint32_t>(static_cast<float>(r.hkl[i])) : std::bit_cast<uint32_t>(r.hkl[i]);
+      w[i + 1] =
+          realIndices ? std::bit_cast<uint32_t>(static_cast<float>(r.hkl[i])) : std::bit_cast<uint32_t>(r.hkl[i]);
     }
     w[5] = std::bit_cast<uint32_t>(r.status);
     w[7] = std::bit_cast<uint32_t>(r.d);

@@ -1,4 +1,6 @@
 // Sort keys, the shell sort's order, the sigma code and the printed page: what the tables show.
+#include "table_pages.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,6 @@
 #include "page_filling.h"
 #include "shell_sort.h"
 #include "support/console_capture.h"
-#include "table_pages.h"
 #include "util/units.h"
 
 namespace varn::test {
@@ -42,10 +43,9 @@ TEST(PackedKey, RoundTripAndLimits) {
     bool fits;
   };
   const std::vector<Case> cases{
-      {{-1, 2, 3}, 1, true},      {{0, 0, 0}, 99, true},       {{81, -255, 255}, 52, true},
-      {{-81, 255, -255}, 7, true}, {{5, -1, -1}, 50, true},     {{82, 0, 0}, 1, false},
-      {{0, 256, 0}, 1, false},    {{0, 0, -256}, 1, false},    {{1, 1, 1}, 100, false},
-      {{1, 1, 1}, 0, false},
+      {{-1, 2, 3}, 1, true},   {{0, 0, 0}, 99, true},  {{81, -255, 255}, 52, true}, {{-81, 255, -255}, 7, true},
+      {{5, -1, -1}, 50, true}, {{82, 0, 0}, 1, false}, {{0, 256, 0}, 1, false},     {{0, 0, -256}, 1, false},
+      {{1, 1, 1}, 100, false}, {{1, 1, 1}, 0, false},
   };
   for (const Case& c : cases) {
     const std::optional<int32_t> key = packedKey(c.indices, c.part);
@@ -95,9 +95,19 @@ TEST(SigmaCode, PrintedAsMantissaSignAndExponentDigit) {
     int64_t code;
   };
   const std::vector<Case> cases{
-      {0.5f, 508},   {123.0f, 1230},  {0.05f, 507},   {0.0f, 0},       {-0.5f, -508},
-      {1.0f, 1008},  {99.96f, 1000},  {0.005f, 506},  {1.0e7f, 1005},  {9.9e7f, 9905},
-      {1.0e8f, kUnprintable},          {0.0005f, kUnprintable},         {std::numeric_limits<float>::infinity(), kUnprintable},
+      {0.5f, 508},
+      {123.0f, 1230},
+      {0.05f, 507},
+      {0.0f, 0},
+      {-0.5f, -508},
+      {1.0f, 1008},
+      {99.96f, 1000},
+      {0.005f, 506},
+      {1.0e7f, 1005},
+      {9.9e7f, 9905},
+      {1.0e8f, kUnprintable},
+      {0.0005f, kUnprintable},
+      {std::numeric_limits<float>::infinity(), kUnprintable},
   };
   for (const Case& c : cases) EXPECT_EQ(sigmaCode(c.v), c.code) << c.v;
 }
@@ -108,8 +118,8 @@ TEST_F(TablePagesTest, PrintedCellsHeadingsEntriesSigmasAndBlanks) {
   tblcom().NITEM = 4;
   PageCells page;
   CLRPAG(page, 2, 4, 6);
-  const std::vector<std::array<int64_t, 4>> col1{{kHeadingCell, 1, -2, 0}, {3, 12345, 6789, sigmaCode(0.5f)},
-                                                 {100, 1, 2, 0}};
+  const std::vector<std::array<int64_t, 4>> col1{
+      {kHeadingCell, 1, -2, 0}, {3, 12345, 6789, sigmaCode(0.5f)}, {100, 1, 2, 0}};
   for (std::size_t i = 0; i < 3; ++i) {
     const int32_t line = i == 0 ? 2 : static_cast<int32_t>(i) + 3;
     for (int32_t k = 0; k < 4; ++k) page.at(1 + k, line) = col1[i][static_cast<std::size_t>(k)];
@@ -117,17 +127,23 @@ TEST_F(TablePagesTest, PrintedCellsHeadingsEntriesSigmasAndBlanks) {
   page.at(5, 2) = kHeadingCell;
   page.at(6, 2) = 1;
   page.at(7, 2) = 3;
-  for (int32_t k = 0; k < 4; ++k) page.at(5 + k, 4) = std::array<int64_t, 4>{-7, kUnprintable, 5, kUnprintable}[static_cast<std::size_t>(k)];
+  for (int32_t k = 0; k < 4; ++k)
+    page.at(5 + k, 4) = std::array<int64_t, 4>{-7, kUnprintable, 5, kUnprintable}[static_cast<std::size_t>(k)];
   ConsoleCapture console;
   PRTPAG(kConsoleOut, 1, 6, page, 5, 6, 2, 3, 0);
   const std::string out = console.out();
   const std::string body = out.substr(out.find("\n\n") + 2);
   EXPECT_EQ(body,
             "        K=  1  L= -2        K=  1  L=  3   \n"
-            "   " + std::string(40, ' ') + "\n"
-            "      312345 6789  50-2  -7*****    5******\n"
-            "    100    1    2   0+0" + std::string(20, ' ') + "\n"
-            "   " + std::string(40, ' ') + "\n");
+            "   " +
+                std::string(40, ' ') +
+                "\n"
+                "      312345 6789  50-2  -7*****    5******\n"
+                "    100    1    2   0+0" +
+                std::string(20, ' ') +
+                "\n"
+                "   " +
+                std::string(40, ' ') + "\n");
   EXPECT_EQ(out.substr(0, 1), "1");
 }
 
@@ -186,7 +202,8 @@ TEST_F(TablePagesTest, ColumnsBreakAndRepeatTheirHeading) {
   layout.pageLength = 11;
   ConsoleCapture console;
   printTable(kConsoleOut, 4, store, countHeadings(store), layout, 0);
-  std::string expected = " " + heading12.substr(0, 14) + heading12.substr(0, 14) + "\n" + " " + std::string(28, ' ') + "\n";
+  std::string expected =
+      " " + heading12.substr(0, 14) + heading12.substr(0, 14) + "\n" + " " + std::string(28, ' ') + "\n";
   for (int h = 1; h <= 7; ++h) expected += " " + entry(h) + (h + 7 <= 13 ? entry(h + 7) : blankSlot) + "\n";
   EXPECT_EQ(pageBodies(console.out()), expected + "--\n");
 
