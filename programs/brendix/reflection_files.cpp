@@ -102,7 +102,7 @@ int32_t readReflection(int32_t IREC, int32_t MASK, int32_t lastWord, ReflectionW
 int32_t HEXINT(std::string_view str) {
   std::string text(str);
   text.resize(8, ' ');
-  // Z8 reads blanks as zeros; a text with other characters gives 0.
+  // Blanks are ignored, as in every numeric field; a text with other characters gives 0.
   uint32_t bits = 0;
   for (char c : text) {
     int digit = 0;
