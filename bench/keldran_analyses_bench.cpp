@@ -79,7 +79,7 @@ void BM_RadialDistribution(benchmark::State& state) {
   for (auto _ : state) {
     for (std::size_t i = 0; i < kPoints; ++i) V[i] = p.observed[i] - p.calculated[i];
     float QLO = 0.0f, QHI = 0.0f;
-    varn::windowedOnQ('C', p.x, V, p.codes, 0.0f, 0.0f, 0.0f, 1.5406f, QLO, QHI, QX, QY);
+    varn::windowedOnQ(varn::HistogramKind::ConstantWavelength, p.x, V, p.codes, {0.0f, 0.0f, 0.0f, 1.5406f}, QLO, QHI, QX, QY);
     const float step = (QX.back() - QX.front()) / static_cast<float>(varn::NRDF);
     for (std::size_t k = 0; k < QB.size(); ++k) QB[k] = QX.front() + (static_cast<float>(k) + 0.5f) * step;
     varn::REBINE(QX, QY, YB);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "powder/diffractometer_constants.h"
 #include "util/degree_trig.h"
 #include "util/program_stop.h"
 #include "util/units.h"
@@ -15,7 +16,6 @@ namespace varn {
 namespace {
 
 constexpr float kTwoPi = 6.2831855f;
-constexpr float kEnergyWavelength = 12.398f;  // keV times angstrom
 
 // Q of the last call: kept for type letters that give no Q of their own.
 float lastQ = 0.0f;
@@ -114,14 +114,13 @@ float gridInterpolation(int32_t type, std::span<const float> c, float X, float T
 
 }  // namespace
 
-char scanLetter(std::string_view HTYPE) { return HTYPE.size() >= 3 ? HTYPE[2] : ' '; }
-
 void BKGFUN(std::string_view HTYPE, float XSCL, float DIFC, float WAVE, float TMIN, float TMAX, int32_t IBTYP,
             int32_t NBTRM, std::span<const float> BCOEF, float X, float& BKG) {
-  const char scan = scanLetter(HTYPE);
-  if (scan == 'T') lastQ = kTwoPi * DIFC / X;
-  if (scan == 'C') lastQ = 2.0f * kTwoPi * SIND(X / 2.0f) / WAVE;
-  if (scan == 'E') lastQ = 2.0f * kTwoPi * X * SIND(WAVE / 2.0f) / kEnergyWavelength;
+  const HistogramKind kind = histogramKind(HTYPE);
+  // A rough Q, without the zero shift and the quadratic time-of-flight term.
+  if (kind == HistogramKind::TimeOfFlight) lastQ = kTwoPi * DIFC / X;
+  if (kind == HistogramKind::ConstantWavelength) lastQ = 2.0f * kTwoPi * SIND(X / 2.0f) / WAVE;
+  if (kind == HistogramKind::EnergyDispersive) lastQ = 2.0f * kTwoPi * X * SIND(WAVE / 2.0f) / kEnergyWavelengthProduct;
 
   if (IBTYP == 3) {
     writeLineOrAbort(kConsoleOut, " ERROR - function not used");
@@ -138,7 +137,7 @@ void BKGFUN(std::string_view HTYPE, float XSCL, float DIFC, float WAVE, float TM
       BKG = chebyshevSeries(c, X, TMIN, TMAX);
       break;
     case 2:
-      BKG = cosineSeries(c, scan == 'T' ? X * XSCL : X);
+      BKG = cosineSeries(c, kind == HistogramKind::TimeOfFlight ? X * XSCL : X);
       break;
     case 4:
     case 5:

@@ -17,7 +17,4 @@ inline constexpr int32_t kMaxBackgroundTerms = 36;
 void BKGFUN(std::string_view HTYPE, float XSCL, float DIFC, float WAVE, float TMIN, float TMAX, int32_t IBTYP,
             int32_t NBTRM, std::span<const float> BCOEF, float X, float& BKG);
 
-// The third letter of a histogram type, blank when the type is shorter.
-char scanLetter(std::string_view HTYPE);
-
 }  // namespace varn

@@ -2,33 +2,12 @@
 #include "plot/plot_preparation.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "plot/background_functions.h"
-#include "util/degree_trig.h"
+#include "powder/diffractometer_constants.h"
 
 namespace varn {
-
-namespace {
-constexpr float kEnergyWavelength = 12.398f;  // keV times angstrom
-}
-
-float dSpacing(char scan, float x, float DIFC, float DIFA, float ZERO, float WAVE) {
-  switch (scan) {
-    case 'T': {
-      const float t = x - ZERO;
-      if (DIFA == 0.0f) return t / DIFC;
-      return 2.0f * t / (DIFC + std::sqrt(DIFC * DIFC + 4.0f * DIFA * t));
-    }
-    case 'C':
-      return WAVE / (2.0f * SIND((x - ZERO) / 2.0f));
-    case 'E':
-      return kEnergyWavelength / (2.0f * x * SIND(WAVE / 2.0f));
-    default:
-      return x;
-  }
-}
 
 float scaleMultiplier(float x, std::span<const float> SCLPOS, std::span<const float> SCLMUL) {
   float multiplier = 1.0f;
@@ -45,13 +24,14 @@ void PLTPRP(std::string_view HTYPE, int32_t ICALC, int32_t IDSP, int32_t NOFAC, 
             std::span<const float> FACT, std::span<const float> RNORM, int32_t NSCL, std::span<const float> SCLPOS,
             std::span<const float> SCLMUL, std::span<float> YOPLT, std::span<float> YCPLT) {
   if (NPTS < 1) return;
-  const char scan = scanLetter(HTYPE);
+  const HistogramKind kind = histogramKind(HTYPE);
+  const DiffractometerConstants constants{DIFC, DIFA, ZERO, WAVE};
   const float backgroundScale = XMAX;
   const auto ranges = static_cast<std::size_t>(std::clamp<int32_t>(
       NSCL, 0, static_cast<int32_t>(std::min(SCLPOS.size(), SCLMUL.size()))));
   const auto n = static_cast<std::size_t>(NPTS);
   for (std::size_t i = 0; i < n; ++i) {
-    XPLT[i] = IDSP != 0 ? dSpacing(scan, XRAW[i], DIFC, DIFA, ZERO, WAVE) : XRAW[i];
+    XPLT[i] = IDSP != 0 ? dSpacing(kind, XRAW[i], constants) : XRAW[i];
     float b = 0.0f;
     if (IBKG != 0) BKGFUN(HTYPE, backgroundScale, DIFC, WAVE, TMIN, TMAX, IBTYP, NBTRM, BCOEF, XRAW[i], b);
 
@@ -72,7 +52,7 @@ void PLTPRP(std::string_view HTYPE, int32_t ICALC, int32_t IDSP, int32_t NOFAC, 
   }
   XMIN = XPLT[0];
   XMAX = XPLT[n - 1];
-  if (IDSP != 0 && (scan == 'C' || scan == 'E')) std::swap(XMIN, XMAX);
+  if (IDSP != 0 && (kind == HistogramKind::ConstantWavelength || kind == HistogramKind::EnergyDispersive)) std::swap(XMIN, XMAX);
 }
 
 }  // namespace varn

@@ -19,9 +19,6 @@ void PLTPRP(std::string_view HTYPE, int32_t ICALC, int32_t IDSP, int32_t NOFAC, 
             std::span<const float> FACT, std::span<const float> RNORM, int32_t NSCL, std::span<const float> SCLPOS,
             std::span<const float> SCLMUL, std::span<float> YOPLT, std::span<float> YCPLT);
 
-// The d-spacing of one raw X for the scan letter ('T', 'C', 'E'); another letter gives X unchanged.
-float dSpacing(char scan, float x, float DIFC, float DIFA, float ZERO, float WAVE);
-
 // The multiplier of a plotted X: that of the last range in the list whose position is at or below it, else 1.
 float scaleMultiplier(float x, std::span<const float> SCLPOS, std::span<const float> SCLMUL);
 

@@ -3,6 +3,7 @@
 
 #include "input/dialogue.h"
 #include "util/units.h"
+#include "powder/histogram_kind.h"
 
 namespace varn {
 
@@ -23,7 +24,7 @@ void ASKHST(int32_t NHST, int32_t& IHST, int32_t& asked) {
 void SELHST(int32_t NHST, std::span<const std::string> HTYPE, int32_t& IHST, int32_t& asked) {
   while (true) {
     ASKHST(NHST, IHST, asked);
-    if (HTYPE[IHST - 1][0] == 'P') return;
+    if (isPowderHistogram(HTYPE[IHST - 1])) return;
     writeLineOrAbort(kConsoleOut, " Not a powder histogram - try again");
   }
 }
@@ -43,7 +44,7 @@ void NEXTHS(int32_t NHST, std::span<const std::string> HTYPE, int32_t& IHST) {
 void NXTHST(int32_t NHST, std::span<const std::string> HTYPE, int32_t& IHST) {
   for (int32_t call = 0; call < NHST; ++call) {
     NEXTHS(NHST, HTYPE, IHST);
-    if (HTYPE[IHST - 1][0] == 'P') return;
+    if (isPowderHistogram(HTYPE[IHST - 1])) return;
   }
   IHST = 0;
 }

@@ -12,6 +12,7 @@
 #include "util/field_format.h"
 #include "console_line.h"
 #include "util/units.h"
+#include "powder/histogram_kind.h"
 
 namespace varn {
 namespace {
@@ -22,11 +23,11 @@ std::string padded(std::string text, std::size_t length) {
 }
 
 // The instrument constants and the second title line by the scan letter.
-void readConstants(KeldranSession& s, const std::string& key, char scan) {
+void readConstants(KeldranSession& s, const std::string& key, HistogramKind kind) {
   HistogramData& h = s.HSTDAT;
   std::string& title = s.PTITLE[1];
   title.assign(66, ' ');
-  if (scan == 'T') {
+  if (kind == HistogramKind::TimeOfFlight) {
     readRecordValue(s.IEXP, key + " BANK ", "(I5)", {&h.IBANK});
     readRecordValue(s.IEXP, key + "BNKPAR", "(10X,F10.0)", {&h.WAVE});
     title = padded(fmt::write("('Bank ',I2,', 2-Theta ',F7.1)", {h.IBANK, h.WAVE}), 66);
@@ -37,12 +38,12 @@ void readConstants(KeldranSession& s, const std::string& key, char scan) {
     float ityp = 0.0f;
     readRecordValue(s.IEXP, key + "I ITYP", "(15X,F10.4)", {&ityp});
     h.BKGSCL = 180.0f / ityp;
-  } else if (scan == 'C') {
+  } else if (kind == HistogramKind::ConstantWavelength) {
     readRecordValue(s.IEXP, key + " ICONS", "(F10.0,10X,F10.0)", {&h.WAVE, &h.ZERO});
     h.ZERO /= 100.0f;
     title = padded(fmt::write("('Lambda ',F6.4,' A')", {h.WAVE}), 66);
     h.BKGSCL = 180.0f;
-  } else if (scan == 'E') {
+  } else if (kind == HistogramKind::EnergyDispersive) {
     readRecordValue(s.IEXP, key + " ICONS", "(F10.0)", {&h.WAVE});
     title = padded(fmt::write("('2-Theta ',F6.4,' A')", {h.WAVE}), 66);
     h.BKGSCL = 250.0f;
@@ -50,7 +51,7 @@ void readConstants(KeldranSession& s, const std::string& key, char scan) {
 }
 
 // The least-squares cycle, range and background, present only after a least-squares run.
-void readRefinementValues(KeldranSession& s, const std::string& key, char scan) {
+void readRefinementValues(KeldranSession& s, const std::string& key, HistogramKind kind) {
   HistogramData& h = s.HSTDAT;
   std::string run;
   if (!recordValue(s.IEXP, "  RAXO  RUN ", run)) {
@@ -60,7 +61,7 @@ void readRefinementValues(KeldranSession& s, const std::string& key, char scan) 
     return;
   }
   readValue("  RAXO  RUN ", run, "(43X,I4)", {&h.LSCYC});
-  s.PTITLE[1].replace(scan == 'T' ? 24 : 15, 16, fmt::write("(', L-S cycle ',I4)", {h.LSCYC}));
+  s.PTITLE[1].replace(kind == HistogramKind::TimeOfFlight ? 24 : 15, 16, fmt::write("(', L-S cycle ',I4)", {h.LSCYC}));
   std::string range;
   if (!recordValue(s.IEXP, key + " TRNGE", range)) range = padded("       1.0     100.0", 68);
   readValue(key + " TRNGE", range, "(2F10.0)", {&h.TMIN, &h.TMAX});
@@ -116,11 +117,11 @@ void readChosenHistogram(KeldranSession& s, int32_t IHST) {
   LSTHST(s.IEXP, IHST, h.HTYP);
   OPNPRF(s.IEXP, IHST, s.profileUnit);
   s.PTITLE[0] = s.EXPTTL.substr(0, 57) + " Hist " + fmt::write("(I2)", {IHST}) + " ";
-  const char scan = h.HTYP[2];
-  readConstants(s, key, scan);
+  const HistogramKind kind = histogramKind(h.HTYP);
+  readConstants(s, key, kind);
   s.PTITLE[2].assign(66, ' ');
   h.BCOEF.fill(0.0f);
-  readRefinementValues(s, key, scan);
+  readRefinementValues(s, key, kind);
   h.ICODOR = 0;
   say(" Reading histogram - please wait");
   h.ICALAV = 0;

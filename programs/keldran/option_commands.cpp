@@ -7,6 +7,7 @@
 #include "input/dialogue.h"
 #include "util/field_format.h"
 #include "console_line.h"
+#include "powder/histogram_kind.h"
 
 namespace varn {
 namespace {
@@ -42,10 +43,10 @@ constexpr std::string_view kDSpacingLine = " Plot will use D-spacing in angstrom
 
 // The line naming the histogram's own X unit; none when the type has no known scan letter.
 std::optional<std::string_view> ownUnitLine(std::string_view HTYP) {
-  const char scan = HTYP.size() > 2 ? HTYP[2] : ' ';
-  if (scan == 'T') return " Plot will use TOF in msec";
-  if (scan == 'C') return " Plot will use 2-theta in deg";
-  if (scan == 'E') return " Plot will use energy in keV";
+  const HistogramKind kind = histogramKind(HTYP);
+  if (kind == HistogramKind::TimeOfFlight) return " Plot will use TOF in msec";
+  if (kind == HistogramKind::ConstantWavelength) return " Plot will use 2-theta in deg";
+  if (kind == HistogramKind::EnergyDispersive) return " Plot will use energy in keV";
   return std::nullopt;
 }
 

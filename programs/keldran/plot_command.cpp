@@ -9,6 +9,7 @@
 #include "plot_titles.h"
 #include "text_export.h"
 #include "util/units.h"
+#include "powder/histogram_kind.h"
 
 namespace varn {
 namespace {
@@ -33,9 +34,9 @@ void plotHistogram(KeldranSession& s, bool exportOnly) {
     return;
   }
   preparePlotArrays(s);
-  const char scan = h.loadedType[2];
-  s.PXLAB = xAxisLabel(o.IDSP, scan, s.PXLAB);
-  s.PYLAB = yAxisLabel(o.IDIV, o.IWTD, scan, s.PYLAB);
+  const HistogramKind kind = histogramKind(h.loadedType);
+  s.PXLAB = xAxisLabel(o.IDSP, kind, s.PXLAB);
+  s.PYLAB = yAxisLabel(o.IDIV, o.IWTD, kind, s.PYLAB);
   const int32_t IREFL = o.IMARK == 1 ? h.ICODOR : 0;
   s.PTITLE[2] = scalingTitle(o);
   s.PTITLE[1].replace(40, 26, curveDescription(o.IDIFF, h.ICALAV, o.IWTD));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "util/field_format.h"
+#include "powder/histogram_kind.h"
 
 namespace varn {
 namespace {
@@ -16,20 +17,20 @@ std::string label(std::string_view text) {
 
 }  // namespace
 
-std::string xAxisLabel(int32_t IDSP, char scan, const std::string& current) {
+std::string xAxisLabel(int32_t IDSP, HistogramKind kind, const std::string& current) {
   if (IDSP == 1) return label("D-spacing, A");
-  if (scan == 'T') return label("TOF, msec");
-  if (scan == 'C') return label("2-Theta, deg");
-  if (scan == 'E') return label("Energy, keV");
+  if (kind == HistogramKind::TimeOfFlight) return label("TOF, msec");
+  if (kind == HistogramKind::ConstantWavelength) return label("2-Theta, deg");
+  if (kind == HistogramKind::EnergyDispersive) return label("Energy, keV");
   return current;
 }
 
-std::string yAxisLabel(int32_t IDIV, int32_t IWTD, char scan, const std::string& current) {
-  if (scan == 'T') {
+std::string yAxisLabel(int32_t IDIV, int32_t IWTD, HistogramKind kind, const std::string& current) {
+  if (kind == HistogramKind::TimeOfFlight) {
     if (IDIV == 1) return label(IWTD ? "Norm. wt. cts./musec" : "Norm. count/musec");
     return label(IWTD ? "Wt. counts/musec." : "Counts/musec.");
   }
-  if (scan == 'C' || scan == 'E') {
+  if (kind == HistogramKind::ConstantWavelength || kind == HistogramKind::EnergyDispersive) {
     if (IDIV == 1) return label(IWTD ? "Norm. wt. counts" : "Norm. Counts");
     return label(IWTD ? "Wt. counts" : "Counts");
   }

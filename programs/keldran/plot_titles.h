@@ -6,14 +6,15 @@
 #include <string_view>
 
 #include "keldran_session.h"
+#include "powder/histogram_kind.h"
 
 namespace varn {
 
 // The X label (20 characters) for the X axis in use; current when the scan letter is unknown.
-std::string xAxisLabel(int32_t IDSP, char scan, const std::string& current);
+std::string xAxisLabel(int32_t IDSP, HistogramKind kind, const std::string& current);
 
 // The Y label (20 characters) by normalisation, weighting and scan letter; current when unknown.
-std::string yAxisLabel(int32_t IDIV, int32_t IWTD, char scan, const std::string& current);
+std::string yAxisLabel(int32_t IDIV, int32_t IWTD, HistogramKind kind, const std::string& current);
 
 // Title line 3: "Scaling:" with each range's position and multiplier, blank without ranges.
 std::string scalingTitle(const PlotOptions& options);

@@ -8,6 +8,7 @@
 #include "expfile/experiment_files.h"
 #include "expfile/expget.h"
 #include "expfile/hst_keys.h"
+#include "powder/histogram_kind.h"
 #include "util/field_format.h"
 #include "util/freeun.h"
 #include "util/iofail.h"
@@ -65,24 +66,24 @@ void requireProfilePoints(int32_t IUNIT, int32_t NPNT) {
   if (held < (NPNT - 1) / kPointsPerRecord + 1) profileReadError(IUNIT, held + 1, kIosEnd);
 }
 
-int32_t RDPPNT(int32_t IUNIT, int32_t IPT, int32_t& ICODE, float& X, float& YO, float& YC, float& FAC,
-               float& YSUB, float& WT, float& RSPARE, int32_t& IPLO, int32_t& IPHI) {
+ProfilePoint RDPPNT(int32_t IUNIT, int32_t IPT) {
   const int32_t IREC = (IPT - 1) / kPointsPerRecord + 1;
   const int32_t K = ((IPT - 1) % kPointsPerRecord) * kWordsPerPoint;
   if (IREC != prfblk().IRECBF) loadRecord(IUNIT, IREC);
   const auto& word = prfblk().PRFBUF;
-  ICODE = std::bit_cast<int32_t>(word[K]);
-  X = std::bit_cast<float>(word[K + 1]);
-  YO = std::bit_cast<float>(word[K + 2]);
-  YC = std::bit_cast<float>(word[K + 3]);
-  FAC = std::bit_cast<float>(word[K + 4]);
-  YSUB = std::bit_cast<float>(word[K + 5]);
-  WT = std::bit_cast<float>(word[K + 6]);
-  RSPARE = std::bit_cast<float>(word[K + 7]);
-  const int32_t P = std::bit_cast<int32_t>(word[K + 8]);
-  IPHI = P / kPairBase;
-  IPLO = P - kPairBase * IPHI;
-  return 0;
+  ProfilePoint point;
+  point.code = std::bit_cast<int32_t>(word[K]);
+  point.position = std::bit_cast<float>(word[K + 1]);
+  point.observed = std::bit_cast<float>(word[K + 2]);
+  point.calculated = std::bit_cast<float>(word[K + 3]);
+  point.factor = std::bit_cast<float>(word[K + 4]);
+  point.subtracted = std::bit_cast<float>(word[K + 5]);
+  point.weight = std::bit_cast<float>(word[K + 6]);
+  point.spare = std::bit_cast<float>(word[K + 7]);
+  const int32_t pair = std::bit_cast<int32_t>(word[K + 8]);
+  point.pairHigh = pair / kPairBase;
+  point.pairLow = pair - kPairBase * point.pairHigh;
+  return point;
 }
 
 void RDPROF(int32_t IEXP, int32_t IHST, std::string_view HTYP, int32_t IUNIT, int32_t NPNT,
@@ -90,21 +91,22 @@ void RDPROF(int32_t IEXP, int32_t IHST, std::string_view HTYP, int32_t IUNIT, in
   std::string key = HSTKEY(IHST) + "BAKGD ";
   std::string value(68, ' ');
   const bool backgroundRefined = EXPGET(IEXP, key, value) == 0 && value[14] == 'Y';
-  const char scan = HTYP.size() > 2 ? HTYP[2] : ' ';
+  const float divisor = filePositionDivisor(histogramKind(HTYP));
   ICALAV = 0;
   for (int32_t I = 0; I < NPNT; ++I) {
-    float YSUB = 0.0f, RSPARE = 0.0f;
-    int32_t IPLO = 0, IPHI = 0;
-    RDPPNT(IUNIT, I + 1, profile.ICODE[I], profile.XRAW[I], profile.YOBS[I], profile.YCALC[I],
-           profile.FACT[I], YSUB, profile.WT[I], RSPARE, IPLO, IPHI);
-    if (scan == 'T') profile.XRAW[I] /= 1000.0f;
-    else if (scan == 'C') profile.XRAW[I] /= 100.0f;
+    const ProfilePoint point = RDPPNT(IUNIT, I + 1);
+    profile.ICODE[I] = point.code;
+    profile.XRAW[I] = point.position / divisor;
+    profile.YOBS[I] = point.observed;
+    profile.YCALC[I] = point.calculated;
+    profile.FACT[I] = point.factor;
+    profile.WT[I] = point.weight;
     // An excluded point still tells that the histogram has calculated intensities.
     if (profile.YCALC[I] > 0.0f) ICALAV = 1;
     if (profile.ICODE[I] & kExcludedPoint) {
       profile.YOBS[I] = profile.YCALC[I] = profile.FACT[I] = profile.WT[I] = 0.0f;
     } else {
-      profile.YOBS[I] -= YSUB;
+      profile.YOBS[I] -= point.subtracted;
     }
     if ((profile.ICODE[I] & kWeightDroppedPoint) && !backgroundRefined) profile.WT[I] = 0.0f;
     ICODOR |= profile.ICODE[I];

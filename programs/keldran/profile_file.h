@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "powder/profile_point.h"
 #include "plot/point_codes.h"
 
 namespace varn {
@@ -26,8 +27,7 @@ void OPNPRF(int32_t IEXP, int32_t IHST, int32_t& IUNIT);
 void requireProfilePoints(int32_t IUNIT, int32_t NPNT);
 
 // Point IPT (from 1) of the file open on IUNIT. A record that cannot be read ends the program.
-int32_t RDPPNT(int32_t IUNIT, int32_t IPT, int32_t& ICODE, float& X, float& YO, float& YC, float& FAC,
-               float& YSUB, float& WT, float& RSPARE, int32_t& IPLO, int32_t& IPHI);
+ProfilePoint RDPPNT(int32_t IUNIT, int32_t IPT);
 
 // The arrays of a profile as read, each of NPNT elements.
 struct ProfileArrays {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "keldran_session.h"
+#include "powder/diffractometer_constants.h"
 
 namespace varn {
 
@@ -16,15 +17,12 @@ inline constexpr int32_t NRDF = 512;
 // The longest transform the smoothing makes; a larger smoothing factor is reduced to fit.
 inline constexpr int32_t kMaxSmoothingLength = 1 << 20;
 
-// Q = 4 pi sin(theta) / lambda of one raw X by the scan letter ('T', 'C', 'E'); 0 for another letter.
-float scatteringVector(char scan, float x, float DIFC, float DIFA, float ZERO, float WAVE);
-
 // The values V on the Q axis under the window sin(K (Q - QLO)) / K, K = pi / (QHI - QLO): QX and QY,
 // ascending in Q (time-of-flight points reversed), 0 for an excluded point. False, with QX and QY
 // untouched, when the Q range is empty or not finite.
-bool windowedOnQ(char scan, std::span<const float> X, std::span<const float> V, std::span<const int32_t> ICODE,
-                 float DIFC, float DIFA, float ZERO, float WAVE, float& QLO, float& QHI, std::span<float> QX,
-                 std::span<float> QY);
+bool windowedOnQ(HistogramKind kind, std::span<const float> X, std::span<const float> V,
+                 std::span<const int32_t> ICODE, const DiffractometerConstants& constants, float& QLO, float& QHI,
+                 std::span<float> QX, std::span<float> QY);
 
 // The mean of the step function Y(j) on [X(j), X(j+1)] over each of YB.size() equal bins from X(1)
 // to X(N); X ascending. One sweep over points and bins together.

@@ -28,8 +28,8 @@ bool convertRebinSmooth(const HistogramData& h, std::span<const float> V, float 
   const auto n = static_cast<std::size_t>(h.NPNT);
   const std::span<const float> X(h.XRAW.data(), n);
   const std::span<const int32_t> codes(h.ICODE.data(), n);
-  if (!windowedOnQ(scanLetter(h.loadedType), X, V, codes, h.DIFC, h.DIFA, h.ZERO, h.WAVE, QLO, QHI, QX.first(n),
-                   QY.first(n))) {
+  if (!windowedOnQ(histogramKind(h.loadedType), X, V, codes, {h.DIFC, h.DIFA, h.ZERO, h.WAVE}, QLO, QHI,
+                   QX.first(n), QY.first(n))) {
     writeLineOrAbort(kConsoleOut, " Radial distributions will not be plotted");
     writeLineOrAbort(kConsoleOut, " The histogram has no usable Q range");
     return false;

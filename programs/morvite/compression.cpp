@@ -7,13 +7,14 @@
 #include "plot/background_functions.h"
 #include "util/field_format.h"
 #include "util/units.h"
+#include "powder/histogram_kind.h"
 
 namespace varn::morvite {
 
 void COMPRS(std::string_view HTYPE, int32_t NPTS, std::span<const float> Y, std::span<const float> X, int32_t& NC,
             std::span<float> YC, std::span<float> XC) {
   const int32_t M = NC > 0 ? std::max((NPTS - 1) / NC + 1, 1) : 1;
-  const bool timeOfFlight = scanLetter(HTYPE) == 'T';
+  const bool timeOfFlight = histogramKind(HTYPE) == HistogramKind::TimeOfFlight;
   int32_t groups = 0;
   // Each channel's step reaches to the next channel, so the bank's last channel is never grouped.
   for (int32_t first = 1; first + M - 1 <= NPTS - 1; first += M) {

@@ -11,6 +11,7 @@
 #include "plot/background_functions.h"
 #include "rawdata/raw_file_open.h"
 #include "rawdata/raw_reading.h"
+#include "powder/histogram_kind.h"
 
 namespace varn::morvite {
 namespace {
@@ -33,8 +34,8 @@ void askInstrumentSet(MorviteSession& s) {
 }
 
 // Positions to milliseconds of time of flight or degrees of 2-theta.
-void convertPositions(char scan, Bank& bank) {
-  const float divisor = scan == 'T' ? 1000.0f : scan == 'C' ? 100.0f : 1.0f;
+void convertPositions(HistogramKind kind, Bank& bank) {
+  const float divisor = filePositionDivisor(kind);
   if (divisor == 1.0f) return;
   for (float& x : bank.X) x /= divisor;
 }
@@ -43,7 +44,7 @@ void acceptBank(MorviteSession& s, Bank& candidate, const std::string& caption) 
   s.bank = std::move(candidate);
   s.TITLE[0] = caption;
   readBankInstrument(s.INSUNT, s.HTYPE, s.ISET, s.IBANK, s.constants, s.TITLE);
-  convertPositions(scanLetter(s.HTYPE), s.bank);
+  convertPositions(histogramKind(s.HTYPE), s.bank);
   const auto n = static_cast<std::size_t>(s.bank.NPTS);
   GETMEM(s.XPLT, n);
   GETMEM(s.YPLT, n);
@@ -71,18 +72,18 @@ void newRawDataSet(MorviteSession& s) {
   INSNAME(s.raw, s.INSNAM);
   OPNINST(s.INSUNT, s.INSNAM, "POWDER");
   readInstrumentHeader(s.INSUNT, s.HTYPE, s.NBANK);
-  s.BNKWRD = scanLetter(s.HTYPE) == 'C' ? "scan" : "bank";
+  s.BNKWRD = histogramKind(s.HTYPE) == HistogramKind::ConstantWavelength ? "scan" : "bank";
 }
 
 void chooseBank(MorviteSession& s) {
-  const char scan = scanLetter(s.HTYPE);
+  const HistogramKind kind = histogramKind(s.HTYPE);
   Bank candidate;
   std::string caption = s.TITLE[0];
   while (true) {
     say(" The raw data file is : " + s.RAWNAM);
     ASKINT("Enter " + s.BNKWRD + " number desired (<0 for list)", s.mode, s.IBANK);
     if (s.IBANK < 0) {
-      if (scan == 'C') LISTBNK(s.raw);
+      if (kind == HistogramKind::ConstantWavelength) LISTBNK(s.raw);
       else INSBNKS(s.INSUNT, s.NBANK, s.HTYPE);
       s.mode = 0;
       continue;
@@ -99,7 +100,7 @@ void chooseBank(MorviteSession& s) {
       s.mode = 0;
       continue;
     }
-    if (scan != 'C') s.ISET = s.IBANK;
+    if (kind != HistogramKind::ConstantWavelength) s.ISET = s.IBANK;
     else if (s.NBANK == 1) s.ISET = 1;
     else askInstrumentSet(s);
     if (hasInstrumentSet(s.INSUNT, s.ISET)) break;

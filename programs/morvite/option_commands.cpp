@@ -9,6 +9,7 @@
 #include "util/field_format.h"
 #include "util/units.h"
 #include "console_line.h"
+#include "powder/histogram_kind.h"
 
 namespace varn::morvite {
 namespace {
@@ -27,9 +28,9 @@ constexpr StateTexts kScale{" Plot scale will be requested before plot", " Full 
 
 std::string_view xAxisText(int32_t IDSP, std::string_view HTYPE) {
   if (IDSP == 1) return " Plot will use D-spacing in angstroms";
-  switch (scanLetter(HTYPE)) {
-    case 'T': return " Plot will use TOF in msec";
-    case 'E': return " Plot will use energy in keV";
+  switch (histogramKind(HTYPE)) {
+    case HistogramKind::TimeOfFlight: return " Plot will use TOF in msec";
+    case HistogramKind::EnergyDispersive: return " Plot will use energy in keV";
     default: return " Plot will use 2-theta in deg";
   }
 }

@@ -11,6 +11,7 @@
 #include "plot/profile_plot.h"
 #include "util/field_format.h"
 #include "util/fixed_text.h"
+#include "powder/histogram_kind.h"
 
 namespace varn::morvite {
 namespace {
@@ -18,14 +19,14 @@ namespace {
 constexpr int32_t kCaptionRanges = 4;
 
 void setAxisLabels(MorviteSession& s) {
-  const char scan = scanLetter(s.HTYPE);
+  const HistogramKind kind = histogramKind(s.HTYPE);
   const bool normalised = s.settings.IINC == 1;
   if (s.settings.IDSP == 1) s.XLABEL = fixedText("D-spacing, A", 20);
-  else if (scan == 'T') s.XLABEL = fixedText("TOF, msec", 20);
-  else if (scan == 'C') s.XLABEL = fixedText("2-Theta, deg", 20);
-  else if (scan == 'E') s.XLABEL = fixedText("Energy, keV", 20);
-  if (scan == 'T') s.YLABEL = fixedText(normalised ? "Norm. count/musec." : "Counts/musec.", 20);
-  else if (scan == 'C' || scan == 'E') s.YLABEL = fixedText(normalised ? "Norm. Counts" : "Counts", 20);
+  else if (kind == HistogramKind::TimeOfFlight) s.XLABEL = fixedText("TOF, msec", 20);
+  else if (kind == HistogramKind::ConstantWavelength) s.XLABEL = fixedText("2-Theta, deg", 20);
+  else if (kind == HistogramKind::EnergyDispersive) s.XLABEL = fixedText("Energy, keV", 20);
+  if (kind == HistogramKind::TimeOfFlight) s.YLABEL = fixedText(normalised ? "Norm. count/musec." : "Counts/musec.", 20);
+  else if (kind == HistogramKind::ConstantWavelength || kind == HistogramKind::EnergyDispersive) s.YLABEL = fixedText(normalised ? "Norm. Counts" : "Counts", 20);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "util/freeun.h"
 #include "util/program_stop.h"
 #include "util/units.h"
+#include "powder/histogram_kind.h"
 
 namespace varn::morvite {
 namespace {
@@ -43,9 +44,9 @@ void TXTOUT(std::string_view HTYPE, std::string_view BNKWRD, int32_t NPTS, std::
   } while (trimmedLength(name) == 0);
   FREEUN(unitHint);
   openOrAbort(unitHint, {std::string(trimRight(name)), FileStatus::Replace, FileAction::ReadWrite});
-  const char scan = scanLetter(HTYPE);
-  if (scan == 'T') writeTimeOfFlight(unitHint, NPTS, X, Y, RNORM);
-  if (scan == 'C') writeConstantWavelength(unitHint, NPTS, X, Y);
+  const HistogramKind kind = histogramKind(HTYPE);
+  if (kind == HistogramKind::TimeOfFlight) writeTimeOfFlight(unitHint, NPTS, X, Y, RNORM);
+  if (kind == HistogramKind::ConstantWavelength) writeConstantWavelength(unitHint, NPTS, X, Y);
   const int ios = units().close(unitHint);
   if (ios != 0) runtimeError("CLOSE", ios, unitHint);
 }

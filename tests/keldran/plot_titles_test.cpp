@@ -1,4 +1,4 @@
-// Plot labels and title pieces by options and scan letter.
+// Plot labels and title pieces by options and histogram kind.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,24 +17,25 @@ std::string padded(std::string text, std::size_t n) {
 TEST(PlotTitles, AxisLabels) {
   struct Case {
     int32_t idsp, idiv, iwtd;
-    char scan;
+    const char* type;
     std::string x, y;
   };
   const std::string keep = padded("kept", 20);
   const std::vector<Case> cases{
-      {1, 0, 0, 'C', "D-spacing, A", "Counts"},
-      {0, 1, 1, 'C', "2-Theta, deg", "Norm. wt. counts"},
-      {0, 1, 0, 'E', "Energy, keV", "Norm. Counts"},
-      {0, 0, 1, 'E', "Energy, keV", "Wt. counts"},
-      {0, 1, 0, 'T', "TOF, msec", "Norm. count/musec"},
-      {0, 1, 1, 'T', "TOF, msec", "Norm. wt. cts./musec"},
-      {0, 0, 0, 'T', "TOF, msec", "Counts/musec."},
-      {0, 0, 1, 'T', "TOF, msec", "Wt. counts/musec."},
-      {0, 0, 0, 'X', "kept", "kept"},
+      {1, 0, 0, "PXC ", "D-spacing, A", "Counts"},
+      {0, 1, 1, "PXC ", "2-Theta, deg", "Norm. wt. counts"},
+      {0, 1, 0, "PXE ", "Energy, keV", "Norm. Counts"},
+      {0, 0, 1, "PXE ", "Energy, keV", "Wt. counts"},
+      {0, 1, 0, "PNT ", "TOF, msec", "Norm. count/musec"},
+      {0, 1, 1, "PNT ", "TOF, msec", "Norm. wt. cts./musec"},
+      {0, 0, 0, "PNT ", "TOF, msec", "Counts/musec."},
+      {0, 0, 1, "PNT ", "TOF, msec", "Wt. counts/musec."},
+      {0, 0, 0, "PXX ", "kept", "kept"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(xAxisLabel(c.idsp, c.scan, keep), padded(c.x, 20)) << c.scan << c.idsp;
-    EXPECT_EQ(yAxisLabel(c.idiv, c.iwtd, c.scan, keep), padded(c.y, 20)) << c.scan << c.idiv << c.iwtd;
+    const HistogramKind kind = histogramKind(c.type);
+    EXPECT_EQ(xAxisLabel(c.idsp, kind, keep), padded(c.x, 20)) << c.type << c.idsp;
+    EXPECT_EQ(yAxisLabel(c.idiv, c.iwtd, kind, keep), padded(c.y, 20)) << c.type << c.idiv << c.iwtd;
   }
 }
 

@@ -57,14 +57,12 @@ TEST_F(ProfileFileTest, PointsAcrossTheRecordBoundary) {
       {16, 15, 1500.0f, 25.0f, 15, 0},
   };
   for (const Case& c : cases) {
-    int32_t code = -9, iplo = -9, iphi = -9;
-    float x, yo, yc, fac, ysub, wt, spare;
-    EXPECT_EQ(RDPPNT(unit, c.ipt, code, x, yo, yc, fac, ysub, wt, spare, iplo, iphi), 0);
-    EXPECT_EQ(code, c.code) << c.ipt;
-    EXPECT_EQ(x, c.x) << c.ipt;
-    EXPECT_EQ(yo, c.yo) << c.ipt;
-    EXPECT_EQ(iplo, c.iplo) << c.ipt;
-    EXPECT_EQ(iphi, c.iphi) << c.ipt;
+    const varn::ProfilePoint read = RDPPNT(unit, c.ipt);
+    EXPECT_EQ(read.code, c.code) << c.ipt;
+    EXPECT_EQ(read.position, c.x) << c.ipt;
+    EXPECT_EQ(read.observed, c.yo) << c.ipt;
+    EXPECT_EQ(read.pairLow, c.iplo) << c.ipt;
+    EXPECT_EQ(read.pairHigh, c.iphi) << c.ipt;
   }
 }
 

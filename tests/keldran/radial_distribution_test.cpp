@@ -13,34 +13,13 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-TEST(RadialDistribution, ScatteringVector) {
-  struct Case {
-    const char* what;
-    char scan;
-    float x, DIFC, DIFA, ZERO, WAVE;
-    double Q;  // worked out in double
-  };
-  const std::vector<Case> cases{
-      {"2-theta 90 at 1.5406 A", 'C', 90.0f, 0, 0, 0, 1.5406f, 5.767731},
-      {"2-theta with a zero shift", 'C', 90.5f, 0, 0, 0.5f, 1.5406f, 5.767731},
-      {"time of flight, DIFA 0: 2 pi DIFC / (t - ZERO)", 'T', 3.0f, 5.0f, 0, 0.5f, 0, 12.566371},
-      {"time of flight with DIFA", 'T', 3.0f, 5.0f, 0.002f, 0.5f, 0, 12.568883},
-      {"energy at 2-theta 10", 'E', 20.0f, 0, 0, 0, 10.0f, 1.766787},
-      {"unknown scan", 'X', 20.0f, 1, 1, 0, 10.0f, 0.0},
-  };
-  for (const Case& c : cases) {
-    EXPECT_NEAR(scatteringVector(c.scan, c.x, c.DIFC, c.DIFA, c.ZERO, c.WAVE), c.Q, 2e-6 * std::max(1.0, c.Q))
-        << c.what;
-  }
-}
-
 TEST(RadialDistribution, WindowOnQ) {
   // Time of flight with DIFA 0 and DIFC 1: Q = 2 pi / t falls with t, so the points are reversed.
   const std::vector<float> X{1, 2, 4}, V{1, 3, 1};
   std::vector<int32_t> codes{0, 0, 0};
   std::vector<float> QX(3), QY(3);
   float QLO = 0, QHI = 0;
-  ASSERT_TRUE(windowedOnQ('T', X, V, codes, 1, 0, 0, 0, QLO, QHI, QX, QY));
+  ASSERT_TRUE(windowedOnQ(HistogramKind::TimeOfFlight, X, V, codes, {1, 0, 0, 0}, QLO, QHI, QX, QY));
   EXPECT_NEAR(QLO, kPi / 2, 1e-6);
   EXPECT_NEAR(QHI, 2 * kPi, 1e-5);
   EXPECT_NEAR(QX[0], kPi / 2, 1e-6);
@@ -52,26 +31,26 @@ TEST(RadialDistribution, WindowOnQ) {
   EXPECT_NEAR(QY[2], 0, 1e-5);
   // An excluded point adds nothing.
   codes[1] = 2 | 4;
-  ASSERT_TRUE(windowedOnQ('T', X, V, codes, 1, 0, 0, 0, QLO, QHI, QX, QY));
+  ASSERT_TRUE(windowedOnQ(HistogramKind::TimeOfFlight, X, V, codes, {1, 0, 0, 0}, QLO, QHI, QX, QY));
   EXPECT_EQ(QY[1], 0.0f);
 
   struct Refused {
     const char* what;
-    char scan;
+    HistogramKind kind;
     std::vector<float> X;
     float WAVE;
   };
   const std::vector<Refused> refused{
-      {"one point", 'C', {10}, 1.5f},
-      {"all at one X", 'C', {10, 10}, 1.5f},
-      {"unknown scan letter", ' ', {10, 20}, 1.5f},
-      {"wavelength 0: Q not finite", 'C', {10, 20}, 0.0f},
-      {"Q falling for a 2-theta scan", 'C', {20, 10}, 1.5f},
+      {"one point", HistogramKind::ConstantWavelength, {10}, 1.5f},
+      {"all at one X", HistogramKind::ConstantWavelength, {10, 10}, 1.5f},
+      {"unknown kind", HistogramKind::Unknown, {10, 20}, 1.5f},
+      {"wavelength 0: Q not finite", HistogramKind::ConstantWavelength, {10, 20}, 0.0f},
+      {"Q falling for a 2-theta scan", HistogramKind::ConstantWavelength, {20, 10}, 1.5f},
   };
   for (const Refused& r : refused) {
     std::vector<float> v(r.X.size(), 1.0f), qx(r.X.size(), 7.0f), qy(r.X.size(), 7.0f);
     std::vector<int32_t> c(r.X.size(), 0);
-    EXPECT_FALSE(windowedOnQ(r.scan, r.X, v, c, 0, 0, 0, r.WAVE, QLO, QHI, qx, qy)) << r.what;
+    EXPECT_FALSE(windowedOnQ(r.kind, r.X, v, c, {0, 0, 0, r.WAVE}, QLO, QHI, qx, qy)) << r.what;
     EXPECT_EQ(qx, std::vector<float>(r.X.size(), 7.0f)) << r.what;
   }
 }
