@@ -1,7 +1,11 @@
 // Parsing of field layouts, and the cache that parses each layout text once.
 #include "util/field_format_layout.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <unordered_map>
@@ -23,6 +27,11 @@ class Parser {
     layout_.restart = lastTopGroup_;
     for (std::size_t i = layout_.restart; i < layout_.items.size(); ++i) {
       if (isData(layout_.items[i].op)) layout_.restartHasData = true;
+    }
+    for (const Item& item : layout_.items) {
+      if (isData(item.op)) layout_.widestField = std::max(layout_.widestField, item.w > 0 ? std::size_t(item.w) : 16);
+      if (item.op == Op::Literal) layout_.textWidth += item.text.size();
+      if (item.op == Op::Skip) layout_.textWidth += static_cast<std::size_t>(item.w);
     }
     return std::move(layout_);
   }
@@ -168,9 +177,21 @@ struct TextHash {
 
 const Layout& parsedLayout(std::string_view text) {
   static std::unordered_map<std::string, Layout, TextHash, std::equal_to<>> cache;
+  // The layouts used last, found again by where their text lies and confirmed by the text itself:
+  // a plot writes its few layouts hundreds of thousands of times, and hashing each time would cost
+  // more than the fields.
+  struct Recent {
+    const std::string* text = nullptr;
+    const Layout* layout = nullptr;
+  };
+  static std::array<Recent, 16> recent;
+  Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(text.data()) >> 4 ^ text.size()) % recent.size()];
+  if (slot.text && slot.text->size() == text.size() && std::memcmp(slot.text->data(), text.data(), text.size()) == 0)
+    return *slot.layout;
   auto found = cache.find(text);
-  if (found != cache.end()) return found->second;
-  return cache.emplace(std::string(text), Parser(text).parse()).first->second;
+  if (found == cache.end()) found = cache.emplace(std::string(text), Parser(text).parse()).first;
+  slot = {&found->first, &found->second};
+  return found->second;
 }
 
 }  // namespace varn::fmt::detail

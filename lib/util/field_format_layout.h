@@ -39,6 +39,8 @@ struct Layout {
   std::vector<Item> items;        // the inside of the outer parentheses
   std::size_t restart = 0;        // where the items start again when values remain at their end
   bool restartHasData = false;    // whether the items from restart on hold a data descriptor
+  std::size_t widestField = 0;    // the widest data field (16 for A without a width)
+  std::size_t textWidth = 0;      // columns of quoted text and nX, counted once
 };
 
 // The repeat counts of the groups a walk through a layout is inside; both sides of the formatter use it.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include "util/field_format.h"
@@ -35,8 +36,9 @@ void putStars(std::string& out, int w) { out.append(static_cast<std::size_t>(w),
 // Right-aligns text in w columns, or fills them with asterisks when it does not fit.
 void putRight(std::string& out, std::string_view text, int w) {
   if (static_cast<int>(text.size()) > w) return putStars(out, w);
-  out.append(static_cast<std::size_t>(w) - text.size(), ' ');
-  out.append(text);
+  const std::size_t end = out.size() + static_cast<std::size_t>(w);
+  out.resize(end, ' ');
+  std::memcpy(out.data() + end - text.size(), text.data(), text.size());
 }
 
 // "Infinity", "Inf" or "NaN", whichever the field has room for.
@@ -245,17 +247,30 @@ void putGeneral(std::string& out, T value, int w, int d, int scale) {
 
 void putI(std::string& out, int64_t value, int w, int m) {
   checkWidth(w, m);
-  char text[kBufferSize];
-  int n = 0;
   uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-  if (value < 0) text[n++] = '-';
-  char digits[24];
-  int count = 0;
-  for (; magnitude != 0; magnitude /= 10) digits[count++] = static_cast<char>('0' + magnitude % 10);
-  int minimum = m < 0 ? 1 : m;
-  for (int i = count; i < minimum; ++i) text[n++] = '0';
-  while (count > 0) text[n++] = digits[--count];
-  putRight(out, std::string_view(text, static_cast<std::size_t>(n)), w);
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(w), ' ');
+  // Digits right to left into the field itself; zero has none of its own ("0" comes from the
+  // minimum count of 1, nothing from Iw.0).
+  char* const field = out.data() + start;
+  char* p = field + w;
+  const int minimum = m < 0 ? 1 : m;
+  int written = 0;
+  for (; magnitude != 0 || written < minimum; ++written) {
+    if (p == field) {
+      std::fill_n(field, w, '*');
+      return;
+    }
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  }
+  if (value < 0) {
+    if (p == field) {
+      std::fill_n(field, w, '*');
+      return;
+    }
+    *--p = '-';
+  }
 }
 
 void putF(std::string& out, double value, int w, int d, int scale) {

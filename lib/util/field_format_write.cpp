@@ -18,7 +18,8 @@ class Writer {
       : text_(text), layout_(detail::parsedLayout(text)), values_(values) {}
 
   std::string run() {
-    out_.reserve(64 + values_.size() * 16);
+    // Room for the record at once; a short one stays in the string's own storage.
+    out_.reserve(layout_.textWidth + values_.size() * layout_.widestField);
     const std::vector<Item>& items = layout_.items;
     std::size_t pc = 0;
     for (;;) {

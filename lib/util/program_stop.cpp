@@ -22,13 +22,38 @@ void runtimeError(std::string_view operation, int ios, int unit) {
   runtimeError(operation, ios, unit, units().fileName(unit));
 }
 
-void runtimeError(std::string_view operation, int ios, int unit, std::string_view fileName) {
+namespace {
+
+void reportRuntimeError(std::string_view operation, int ios, int unit, std::string_view fileName) {
   UnitTable& table = units();
   table.flush(kConsoleOut);
   std::ostream& err = table.errorStream();
   err << "Run-time error: " << operation << " failed: " << ioStatusText(ios) << " (status " << ios << ")\n"
       << "Unit " << unit << ", file \"" << fileName << "\"\n";
   err.flush();
+}
+
+// Closes every unit at the end of the run. Writes still pending go out here, so a failure
+// (a full disk) is reported as any other, and the run ends with the run-time error status.
+int closeUnitsAtEnd(int status) {
+  UnitTable& table = units();
+  for (int unit = 1; unit <= kMaxUnit; ++unit) {
+    if (unit == kConsoleIn || unit == kConsoleOut || !table.isOpen(unit)) continue;
+    const std::string name = table.fileName(unit);
+    const int ios = table.close(unit);
+    if (ios != 0 && status != kExitRuntimeError) {
+      reportRuntimeError("CLOSE", ios, unit, name);
+      status = kExitRuntimeError;
+    }
+  }
+  table.closeAll();
+  return status;
+}
+
+}  // namespace
+
+void runtimeError(std::string_view operation, int ios, int unit, std::string_view fileName) {
+  reportRuntimeError(operation, ios, unit, fileName);
   throw ProgramStop{std::string(), kExitRuntimeError};
 }
 
@@ -44,8 +69,7 @@ int runProgram(const std::function<void()>& body) {
       units().errorStream().flush();
     }
   }
-  units().closeAll();
-  return status;
+  return closeUnitsAtEnd(status);
 }
 
 }  // namespace varn

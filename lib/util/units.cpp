@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <iostream>
 
+#include "util/buffered_file.h"
 #include "util/program_stop.h"
 
 namespace varn {
@@ -15,8 +17,7 @@ namespace varn {
 struct UnitTable::Unit {
   std::string name;
   OpenSpec spec;
-  std::FILE* fp = nullptr;
-  bool writing = false;  // last operation was a write (a seek is needed before switching)
+  std::unique_ptr<BufferedFile> file;
   bool scratch = false;
 };
 
@@ -24,21 +25,29 @@ namespace {
 
 int errnoOr(int fallback) { return errno != 0 ? errno : fallback; }
 
-const char* fopenMode(const OpenSpec& spec, bool exists) {
-  const bool readOnly = spec.action == FileAction::Read;
+int openFlags(const OpenSpec& spec, bool exists) {
+  const int readOrBoth = spec.action == FileAction::Read ? O_RDONLY : O_RDWR;
   switch (spec.status) {
     case FileStatus::Replace:
-      return "w+b";
+      return O_RDWR | O_CREAT | O_TRUNC;
     case FileStatus::New:
-      return "w+bx";
+      return O_RDWR | O_CREAT | O_EXCL;
     case FileStatus::Unknown:
-      if (!exists) return "w+bx";
-      return readOnly ? "rb" : "r+b";
+      return exists ? readOrBoth : O_RDWR | O_CREAT | O_EXCL;
     case FileStatus::Old:
     case FileStatus::Scratch:
       break;
   }
-  return readOnly ? "rb" : "r+b";
+  return readOrBoth;
+}
+
+// An anonymous file where the system keeps its temporary files, gone when closed.
+int scratchDescriptor() {
+  std::FILE* made = std::tmpfile();
+  if (!made) return -1;
+  const int fd = ::fcntl(fileno(made), F_DUPFD_CLOEXEC, 0);
+  std::fclose(made);
+  return fd;
 }
 
 }  // namespace
@@ -67,7 +76,7 @@ bool UnitTable::isConnected(const std::string& name) const {
   for (int unit = 1; unit <= kMaxUnit; ++unit) {
     const Unit* u = find(unit);
     struct stat held {};
-    if (!u || fstat(fileno(u->fp), &held) != 0) continue;
+    if (!u || fstat(u->file->descriptor(), &held) != 0) continue;
     if (held.st_dev == wanted.st_dev && held.st_ino == wanted.st_ino) return true;
   }
   return false;
@@ -92,19 +101,20 @@ int UnitTable::open(int unit, const OpenSpec& spec) {
   u->spec = spec;
   u->name = spec.name;
   errno = 0;
+  int fd = -1;
   if (spec.status == FileStatus::Scratch) {
-    u->fp = std::tmpfile();
+    fd = scratchDescriptor();
     u->scratch = true;
   } else {
     const bool exists = fileExists(spec.name);
     if (spec.status == FileStatus::Old && !exists) return ENOENT;
     if (spec.status == FileStatus::New && exists) return EEXIST;
-    u->fp = std::fopen(spec.name.c_str(), fopenMode(spec, exists));
+    fd = ::open(spec.name.c_str(), openFlags(spec, exists) | O_CLOEXEC, 0666);
   }
-  if (!u->fp) return errnoOr(EIO);
-  if (spec.access == FileAccess::Append && std::fseek(u->fp, 0, SEEK_END) != 0) {
-    std::fclose(u->fp);
-    return errnoOr(EIO);
+  if (fd < 0) return errnoOr(EIO);
+  u->file = std::make_unique<BufferedFile>(fd, spec.access == FileAccess::Sequential);
+  if (spec.access == FileAccess::Append) {
+    if (int ios = u->file->seekToEnd(); ios != 0) return ios;
   }
   units_[unit] = std::move(u);
   return 0;
@@ -114,7 +124,7 @@ int UnitTable::close(int unit, bool deleteFile) {
   if (unit == kConsoleOut) return flush(unit);
   Unit* u = find(unit);
   if (!u) return 0;
-  int ios = std::fclose(u->fp) == 0 ? 0 : errnoOr(EIO);
+  int ios = u->file->close();
   if (deleteFile && !u->scratch && std::remove(u->name.c_str()) != 0 && ios == 0) ios = errnoOr(EIO);
   units_[unit].reset();
   return ios;
@@ -133,46 +143,26 @@ int UnitTable::readLine(int unit, std::string& line) {
   } else {
     Unit* u = find(unit);
     if (!u) return EBADF;
-    if (u->writing) {
-      std::fseek(u->fp, 0, SEEK_CUR);
-      u->writing = false;
-    }
-    int c;
-    bool any = false;
-    while ((c = std::getc(u->fp)) != EOF) {
-      any = true;
-      if (c == '\n') break;
-      line.push_back(static_cast<char>(c));
-    }
-    if (!any) return std::ferror(u->fp) ? EIO : kIosEnd;
+    if (int ios = u->file->readLine(line); ios != 0) return ios;
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return 0;
 }
 
-int UnitTable::writeText(int unit, std::string_view text) {
+int UnitTable::writeText(int unit, std::string_view text) { return put(unit, text, false); }
+
+int UnitTable::writeLine(int unit, std::string_view text) { return put(unit, text, true); }
+
+int UnitTable::put(int unit, std::string_view text, bool lineEnd) {
   if (unit == kConsoleOut) {
     out_->write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (lineEnd) out_->put('\n');
     return out_->good() ? 0 : EIO;
   }
   Unit* u = find(unit);
   if (!u) return EBADF;
   if (u->spec.action == FileAction::Read) return EBADF;
-  if (!u->writing) {
-    // A sequential write ends the file at the written record, as the programs expect.
-    long pos = std::ftell(u->fp);
-    std::fseek(u->fp, 0, SEEK_CUR);
-    if (u->spec.access == FileAccess::Sequential && pos >= 0 && ftruncate(fileno(u->fp), pos) != 0)
-      return errnoOr(EIO);
-    u->writing = true;
-  }
-  if (std::fwrite(text.data(), 1, text.size(), u->fp) != text.size()) return errnoOr(EIO);
-  return 0;
-}
-
-int UnitTable::writeLine(int unit, std::string_view text) {
-  int ios = writeText(unit, text);
-  return ios != 0 ? ios : writeText(unit, "\n");
+  return u->file->write(text, lineEnd);
 }
 
 int UnitTable::flush(int unit) {
@@ -182,33 +172,23 @@ int UnitTable::flush(int unit) {
   }
   Unit* u = find(unit);
   if (!u) return 0;
-  return std::fflush(u->fp) == 0 ? 0 : errnoOr(EIO);
+  return u->file->flush();
 }
 
 int UnitTable::readRecord(int unit, int32_t record, std::string& bytes) {
   Unit* u = find(unit);
   if (!u || u->spec.access != FileAccess::Direct) return EBADF;
-  const long length = u->spec.recordLength;
   if (record < 1) return EINVAL;
-  if (std::fseek(u->fp, (static_cast<long>(record) - 1) * length, SEEK_SET) != 0) return errnoOr(EIO);
-  u->writing = false;
-  bytes.resize(static_cast<std::size_t>(length));
-  std::size_t got = std::fread(bytes.data(), 1, bytes.size(), u->fp);
-  if (got != bytes.size()) return std::ferror(u->fp) ? EIO : kIosEnd;
-  return 0;
+  const auto length = static_cast<std::size_t>(u->spec.recordLength);
+  return u->file->readAt((static_cast<int64_t>(record) - 1) * u->spec.recordLength, length, bytes);
 }
 
 int UnitTable::writeRecord(int unit, int32_t record, std::string_view bytes) {
   Unit* u = find(unit);
   if (!u || u->spec.access != FileAccess::Direct || u->spec.action == FileAction::Read) return EBADF;
-  const long length = u->spec.recordLength;
   if (record < 1) return EINVAL;
-  if (std::fseek(u->fp, (static_cast<long>(record) - 1) * length, SEEK_SET) != 0) return errnoOr(EIO);
-  u->writing = true;
-  std::string padded(bytes.substr(0, static_cast<std::size_t>(length)));
-  padded.resize(static_cast<std::size_t>(length), ' ');
-  if (std::fwrite(padded.data(), 1, padded.size(), u->fp) != padded.size()) return errnoOr(EIO);
-  return 0;
+  const auto length = static_cast<std::size_t>(u->spec.recordLength);
+  return u->file->writeAt((static_cast<int64_t>(record) - 1) * u->spec.recordLength, bytes, length);
 }
 
 int32_t UnitTable::recordLength(int unit) const {
@@ -219,10 +199,8 @@ int32_t UnitTable::recordLength(int unit) const {
 int32_t UnitTable::recordCount(int unit) const {
   const Unit* u = find(unit);
   if (!u || u->spec.recordLength <= 0) return 0;
-  std::fflush(u->fp);
-  struct stat st {};
-  if (fstat(fileno(u->fp), &st) != 0) return 0;
-  return static_cast<int32_t>(st.st_size / u->spec.recordLength);
+  const int64_t size = u->file->size();
+  return size < 0 ? 0 : static_cast<int32_t>(size / u->spec.recordLength);
 }
 
 UnitTable& units() {

@@ -84,6 +84,7 @@ class UnitTable {
  private:
   struct Unit;
   Unit* find(int unit) const;
+  int put(int unit, std::string_view text, bool lineEnd);
   std::unique_ptr<Unit> units_[kMaxUnit + 1];
   std::istream* in_;
   std::ostream* out_;

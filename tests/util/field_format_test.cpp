@@ -1,6 +1,7 @@
 // Output through layouts and single-field calls: appending, layout spelling, and layouts or values that are wrong.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,12 @@ TEST(FieldFormatPut, SingleFieldsAppendTheirColumns) {
       {"I of a 64-bit value", [](std::string& s) { putI(s, 12345678901LL, 12); }, "> 12345678901"},
       {"I, minimum digits", [](std::string& s) { putI(s, 7, 4, 3); }, "> 007"},
       {"I too wide", [](std::string& s) { putI(s, -100, 3); }, ">***"},
+      {"I, minimum digits of a negative value", [](std::string& s) { putI(s, -7, 5, 3); }, "> -007"},
+      {"I, minimum digits fill the field", [](std::string& s) { putI(s, -7, 4, 3); }, ">-007"},
+      {"I, minimum digits too many", [](std::string& s) { putI(s, 7, 3, 4); }, ">***"},
+      {"I of zero", [](std::string& s) { putI(s, 0, 3); }, ">  0"},
+      {"I of zero with no minimum digit", [](std::string& s) { putI(s, 0, 3, 0); }, ">   "},
+      {"I of the most negative 64-bit value", [](std::string& s) { putI(s, INT64_MIN, 20); }, ">-9223372036854775808"},
       {"F with scale", [](std::string& s) { putF(s, 0.05, 6, 2, 1); }, ">  0.50"},
       {"E with scale", [](std::string& s) { putE(s, 150.0, 8, 1, 1); }, "> 1.5E+02"},
       {"G of a double on a limit", [](std::string& s) { putG(s, 0.9995, 10, 3); }, ">  1.00    "},
