@@ -1,0 +1,10 @@
+// The bodies of the programs the targets run in process, as their mains run them.
+#pragma once
+
+namespace varn::fuzz {
+
+// Start-up and command loop; the experiment name comes from the command line.
+void keldranBody();
+void talvernBody();
+
+}  // namespace varn::fuzz
