@@ -101,3 +101,31 @@ seeds("profile_file", {"xray_postscript": bytes([0x02]) + p1, "tof_hpgl_differen
 
 series = [example("talvern/SEQDEMO.PVE")] + [example("talvern/SEQDEMO_%d.PVE" % k) for k in range(1, 4)]
 seeds("run_series", {"seqdemo": b"####\n".join(series), "one_run": series[0]})
+
+def records_of(data):
+    return [data[k:k + 80] for k in range(0, len(data), 82)]
+
+
+def crlf(records):
+    return b"".join(r + b"\r\n" for r in records)
+
+
+def bare(records):
+    return b"".join(records)
+
+
+def text_lines(records):
+    return b"".join(r.rstrip() + b"\n" for r in records)
+
+
+xray = records_of(example("morvite/SILXRAY.RAW"))[:60]
+tof_all = records_of(example("morvite/SILTOF.RAW"))
+tof = tof_all[:3]
+for header, first, count, take in [(b"BANK 1 100 10 CONS 2000.0 4.0 0 0 STD", 4, 100, 10),
+                                   (b"BANK 2 50 10 CONS 1500.0 5.0 0 0 ESD", 456, 50, 10),
+                                   (b"BANK 3 20 20 CONS 1000.0 6.0 0 0 FXYE", 1058, 20, 20)]:
+    tof += [header.ljust(80)] + tof_all[first:first + take]
+seeds("raw_data", {"xray_records": crlf(xray), "xray_bare": bare(xray), "xray_lines": text_lines(xray),
+                   "tof_three_banks": crlf(tof), "tof_lines": text_lines(tof)})
+
+seeds("instrument_file", {"xray": example("morvite/SILXRAY.PRM"), "tof": example("morvite/SILTOF.PRM")})

@@ -6,5 +6,7 @@ namespace varn::fuzz {
 // Start-up and command loop; the experiment name comes from the command line.
 void keldranBody();
 void talvernBody();
+// Banner, graphics options and command loop, with the file names offered as defaults forgotten.
+void morviteBody();
 
 }  // namespace varn::fuzz

@@ -1,0 +1,41 @@
+// Fuzz target: an instrument parameter file through MORVITE's keyed reading of it: histogram type,
+// banks, instrument constants, bank names and incident spectrum, for a short X-ray raw data file
+// that names it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "support/fixtures.h"
+#include "support/program_run.h"
+#include "support/programs.h"
+#include "support/workspace.h"
+
+namespace {
+
+constexpr std::string_view kAnswers = "Z\nB\nFZ.RAW\n\n\n1\nP\n\nI\nT\nP\n\nB\n2\n1\nP\n\nX\n";
+constexpr std::size_t kRawRecords = 60;
+
+// The example X-ray data, cut short, naming FZ.PRM as its instrument parameter file.
+std::string rawData() {
+  std::string raw = varn::fuzz::sourceFile("examples/morvite/SILXRAY.RAW").substr(0, kRawRecords * 82);
+  const std::string named = "Instrument parameter      FZ.PRM";
+  raw.replace(82, 80, named + std::string(80 - named.size(), ' '));
+  return raw;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string parameters(reinterpret_cast<const char*>(data), size);
+  const varn::fuzz::InWorkspace here;
+  static const bool kept = [] {
+    varn::fuzz::keepFile("FZ.RAW", rawData());
+    return true;
+  }();
+  (void)kept;
+  varn::fuzz::clearWorkspace();
+  varn::fuzz::writeFile("FZ.PRM", parameters);
+  varn::fuzz::runProgramOn(kAnswers, {}, varn::fuzz::morviteBody);
+  if (varn::fuzz::readFile("FZ.PRM") != parameters) __builtin_trap();
+  return 0;
+}
