@@ -13,13 +13,15 @@
 namespace {
 
 constexpr std::string_view kAnswers = "Z\nB\nFZ.RAW\n\n\n1\nP\n\nI\nT\nP\n\nB\n2\n1\nP\n\nX\n";
-constexpr std::size_t kRawRecords = 60;
+constexpr std::size_t kRawRecords = 59;
 
-// The example X-ray data, cut short, naming FZ.PRM as its instrument parameter file.
+std::string record(const std::string& text) { return text + std::string(80 - text.size(), ' ') + "\r\n"; }
+
+// The example X-ray data, cut to 560 points, naming FZ.PRM as its instrument parameter file.
 std::string rawData() {
   std::string raw = varn::fuzz::sourceFile("examples/morvite/SILXRAY.RAW").substr(0, kRawRecords * 82);
-  const std::string named = "Instrument parameter      FZ.PRM";
-  raw.replace(82, 80, named + std::string(80 - named.size(), ' '));
+  raw.replace(82, 82, record("Instrument parameter      FZ.PRM"));
+  raw.replace(2 * 82, 82, record("BANK 1 560 56 CONST 1500.0 2.0 0 0 STD"));
   return raw;
 }
 

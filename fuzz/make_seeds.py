@@ -118,7 +118,8 @@ def text_lines(records):
     return b"".join(r.rstrip() + b"\n" for r in records)
 
 
-xray = records_of(example("morvite/SILXRAY.RAW"))[:60]
+xray = records_of(example("morvite/SILXRAY.RAW"))[:59]
+xray[2] = b"BANK 1 560 56 CONST 1500.0 2.0 0 0 STD".ljust(80)
 tof_all = records_of(example("morvite/SILTOF.RAW"))
 tof = tof_all[:3]
 for header, first, count, take in [(b"BANK 1 100 10 CONS 2000.0 4.0 0 0 STD", 4, 100, 10),
@@ -129,3 +130,15 @@ seeds("raw_data", {"xray_records": crlf(xray), "xray_bare": bare(xray), "xray_li
                    "tof_three_banks": crlf(tof), "tof_lines": text_lines(tof)})
 
 seeds("instrument_file", {"xray": example("morvite/SILXRAY.PRM"), "tof": example("morvite/SILTOF.PRM")})
+
+seeds("dbws_input", {"silicon": example("SILICON.DAT")})
+seeds("goniocalc_session", {"example": example("goniocalc-answers.txt")})
+seeds("keldran_session", {
+    "example": example("keldran-answers.txt"),
+    "every_command": "Z\nB\nL\nH 1\nD M\nP\n\nY\n\n\n/\nA\nFZOUT\nR\nY\n10\n10\n10\n10\n10\n\n\n"
+                     "N\nB\nT\nW\nI\nE\nO\nS\nV\n1 2\n0\nP\n\n\nX\n",
+    "eps": "Z\nC\nH 2\nP\nTitle\nFZPLOT\n0.5 1.5\nR\n\nX\n"})
+seeds("talvern_session", {"example": "Z\nB\nL\nS\n2\nP\n\nA\nFZTABLE\nU\nR\n/\nTEMP\nN\nM\nP\n\nX\n",
+                          "hpgl": "Z\nA\nS 3\nP\n1 3\n\nX\n"})
+seeds("morvite_session", {"xray": "Z\nB\nXRAY.RAW\n\n\n1\nP\n\nI\nT\nP\n\nK 3\nP\n\nO\nFZOUT.TXT\nX\n",
+                          "tof": "Z\nB\nTOF.RAW\n\n\n1\nP\n\nB\n2\nP\n\nB\n3\nL\nP\n\nX\n"})
