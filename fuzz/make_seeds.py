@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Writes the small seed corpora under fuzz/corpus/ from examples/ and fixtures like the tests'."""
 import os
-import shutil
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(HERE)
@@ -24,9 +23,9 @@ def experiment(version, records, end="  Last EXP file record"):
 
 
 def seeds(target, items):
+    # Writes the seeds beside the inputs of past findings, which stay.
     folder = os.path.join(CORPUS, target)
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
+    os.makedirs(folder, exist_ok=True)
     for name, data in items.items():
         with open(os.path.join(folder, name), "wb") as f:
             f.write(data if isinstance(data, bytes) else data.encode())
@@ -142,3 +141,9 @@ seeds("talvern_session", {"example": "Z\nB\nL\nS\n2\nP\n\nA\nFZTABLE\nU\nR\n/\nT
                           "hpgl": "Z\nA\nS 3\nP\n1 3\n\nX\n"})
 seeds("morvite_session", {"xray": "Z\nB\nXRAY.RAW\n\n\n1\nP\n\nI\nT\nP\n\nK 3\nP\n\nO\nFZOUT.TXT\nX\n",
                           "tof": "Z\nB\nTOF.RAW\n\n\n1\nP\n\nB\n2\nP\n\nB\n3\nL\nP\n\nX\n"})
+
+fluorite_sizes = {"R01": 72, "R02": 72, "S03": 144, "M04": 88}
+seeds("reflection_file", {"h%d_%s" % (h, ext): bytes([h - 1]) + example("brendix/FLUORITE." + ext)[:20 * size]
+                          for h, (ext, size) in enumerate(fluorite_sizes.items(), start=1)})
+seeds("brendix_session", {"crystal": example("brendix/crystal-answers.txt"),
+                          "powder": example("brendix/powder-answers.txt")})

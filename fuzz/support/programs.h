@@ -8,5 +8,7 @@ void keldranBody();
 void talvernBody();
 // Banner, graphics options and command loop, with the file names offered as defaults forgotten.
 void morviteBody();
+// The fixed dialogue on the experiment named on the command line, its reflection files forgotten.
+void brendixBody();
 
 }  // namespace varn::fuzz
