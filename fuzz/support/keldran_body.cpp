@@ -1,0 +1,15 @@
+// KELDRAN's body for in-process runs.
+#include "command_loop.h"
+#include "keldran_session.h"
+#include "keldran_startup.h"
+#include "support/programs.h"
+
+namespace varn::fuzz {
+
+void keldranBody() {
+  KeldranSession session;
+  startKeldran(session);
+  commandLoop(session);
+}
+
+}  // namespace varn::fuzz

@@ -1,0 +1,63 @@
+// In-process program runs for the fuzz targets.
+#include "support/program_run.h"
+
+#include <filesystem>
+#include <sstream>
+#include <streambuf>
+
+#include "expfile/command_line.h"
+#include "expfile/experiment_name.h"
+#include "expfile/key_index.h"
+#include "expfile/listing_state.h"
+#include "input/dialogue.h"
+#include "plot/plot_device.h"
+#include "plot/profile_scaling.h"
+#include "util/program_stop.h"
+#include "util/units.h"
+
+namespace varn::fuzz {
+namespace {
+
+// Takes every character and keeps none.
+class DiscardBuffer : public std::streambuf {
+ protected:
+  int overflow(int c) override { return traits_type::not_eof(c); }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+}  // namespace
+
+void freshRun() {
+  units().closeAll();
+  resetKeyIndex();
+  resetListingState();
+  resetExperimentName();
+  resetDialogue();
+  resetPlotLayer();
+  resetProfilePlotState();
+}
+
+const std::string& programPath() {
+  static const std::string path = std::filesystem::read_symlink("/proc/self/exe").string();
+  return path;
+}
+
+int runProgramOn(std::string_view answers, const std::vector<std::string>& arguments,
+                 const std::function<void()>& body) {
+  static DiscardBuffer discard;
+  static std::ostream out(&discard);
+  std::istringstream in{std::string(answers)};
+  freshRun();
+  std::vector<const char*> argv{programPath().c_str()};
+  for (const std::string& a : arguments) argv.push_back(a.c_str());
+  setCommandLine(static_cast<int>(argv.size()), argv.data());
+  units().bindConsole(in, out);
+  units().bindError(out);
+  const int status = runProgram(body);
+  freshRun();
+  static std::istringstream none;
+  units().bindConsole(none, out);
+  return status;
+}
+
+}  // namespace varn::fuzz

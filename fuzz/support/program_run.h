@@ -1,0 +1,24 @@
+// Running a program's body in process on answers from memory, from the start-of-run state.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varn::fuzz {
+
+// Back to the state of a program that has just started: every unit closed, every process-wide
+// record of the libraries at its start value.
+void freshRun();
+
+// Runs body as a program's main does, with answers as standard input and the console output and
+// standard error thrown away; arguments are the command line after the program's own path.
+// Returns the exit status. The run starts and ends fresh.
+int runProgramOn(std::string_view answers, const std::vector<std::string>& arguments,
+                 const std::function<void()>& body);
+
+// The fuzzer's own executable, the program file the banner dates.
+const std::string& programPath();
+
+}  // namespace varn::fuzz

@@ -1,0 +1,15 @@
+// TALVERN's body for in-process runs.
+#include "command_loop.h"
+#include "support/programs.h"
+#include "talvern_session.h"
+#include "talvern_startup.h"
+
+namespace varn::fuzz {
+
+void talvernBody() {
+  TalvernSession session;
+  startTalvern(session);
+  runCommandLoop(session);
+}
+
+}  // namespace varn::fuzz

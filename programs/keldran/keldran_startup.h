@@ -1,0 +1,11 @@
+// KELDRAN's start-up: the experiment, its banner and last history record, the histogram table,
+// the graphics options and the title.
+#pragma once
+
+#include "keldran_session.h"
+
+namespace varn {
+
+void startKeldran(KeldranSession& session);
+
+}  // namespace varn
