@@ -11,7 +11,7 @@ inline constexpr std::size_t kNameLength = 255;
 
 // The experiment name record: the name, the directory it was found in and where the name came from.
 struct ExperimentName {
-  std::string name;            // upper case, without ".EXP"
+  std::string name;            // without ".EXP"; upper case after its folder part
   std::string directory;       // the current directory at start-up
   bool fromCommandLine = false;
 };
@@ -19,7 +19,8 @@ struct ExperimentName {
 const ExperimentName& experimentName();
 void resetExperimentName();
 
-// ename (255 characters) and lname: argument 1, upper-cased and cut at its first blank, a trailing
+// ename (255 characters) and lname: argument 1, its name upper-cased (a folder part before the last "/"
+// stays as typed) and cut at its first blank, a trailing
 // ".EXP" dropped (iflag 0); without an argument, and while lname is 0, the name is asked for (iflag 1).
 // dir and ldir: the current directory.
 void EXPNAM(std::string_view prog, std::string& ename, int32_t& lname, std::string& dir, int32_t& ldir,

@@ -23,6 +23,14 @@ int32_t lengthToBlank(std::string_view text) {
   return static_cast<int32_t>(std::min(text.find(' '), std::min(text.size(), kNameLength)));
 }
 
+// Upper case for the experiment's own name; a folder before it (up to the last "/") stays as typed.
+void upcaseExperimentName(std::string& text) {
+  const std::size_t slash = text.rfind('/');
+  std::string name = text.substr(slash == std::string::npos ? 0 : slash + 1);
+  UPCASE(name);
+  text.replace(text.size() - name.size(), name.size(), name);
+}
+
 std::string currentDirectory() {
   std::string dir(4096, '\0');
   if (!::getcwd(dir.data(), dir.size())) return "";
@@ -39,7 +47,7 @@ void resetExperimentName() { nameRecord() = ExperimentName{}; }
 void EXPNAM(std::string_view prog, std::string& ename, int32_t& lname, std::string& dir, int32_t& ldir,
             int32_t& iflag) {
   std::string argument = commandArgumentCount() >= 1 ? commandArgument(1) : std::string();
-  UPCASE(argument);
+  upcaseExperimentName(argument);
   int32_t length = lengthToBlank(argument);
   if (std::string_view(argument).substr(0, static_cast<std::size_t>(length)).ends_with(kExperimentExtension))
     length -= static_cast<int32_t>(kExperimentExtension.size());
@@ -55,7 +63,7 @@ void EXPNAM(std::string_view prog, std::string& ename, int32_t& lname, std::stri
     while (lname == 0) {
       std::string answer(kNameLength, ' ');
       ASKSTR(prompt, 0, answer);
-      UPCASE(answer);
+      upcaseExperimentName(answer);
       lname = lengthToBlank(answer);
       ename = answer;
     }

@@ -63,7 +63,7 @@ void ISAMCL(int32_t unit, std::string_view status) {
   IsamSlot* slot = findSlot(unit);
   if (!slot) return;
   *slot = IsamSlot{};
-  units().close(unit, status == "DELETE");
+  closeOrAbort(unit, status == "DELETE");
 }
 
 IsamSlot& keyedSlot(int32_t unit) {

@@ -42,6 +42,11 @@ void askNumber(std::string_view prompt, int32_t mode, const std::function<bool(s
 
 }  // namespace
 
+void dropHeldSlash() {
+  InputLine& in = INPLIN();
+  if (in.token[0] == '/') assignFixed(in.token, "");
+}
+
 void ASKREA(std::string_view prompt, int32_t mode, float& value) {
   const float defaultValue = value;
   askNumber(prompt, mode, [&](std::string_view field) {

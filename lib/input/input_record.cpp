@@ -8,10 +8,17 @@
 
 namespace varn {
 
+namespace {
+
+// A line longer than this without a line end is taken as a failed read.
+constexpr std::size_t kLongestInputLine = std::size_t{1} << 20;
+
+}  // namespace
+
 bool readInputRecord(std::string& text, int& terminalFailures) {
   MacroIo& io = MACIO();
   std::string record;
-  const int ios = units().readLine(io.inunit, record);
+  const int ios = units().readLine(io.inunit, record, text.size(), kLongestInputLine);
   if (ios == 0) {
     assignFixed(text, record);
     return true;

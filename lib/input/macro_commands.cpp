@@ -45,8 +45,9 @@ void stopRecording() {
     say(" You are NOT writing to a macro file!\a");
     return;
   }
-  units().close(io.macunit);
+  const int32_t unit = io.macunit;
   io.macunit = 0;
+  closeOrAbort(unit);
 }
 
 void startReplay(int& terminalFailures) {

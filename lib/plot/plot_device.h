@@ -56,7 +56,7 @@ struct HardcopyMemory {
   std::string HCANS = " ";
   int32_t NHCPAG = 0;
   std::string EPSTTL = std::string(80, ' ');
-  std::string EPSNAM = std::string(8, ' ');
+  std::string EPSNAM;  // the last EPS file's name without ".EPS": a folder part, then up to 8 characters
 };
 
 // Everything the plot layer keeps for the length of a run.

@@ -9,6 +9,7 @@
 #include "plot/scratch_file.h"
 #include "util/fixed_text.h"
 #include "util/freeun.h"
+#include "util/output_name.h"
 #include "util/program_stop.h"
 #include "util/units.h"
 
@@ -22,32 +23,40 @@ void checked(int ios, const char* operation, int32_t unit) {
   if (ios != 0) runtimeError(operation, ios, unit);
 }
 
-// The typed name, left-adjusted and cut to the 8 characters of the name field.
+// The typed name without its extension, left-adjusted: a folder part (up to the last "/") as typed,
+// then the name cut to the 8 characters of the name field and ended at its first blank. Empty when
+// that name holds a period.
 std::string epsNameAnswer() {
   std::string line;
   GETLIN("Enter file name for EPS file (1-8chars. no extension) ", line);
   const std::size_t first = line.find_first_not_of(' ');
-  return fixedText(first == std::string::npos ? std::string_view() : std::string_view(line).substr(first), 8);
+  if (first == std::string::npos) return "";
+  const std::string_view typed = trimRight(std::string_view(line).substr(first));
+  const std::size_t slash = typed.rfind('/');
+  const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+  const std::string name = fixedText(typed.substr(nameStart), 8);
+  if (name.find('.') != std::string::npos) return "";
+  return std::string(typed.substr(0, nameStart)) + name.substr(0, name.find(' '));
 }
 
 // Asks for the title and the file name of the plot's EPS file.
 void askEpsFile(PlotDevice& dev, HardcopyMemory& memory) {
   GETLIN("Enter title: ", memory.EPSTTL);
   memory.NHCPAG = 1;
-  memory.EPSNAM = std::string(8, ' ');
-  while (trimmedLength(memory.EPSNAM) == 0) {
+  memory.EPSNAM.clear();
+  while (memory.EPSNAM.empty()) {
     memory.EPSNAM = epsNameAnswer();
-    if (memory.EPSNAM.find('.') != std::string::npos) {
-      memory.EPSNAM = std::string(8, ' ');
+    if (memory.EPSNAM.empty()) continue;
+    if (refusedAsFolder(memory.EPSNAM)) {
+      memory.EPSNAM.clear();
       continue;
     }
-    if (trimmedLength(memory.EPSNAM) == 0) continue;
-    dev.HCFILE = memory.EPSNAM.substr(0, memory.EPSNAM.find(' ')) + ".EPS";
+    dev.HCFILE = memory.EPSNAM + ".EPS";
     if (fileExists(dev.HCFILE)) {
       std::string answer = "N";
       ASKSTR("File exists, overwrite? (Y,<N>)", 1, answer);
       UPCASE(answer);
-      if (answer != "Y") memory.EPSNAM = std::string(8, ' ');
+      if (answer != "Y") memory.EPSNAM.clear();
     }
   }
 }
@@ -70,8 +79,7 @@ void writeHeaders(const PlotDevice& dev, const HardcopyMemory& memory) {
 
 // Reads the scratch file from its start and appends its lines, each without trailing blanks.
 void copyScratch(const PlotDevice& dev) {
-  checked(units().close(dev.IPLTU), "CLOSE", dev.IPLTU);
-  openOrAbort(dev.IPLTU, OpenSpec{kScratchPlotFile, FileStatus::Old, FileAction::Read, FileAccess::Sequential, 0});
+  checked(units().rewind(dev.IPLTU), "REWIND", dev.IPLTU);
   std::string line;
   while (units().readLine(dev.IPLTU, line) == 0) {
     const std::string_view text = trimRight(std::string_view(line).substr(0, kScratchLineLength));
@@ -110,12 +118,12 @@ void PLTFIN() {
   }
   const bool taken = memory.HCANS == "Y";
   if (taken) takeIntoHardcopy(dev, memory);
-  checked(units().close(dev.IPLTU, true), "CLOSE", dev.IPLTU);
+  closeOrAbort(dev.IPLTU);
 
   if (!taken) return;
   if (isEps(dev)) {
     writeHardcopy(dev, kPostScriptTrailer);
-    checked(units().close(dev.IHCU), "CLOSE", dev.IHCU);
+    closeOrAbort(dev.IHCU);
     dev.IHCU = 0;
   } else {
     // A run that ends in any way later still leaves every page taken so far on disk.

@@ -64,8 +64,7 @@ void PLTCLS() {
   if (dev.SCRDEV.starts_with('/')) screenDevice().close();
   if ((dev.HCOPT == "B" || dev.HCOPT == "D") && dev.IHCU != 0) {
     writeLineOrAbort(dev.IHCU, kPostScriptTrailer);
-    const int ios = units().close(dev.IHCU);
-    if (ios != 0) runtimeError("CLOSE", ios, dev.IHCU);
+    closeOrAbort(dev.IHCU);
     dev.IHCU = 0;
   }
 }

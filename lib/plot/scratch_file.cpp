@@ -11,8 +11,7 @@ void openScratchFile() {
   PlotDevice& dev = PLTDEV();
   dev.IPLTU = 10;
   FREEUN(dev.IPLTU);
-  openOrAbort(dev.IPLTU, OpenSpec{kScratchPlotFile, FileStatus::Replace, FileAction::ReadWrite,
-                                  FileAccess::Sequential, 0});
+  openOrAbort(dev.IPLTU, OpenSpec{"", FileStatus::Scratch, FileAction::ReadWrite, FileAccess::Sequential, 0});
   dev.IRECRD = 1;
 }
 

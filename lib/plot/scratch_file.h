@@ -1,11 +1,10 @@
-// The scratch plot file PLOTFL.TMP that holds the hardcopy commands of the plot being drawn.
+// The scratch plot file that holds the hardcopy commands of the plot being drawn: private to the run,
+// so that a user's file or another run plotting in the same folder is never touched.
 #pragma once
 
 #include <string_view>
 
 namespace varn {
-
-inline constexpr const char* kScratchPlotFile = "PLOTFL.TMP";
 
 // Opens a fresh scratch file on the first free unit from 11 and starts recording.
 void openScratchFile();

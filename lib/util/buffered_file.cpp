@@ -98,6 +98,13 @@ int BufferedFile::flush() {
   return writeOut(writeBuffer_.get(), count);
 }
 
+int BufferedFile::rewind() {
+  const int ios = flush();
+  writing_ = false;
+  position_ = 0;
+  return ios;
+}
+
 int BufferedFile::append(const char* data, std::size_t count) {
   if (writeFilled_ + count > kWriteBuffer) {
     if (int ios = flush(); ios != 0) return ios;
@@ -109,13 +116,14 @@ int BufferedFile::append(const char* data, std::size_t count) {
   return 0;
 }
 
-int BufferedFile::readLine(std::string& line) {
+int BufferedFile::readLine(std::string& line, std::size_t keep, std::size_t limit) {
   line.clear();
   if (writing_) {
     if (int ios = flush(); ios != 0) return ios;
     writing_ = false;
   }
   bool any = false;
+  std::size_t taken = 0;  // bytes of this line read so far
   for (;;) {
     if (position_ < readStart_ || position_ >= readStart_ + static_cast<int64_t>(readFilled_)) {
       if (int ios = fill(position_, kReadBlock, false); ios != 0) return ios;
@@ -124,14 +132,18 @@ int BufferedFile::readLine(std::string& line) {
     const char* begin = readBuffer_.get() + (position_ - readStart_);
     const auto available = static_cast<std::size_t>(readStart_ + static_cast<int64_t>(readFilled_) - position_);
     any = true;
-    const auto* end = static_cast<const char*>(std::memchr(begin, '\n', available));
+    // The line end may still come right after the last byte allowed.
+    const std::size_t room = limit - taken;
+    const auto* end = static_cast<const char*>(std::memchr(begin, '\n', available <= room ? available : room + 1));
+    const std::size_t count = end ? static_cast<std::size_t>(end - begin) : std::min(available, room);
+    if (line.size() < keep) line.append(begin, std::min(count, keep - line.size()));
+    taken += count;
+    position_ += static_cast<int64_t>(count);
     if (end) {
-      line.append(begin, end);
-      position_ += end - begin + 1;
+      ++position_;
       return 0;
     }
-    line.append(begin, available);
-    position_ += static_cast<int64_t>(available);
+    if (available > room) return EOVERFLOW;
   }
   return any ? 0 : kIosEnd;
 }

@@ -28,8 +28,10 @@ class BufferedFile {
   // Places the sequential position at the end of the file.
   int seekToEnd();
 
-  // Sequential text: the next line without its '\n'; kIosEnd when nothing is left.
-  int readLine(std::string& line);
+  // Sequential text: the next line without its '\n'; kIosEnd when nothing is left. Only the first
+  // `keep` characters are kept, the rest of the line is read past; a line that has not ended within
+  // `limit` bytes gives EOVERFLOW, the file left just behind those bytes.
+  int readLine(std::string& line, std::size_t keep = std::string::npos, std::size_t limit = std::string::npos);
   // Sequential text: writes text, and a line end when asked.
   int write(std::string_view text, bool lineEnd);
 
@@ -38,6 +40,8 @@ class BufferedFile {
   // Records: writes `length` bytes at `offset`: bytes cut or padded with blanks.
   int writeAt(int64_t offset, std::string_view bytes, std::size_t length);
 
+  // Sequential text: back to the start of the file, pending writes handed to the kernel first.
+  int rewind();
   // Hands the pending writes to the kernel.
   int flush();
   // Flushes and closes; the first failure is returned. The file is closed in any case.

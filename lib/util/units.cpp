@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "util/buffered_file.h"
@@ -41,12 +42,14 @@ int openFlags(const OpenSpec& spec, bool exists) {
   return readOrBoth;
 }
 
-// An anonymous file where the system keeps its temporary files, gone when closed.
-int scratchDescriptor() {
-  std::FILE* made = std::tmpfile();
-  if (!made) return -1;
-  const int fd = ::fcntl(fileno(made), F_DUPFD_CLOEXEC, 0);
-  std::fclose(made);
+// A private file, created exclusively under a unique name in TMPDIR (the working folder when it is
+// not set) and unlinked at once: no other run or file of the user can meet it, and it is gone at
+// every end of the run.
+int scratchDescriptor(std::string& name) {
+  const char* folder = std::getenv("TMPDIR");
+  name = std::string(folder && *folder ? folder : ".") + "/scratch.XXXXXX";
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd >= 0) ::unlink(name.c_str());
   return fd;
 }
 
@@ -103,7 +106,7 @@ int UnitTable::open(int unit, const OpenSpec& spec) {
   errno = 0;
   int fd = -1;
   if (spec.status == FileStatus::Scratch) {
-    fd = scratchDescriptor();
+    fd = scratchDescriptor(u->name);
     u->scratch = true;
   } else {
     const bool exists = fileExists(spec.name);
@@ -135,18 +138,50 @@ void UnitTable::closeAll() {
   if (out_) out_->flush();
 }
 
-int UnitTable::readLine(int unit, std::string& line) {
+namespace {
+
+// The console's version of BufferedFile::readLine.
+int readStreamLine(std::istream& in, std::string& line, std::size_t keep, std::size_t limit) {
+  if (!in.good()) return in.eof() ? kIosEnd : EIO;
+  std::streambuf* source = in.rdbuf();
+  std::size_t taken = 0;
+  for (;;) {
+    const int c = source->sgetc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return taken > 0 ? 0 : kIosEnd;
+    }
+    if (c != '\n' && taken == limit) return EOVERFLOW;
+    source->sbumpc();
+    if (c == '\n') return 0;
+    if (line.size() < keep) line.push_back(static_cast<char>(c));
+    ++taken;
+  }
+}
+
+}  // namespace
+
+int UnitTable::readLine(int unit, std::string& line, std::size_t keep, std::size_t limit) {
   line.clear();
+  // One more than kept, so that a CR that ends a line of exactly `keep` characters is seen and stripped.
+  const std::size_t held = keep == std::string::npos ? keep : keep + 1;
   if (unit == kConsoleIn) {
     out_->flush();
-    if (!std::getline(*in_, line)) return in_->eof() ? kIosEnd : EIO;
+    if (int ios = readStreamLine(*in_, line, held, limit); ios != 0) return ios;
   } else {
     Unit* u = find(unit);
     if (!u) return EBADF;
-    if (int ios = u->file->readLine(line); ios != 0) return ios;
+    if (int ios = u->file->readLine(line, held, limit); ios != 0) return ios;
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > keep) line.resize(keep);
   return 0;
+}
+
+int UnitTable::rewind(int unit) {
+  Unit* u = find(unit);
+  if (!u || u->spec.access == FileAccess::Direct) return EBADF;
+  return u->file->rewind();
 }
 
 int UnitTable::writeText(int unit, std::string_view text) { return put(unit, text, false); }
@@ -216,6 +251,12 @@ bool fileExists(const std::string& name) {
 void writeLineOrAbort(int unit, std::string_view text) {
   int ios = units().writeLine(unit, text);
   if (ios != 0) runtimeError("WRITE", ios, unit);
+}
+
+void closeOrAbort(int unit, bool deleteFile) {
+  const std::string name = units().fileName(unit);
+  const int ios = units().close(unit, deleteFile);
+  if (ios != 0) runtimeError("CLOSE", ios, unit, name);
 }
 
 void openOrAbort(int unit, const OpenSpec& spec) {

@@ -24,7 +24,7 @@ enum class FileStatus {
   New,      // must not exist; created
   Unknown,  // opened when it exists, created otherwise; never truncated
   Replace,  // created or truncated to empty
-  Scratch,  // anonymous, deleted at close
+  Scratch,  // private to the run, gone at close (and at any end of the run)
 };
 
 enum class FileAction { Read, ReadWrite };
@@ -66,13 +66,18 @@ class UnitTable {
   // The file name a unit holds ("" for a closed unit; "stdin"/"stdout" for the console).
   std::string fileName(int unit) const;
 
-  // Sequential text: one line without its line end (a trailing CR is stripped).
-  int readLine(int unit, std::string& line);
+  // Sequential text: one line without its line end (a trailing CR is stripped). Only the first `keep`
+  // characters are kept, the rest of the line is read past; a line that has not ended within `limit`
+  // bytes is a failed read (EOVERFLOW), so that a file or console without line ends cannot fill memory.
+  int readLine(int unit, std::string& line, std::size_t keep = std::string::npos,
+               std::size_t limit = std::string::npos);
   // Writes text and a line end.
   int writeLine(int unit, std::string_view text);
   // Writes text without a line end (a prompt awaiting its answer).
   int writeText(int unit, std::string_view text);
   int flush(int unit);
+  // Sequential text: the next line is read from the start of the file; pending writes go out first.
+  int rewind(int unit);
 
   // Direct access: record numbers from 1; a record is exactly recordLength bytes.
   int readRecord(int unit, int32_t record, std::string& bytes);
@@ -98,6 +103,10 @@ bool fileExists(const std::string& name);
 
 // Writes a line on a unit; a failure ends the program with the run-time error report.
 void writeLineOrAbort(int unit, std::string_view text);
+
+// Closes a unit that was written: a failure (the last buffered writes could not be made) ends the
+// program with the run-time error report naming the file.
+void closeOrAbort(int unit, bool deleteFile = false);
 
 // Opens a file where the program has no failure branch: a failure ends it with the run-time error report.
 void openOrAbort(int unit, const OpenSpec& spec);

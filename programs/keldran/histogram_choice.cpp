@@ -26,6 +26,7 @@ void SELHST(int32_t NHST, std::span<const std::string> HTYPE, int32_t& IHST, int
     ASKHST(NHST, IHST, asked);
     if (isPowderHistogram(HTYPE[IHST - 1])) return;
     writeLineOrAbort(kConsoleOut, " Not a powder histogram - try again");
+    dropHeldSlash();
   }
 }
 

@@ -4,6 +4,7 @@
 #include "expfile/experiment_files.h"
 #include "input/dialogue.h"
 #include "util/freeun.h"
+#include "util/output_name.h"
 #include "util/program_stop.h"
 #include "util/units.h"
 
@@ -35,8 +36,10 @@ void writeLines(int32_t unit, const std::vector<std::string>& lines) {
 }  // namespace
 
 std::string exportStem(std::string_view name) {
-  std::size_t end = name.find('.');
-  if (end == std::string_view::npos) end = name.find(' ');
+  const std::size_t slash = name.rfind('/');
+  const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+  std::size_t end = name.find('.', nameStart);
+  if (end == std::string_view::npos) end = name.find(' ', nameStart);
   return std::string(name.substr(0, end));
 }
 
@@ -49,10 +52,10 @@ void writeTextExport(std::string_view stem, int32_t& unitHint, int32_t NPTS, con
     const auto k = static_cast<std::size_t>(i);
     writeLineOrAbort(table, textTableRecord(i + 1, X[k], YO[k], YC[k], ICODE[k]));
   }
-  units().close(table);
+  closeOrAbort(table);
   const int32_t script = openReplaced(plotScriptFileName(stem), unitHint);
   writeLines(script, plotScriptRecords(stem, PTITLE, XLABEL, YLABEL));
-  units().close(script);
+  closeOrAbort(script);
 }
 
 void ASCOUT(int32_t NPTS, const std::array<std::string, 3>& PTITLE, const std::string& XLABEL,
@@ -60,10 +63,12 @@ void ASCOUT(int32_t NPTS, const std::array<std::string, 3>& PTITLE, const std::s
             std::span<const int32_t> ICODE) {
   ExportState& state = exportState();
   std::string stem;
-  // A blank name would write files called ".TXT" and ".PLT": ask again instead.
+  // A blank name would write files called ".TXT" and ".PLT", a folder's name files inside or
+  // beside it: ask again instead.
   while (stem.empty()) {
     ASKSTR("Enter name for ascii plot file (<= 8 char., no extension)", 0, state.name);
     stem = exportStem(state.name);
+    if (refusedAsFolder(stem)) stem.clear();
   }
   writeLineOrAbort(kConsoleOut, " Output file name is: " + textTableFileName(stem));
   writeTextExport(stem, state.unit, NPTS, PTITLE, XLABEL, YLABEL, X, YO, YC, ICODE);

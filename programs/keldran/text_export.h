@@ -10,7 +10,8 @@
 
 namespace varn {
 
-// The file name stem of an answer: up to its first ".", or up to its first blank when it has none.
+// The file name stem of an answer: a folder part (up to the last "/") as typed, then the name up to
+// its first ".", or up to its first blank when it has none.
 std::string exportStem(std::string_view name);
 
 // The comment lines that head the table: titles, axis labels and the column header.

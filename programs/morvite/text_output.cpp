@@ -8,7 +8,7 @@
 #include "util/field_format.h"
 #include "util/fixed_text.h"
 #include "util/freeun.h"
-#include "util/program_stop.h"
+#include "util/output_name.h"
 #include "util/units.h"
 #include "powder/histogram_kind.h"
 
@@ -41,14 +41,13 @@ void TXTOUT(std::string_view HTYPE, std::string_view BNKWRD, int32_t NPTS, std::
   // A blank answer names no file: ask again.
   do {
     ASKSTR(prompt, 0, name);
-  } while (trimmedLength(name) == 0);
+  } while (trimmedLength(name) == 0 || refusedAsFolder(name));
   FREEUN(unitHint);
   openOrAbort(unitHint, {std::string(trimRight(name)), FileStatus::Replace, FileAction::ReadWrite});
   const HistogramKind kind = histogramKind(HTYPE);
   if (kind == HistogramKind::TimeOfFlight) writeTimeOfFlight(unitHint, NPTS, X, Y, RNORM);
   if (kind == HistogramKind::ConstantWavelength) writeConstantWavelength(unitHint, NPTS, X, Y);
-  const int ios = units().close(unitHint);
-  if (ios != 0) runtimeError("CLOSE", ios, unitHint);
+  closeOrAbort(unitHint);
 }
 
 }  // namespace varn::morvite

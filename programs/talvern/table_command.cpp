@@ -7,7 +7,7 @@
 #include "table_file_stem.h"
 #include "talvern_commands.h"
 #include "util/freeun.h"
-#include "util/program_stop.h"
+#include "util/output_name.h"
 #include "util/units.h"
 
 namespace varn {
@@ -18,6 +18,7 @@ void tabulateParameters(const TalvernSession& session) {
     std::string answer(kLineLength, ' ');
     ASKSTR("Enter file name for ASCII output of parameter table (no extension)", 0, answer);
     stem = tableFileStem(answer);
+    if (refusedAsFolder(stem)) stem.clear();
   }
   std::string name = textTableFileName(stem);
   writeLineOrAbort(kConsoleOut, " Output file name is: " + name);
@@ -25,7 +26,7 @@ void tabulateParameters(const TalvernSession& session) {
   FREEUN(unit);
   openOrAbort(unit, {name, FileStatus::Replace, FileAction::ReadWrite});
   writeParameterTable(unit, session.table, session.XLABEL);
-  units().close(unit);
+  closeOrAbort(unit);
 }
 
 }  // namespace varn

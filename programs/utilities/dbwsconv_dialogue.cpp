@@ -7,6 +7,7 @@
 #include "dbws_file.h"
 #include "input/dialogue.h"
 #include "util/fixed_text.h"
+#include "util/output_name.h"
 #include "util/program_stop.h"
 #include "util/units.h"
 
@@ -71,6 +72,7 @@ void runDbwsconv() {
   std::string output(kNameLength, ' ');
   for (;;) {
     ASKSTR("Enter output VARN datafile name", 1, output);
+    if (refusedAsFolder(output)) continue;
     if (!units().isConnected(std::string(trimRight(output)))) break;
     writeLineOrAbort(kConsoleOut, " *** The output file cannot be the input file ***");
   }
@@ -81,8 +83,7 @@ void runDbwsconv() {
   units().close(kInputUnit);
   openOrAbort(kOutputUnit, {outputName, FileStatus::Replace, FileAction::ReadWrite, FileAccess::Sequential});
   for (const std::string& line : rawFileLines(data)) writeLineOrAbort(kOutputUnit, line);
-  const int closed = units().close(kOutputUnit);
-  if (closed != 0) runtimeError("CLOSE", closed, kOutputUnit);
+  closeOrAbort(kOutputUnit);
 }
 
 }  // namespace varn::dbwsconv

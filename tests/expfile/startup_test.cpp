@@ -42,6 +42,9 @@ TEST_F(StartupTest, ExperimentNameFromTheCommandLineOrAsked) {
       {{std::string(300, 'q')}, "", std::string(255, 'Q'), 0, ""},
       {{"   "}, "xyz.exp\n", "XYZ.EXP", 1, cue},
       {{}, "\nbeta gamma\n", "BETA", 1, cue + cue},
+      // Only the name is upper-cased: the folders before it are found as typed.
+      {{"/tmp/data.d/nacl.exp"}, "", "/tmp/data.d/NACL", 0, ""},
+      {{"   "}, "Run/a.b/sample\n", "Run/a.b/SAMPLE", 1, cue},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input + (c.args.empty() ? "" : c.args[0]));

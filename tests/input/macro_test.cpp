@@ -106,6 +106,20 @@ TEST(Macro, RecordReplayAndCommands) {
        " A >" + kAskName + readingFrom("play.mac") + " A >" + kAskName + " A > 5\n B >" + helpBlock() +
            " B > B > 6\n",
        {{"rec.mac", "5\n"}}},
+      // Only the line's length is kept of a long line; one without an end within 1 MiB is a failed read.
+      {"a long replayed line is cut to the line length",
+       {{"long.mac", std::string(300000, 'y') + "\n"}},
+       "@R\nlong.mac\n9\n",
+       {{"A", std::string(kLineLength, 'y')}, {"B", "9"}},
+       " A >" + kAskName + readingFrom("long.mac") + " A > " + std::string(kLineLength, 'y') + "\n B >" +
+           kMacroEmpty + " B >",
+       {}},
+      {"a replayed line with no end within 1 MiB ends the replay",
+       {{"endless.mac", std::string(2 << 20, 'z')}},
+       "@R\nendless.mac\n9\n",
+       {{"A", "9"}},
+       " A >" + kAskName + readingFrom("endless.mac") + " A >" + kMacroEmpty + " A >",
+       {}},
       {"@R of the file being recorded is refused: replaying it into itself would never end",
        {},
        "@M\nself.mac\n1\n@R\nself.mac\nQUIT\n2\n",
@@ -147,6 +161,10 @@ TEST(Macro, EndOfInputNeverLoops) {
        {{"empty.mac", ""}},
        "@R\nempty.mac\n",
        " A >" + kAskName + readingFrom("empty.mac") + " A >" + kMacroEmpty + " A > A >" + kEndOfInput},
+      {"a console line with no end: each MiB is a failed read, the second ends the run",
+       {},
+       std::string((2 << 20) + 100, 'z'),
+       " A > A > FORTRAN error number  75 on unit  5\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "keldran/profile_fixture.h"
 #include "support/exp_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/hardcopy_readers.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
@@ -79,6 +81,42 @@ TEST(AnalysisProgram, ExportWritesTableAndScript) {
             "set ylabel \"Counts              \"\n"
             "plot \"pat1.TXT\" us 2:3 wi po, \"\" us 2:4 wi li, \"\" us 2:5 wi li\n");
   EXPECT_EQ(r.out.find("error analysis"), std::string::npos);
+}
+
+// "/" (typed to keep a value) or a folder would write the files in or beside that folder; a name
+// with a folder part writes there, its extension cut from the name only.
+TEST(AnalysisProgram, ExportRefusesAFolderAsTheName) {
+  TempDir dir;
+  writeExperiment(dir);
+  std::filesystem::create_directory(dir.file("sub"));
+  std::filesystem::create_directory(dir.file("s.d"));
+  // "sub/.x" keeps "sub/": a slash typed last would be left for the next question.
+  const ProgramResult r = run(dir, "H 1\nT\nA\n/\nsub\nsub/.x\ns.d/p.x\n");
+  const std::string ask = " Enter name for ascii plot file (<= 8 char., no extension) >";
+  const auto refused = [](const std::string& name) {
+    return " *** " + name + " is a folder, not a file name - try again ***\n";
+  };
+  EXPECT_NE(r.out.find(kPrompt + ask + refused("/") + ask + refused("sub") + ask + refused("sub/") + ask +
+                       " Output file name is: s.d/p.TXT\n" + kPrompt),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(dir.read("s.d/p.PLT").find("plot \"s.d/p.TXT\""), std::string::npos);
+  EXPECT_EQ(r.err, kDone);
+}
+
+// The table's last block goes out at its close; a failure there is reported, not lost.
+TEST(AnalysisProgram, AFailedCloseOfTheTableIsReported) {
+  TempDir dir;
+  writeExperiment(dir);
+  ProgramResult r;
+  {
+    FileSizeLimit limit(300);
+    r = run(dir, "H 1\nT\nA\npat1\n");
+  }
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("Run-time error: CLOSE failed: File too large (status 27)\nUnit "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(", file \"pat1.TXT\"\n"), std::string::npos) << r.err;
+  EXPECT_EQ(dir.read("pat1.TXT").size(), 300u);
 }
 
 TEST(AnalysisProgram, ErrorAnalysisResultLine) {

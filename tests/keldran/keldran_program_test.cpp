@@ -1,6 +1,7 @@
 // KELDRAN as a whole program: start-up, the command loop's texts, selection, stops and a real plot.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -193,6 +194,9 @@ TEST(KeldranProgram, ChoosingHistograms) {
       {"N skips unused histograms and wraps", "H 3\nN\n",
        kPrompt + " **** No more histograms available ****\n The selected histogram is:\n Histogram no.   1 "},
       {"a comma after H shows the help", "H 1\n,\n", readX + kPrompt + kHelp},
+      {"a held slash answers a refused histogram once, then a fresh line is read", "H 2\n/\n1\n",
+       " New histogram selected\n Not a powder histogram - try again\n" + ask +
+           " New histogram selected\n Not a powder histogram - try again\n" + ask + " New histogram selected\n"},
   };
   TempDir dir;
   writeExperiment(dir);
@@ -263,6 +267,45 @@ TEST(KeldranProgram, ExamplePlotsIntoPostScript) {
   EXPECT_NE(ps.find("(Bank  1, 2-Theta    90.0, L-S cycle   12 Obsd. and Diff. Profiles )"), std::string::npos);
   EXPECT_NE(ps.find("(TOF, msec"), std::string::npos);
   expectGhostscriptRenders(dir.path().string(), "NACL.PS");
+}
+
+// Two runs plotting at once in one folder each keep their own scratch file: both write every page
+// whole, as each writes it alone.
+TEST(KeldranProgram, TwoRunsPlottingAtOnceInOneFolder) {
+  std::string commands = kHeadless + "H 1\nD M B\n";
+  for (int plot = 0; plot < 4; ++plot) commands += "P\n\n\n";
+  commands += "X\n";
+  TempDir alone, together;
+  for (const std::string stem : {"ONE", "TWO"}) {
+    writeSyntheticExperiment(alone.path().string(), stem, 2001);
+    writeSyntheticExperiment(together.path().string(), stem, 2001);
+    ASSERT_EQ(runProgram("keldran", {stem}, commands, alone.path().string()).status, 0) << stem;
+  }
+  ProgramSession one("keldran", {"ONE"}, together.path().string());
+  ProgramSession two("keldran", {"TWO"}, together.path().string());
+  one.send(commands);
+  two.send(commands);
+  const ProgramResult first = one.finish();
+  const ProgramResult second = two.finish();
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(second.status, 0) << second.err;
+  for (const std::string file : {"ONE.PS", "TWO.PS"}) {
+    EXPECT_TRUE(together.read(file) == alone.read(file)) << file << " differs from a run alone";
+  }
+}
+
+// An experiment in a folder of mixed case, whose name holds ".EXP" before its extension: every file
+// comes from the folder as typed and the whole stem, none from NACL.P01 or NACL.PS beside it.
+TEST(KeldranProgram, ExperimentInAFolderWithExpInsideItsName) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.file("Data/run1"));
+  writeSyntheticExperiment(dir.file("Data/run1"), "NACL.EXPX", 201);
+  dir.write("Data/run1/NACL.P01", "belongs to another experiment\n");
+  ProgramResult r = runProgram("keldran", {"Data/run1/nacl.expx"}, kHeadless + "H 1\nP\n\n\nX\n", dir.path().string());
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  EXPECT_EQ(r.err, kDone);
+  expectGhostscriptRenders(dir.file("Data/run1"), "NACL.EXPX.PS");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("Data/run1/NACL.PS")));
 }
 
 using KeldranWindow = ScreenTest;

@@ -65,6 +65,7 @@ TEST(TextExport, Stems) {
   const std::vector<Case> cases{
       {"PAT1        ", "PAT1"}, {"pat1.dat    ", "pat1"}, {"a.b c       ", "a"}, {"ab cd.e     ", "ab cd"},
       {"            ", ""},     {".TXT        ", ""},
+      {"/           ", "/"},    {"s.d/p.x     ", "s.d/p"}, {"../a b.c    ", "../a b"},
   };
   for (const Case& c : cases) EXPECT_EQ(exportStem(c.name), c.stem) << c.name;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 
 #include "plot/graphics_options.h"
 #include "support/hardcopy_readers.h"
@@ -41,7 +42,7 @@ TEST_P(HardcopyForm, MatchesGoldenFileAndReadersAcceptIt) {
     }
     PLTCLS();
   }
-  EXPECT_FALSE(std::filesystem::exists(dir.file("PLOTFL.TMP")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "only " << c.file;
   test::expectGoldenAndReadersAccept(dir.path().string(), c.file, c.golden, c.plots);
 }
 

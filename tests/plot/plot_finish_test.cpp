@@ -1,7 +1,9 @@
 // PLTFIN: the hardcopy question, page numbering, EPS file names, and the copy of the scratch file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "plot/coordinates.h"
 #include "plot/graphics_options.h"
@@ -23,6 +25,7 @@ const std::string kHardcopyQuestion = " Do you want hardcopy of this plot (Y,<N>
 const std::string kTitleCue = " Enter title:  >";
 const std::string kNameCue = " Enter file name for EPS file (1-8chars. no extension)  >";
 const std::string kOverwriteCue = " File exists, overwrite? (Y,<N>) >";
+std::string refusedFolder(const std::string& name) { return " *** " + name + " is a folder, not a file name - try again ***\n"; }
 
 class FinishTest : public test::PlotTest {
  protected:
@@ -41,6 +44,14 @@ class FinishTest : public test::PlotTest {
     PLTFIN();
   }
 
+  // The names in the working folder, sorted.
+  std::vector<std::string> filesInFolder() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
   std::size_t count(const std::string& text, const std::string& part) {
     std::size_t n = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -53,8 +64,7 @@ TEST_F(FinishTest, DeclinedPlotsLeaveNoTraceAndTakenOnesAreNumbered) {
   // The lone "," repeats the previous plot's answer.
   ConsoleCapture console("N\nY\n,\nN\n");
   plotOnce();
-  EXPECT_FALSE(std::filesystem::exists(dir.file("TEST.PS")));
-  EXPECT_FALSE(std::filesystem::exists(dir.file("PLOTFL.TMP")));
+  EXPECT_EQ(filesInFolder(), std::vector<std::string>{});
   EXPECT_EQ(PLTDEV().IPLTID, 0);
   plotOnce();
   plotOnce();
@@ -66,7 +76,18 @@ TEST_F(FinishTest, DeclinedPlotsLeaveNoTraceAndTakenOnesAreNumbered) {
   EXPECT_EQ(count(ps, "%%Page:   2  2\n"), 1u);
   EXPECT_EQ(count(ps, "%%Page:   3"), 0u);
   EXPECT_EQ(count(console.out(), kHardcopyQuestion), 4u);
-  EXPECT_FALSE(std::filesystem::exists(dir.file("PLOTFL.TMP")));
+  EXPECT_EQ(filesInFolder(), std::vector<std::string>{"TEST.PS"});
+}
+
+// The scratch file is the run's own: a user's file of the old fixed name is never touched.
+TEST_F(FinishTest, AUsersPlotflTmpSurvivesAPlot) {
+  dir.write("PLOTFL.TMP", "the user's own\n");
+  choose("Z\nB\n");
+  plotOnce();
+  PLTCLS();
+  EXPECT_EQ(dir.read("PLOTFL.TMP"), "the user's own\n");
+  EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"PLOTFL.TMP", "TEST.PS"}));
+  test::expectGhostscriptRenders(dir.path().string(), "TEST.PS");
 }
 
 TEST_F(FinishTest, EpsFileNames) {
@@ -85,12 +106,18 @@ TEST_F(FinishTest, EpsFileNames) {
        kTitleCue + kNameCue + kNameCue},
       {"an existing file is overwritten only after Y", "t\nOLD\n\nOLD\ny\n", "OLD.EPS",
        kTitleCue + kNameCue + kOverwriteCue + kNameCue + kOverwriteCue},
+      // A folder is no file name; a folder part is the user's choice, the name after it cut as any.
+      {"a lone slash, a name ending in a slash and a folder are refused", "t\n/\nsub/\nsub\nsub/ABCDEFGHIJ\n",
+       "sub/ABCDEFGH.EPS",
+       kTitleCue + kNameCue + refusedFolder("/") + kNameCue + refusedFolder("sub/") + kNameCue + refusedFolder("sub") +
+           kNameCue},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     resetPlotLayer();
     resetDialogue();
     dir.write("OLD.EPS", "old");
+    std::filesystem::create_directory(dir.file("sub"));
     choose("Z\nC\n");
     ConsoleCapture console(c.answers);
     plotOnce();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "plot/plot_fixture.h"
+#include "plot/recording_fixture.h"
 #include "plot/plot_windows.h"
 #include "support/console_capture.h"
 #include "util/program_stop.h"
@@ -142,10 +143,9 @@ TEST_F(WindowTest, NoScreenOpensNoWindowButTheScratchFile) {
     EXPECT_EQ(dev.IRECRD, 1);
     EXPECT_EQ(dev.PAGEW, c.pagew);
     EXPECT_EQ(dev.PAGEH, c.pageh);
-    units().flush(dev.IPLTU);
-    EXPECT_EQ(dir.read("PLOTFL.TMP"), c.scratch);
+    EXPECT_EQ(test::scratchText(), c.scratch);
     PLTCLS();
-    units().close(dev.IPLTU, true);
+    units().close(dev.IPLTU);
     EXPECT_EQ(console.out(), "");
   }
   EXPECT_EQ(calls, Lines{});

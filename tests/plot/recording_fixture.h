@@ -10,6 +10,16 @@
 
 namespace varn::test {
 
+// What the scratch file holds so far, read through its unit (it has no name in any folder); the
+// next write goes on at its end.
+inline std::string scratchText() {
+  const int32_t unit = PLTDEV().IPLTU;
+  units().rewind(unit);
+  std::string text;
+  for (std::string line; units().readLine(unit, line) == 0;) text += line + "\n";
+  return text;
+}
+
 class RecordingTest : public PlotTest {
  protected:
   // Starts recording in the hardcopy form hcopt, without a screen.
@@ -29,8 +39,7 @@ class RecordingTest : public PlotTest {
 
   // The lines written to the scratch file so far; the next call returns only newer ones.
   std::vector<std::string> scratchLines() {
-    units().flush(PLTDEV().IPLTU);
-    std::istringstream in(dir.read(kScratchPlotFile));
+    std::istringstream in(scratchText());
     std::vector<std::string> lines;
     std::size_t index = 0;
     for (std::string line; std::getline(in, line); ++index) {

@@ -7,6 +7,7 @@
 
 #include "run_file_fixture.h"
 #include "support/exp_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
@@ -172,6 +173,34 @@ TEST_F(Talvern, WritesTheParameterTableAfterAnEmptyNameIsAskedAgain) {
             " Rawdata_no.    PAR1____       sig          PAR2____       sig  \n"
             "   1.00000       1.01000      0.100000E-02   1.02000      0.200000E-02\n"
             "   2.00000       2.01000      0.100000E-02   2.02000      0.200000E-02\n");
+}
+
+// "/" (typed to keep a value) or a folder would write the table in or beside that folder.
+TEST_F(Talvern, RefusesAFolderAsTheTableName) {
+  series(2, 2);
+  std::filesystem::create_directory(dir.file("sub"));
+  auto r = run("A\n/\nsub\nsub/t.dat\nX\n");
+  const std::string ask = " Enter file name for ASCII output of parameter table (no extension) >";
+  const auto refused = [](const std::string& name) {
+    return " *** " + name + " is a folder, not a file name - try again ***\n";
+  };
+  EXPECT_NE(r.out.find(kPrompt + ask + refused("/") + ask + refused("sub") + ask + " Output file name is: sub/t.TXT\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_TRUE(std::filesystem::exists(dir.file("sub/t.TXT")));
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(Talvern, AFailedCloseOfTheTableIsReported) {
+  series(2, 2);
+  test::ProgramResult r;
+  {
+    test::FileSizeLimit limit(100);
+    r = run("A\nout\nX\n");
+  }
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("Run-time error: CLOSE failed: File too large (status 27)\nUnit "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(", file \"out.TXT\"\n"), std::string::npos) << r.err;
 }
 
 TEST_F(Talvern, ReplacesXValuesUntilTheNextUpdate) {

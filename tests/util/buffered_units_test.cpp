@@ -1,13 +1,12 @@
 // The unit table's buffering: records across cache blocks, reads after writes, long lines, and
 // write failures that surface only when the buffer goes out.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cerrno>
-#include <csignal>
 #include <string>
 
 #include "support/console_capture.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 #include "util/program_stop.h"
 #include "util/units.h"
@@ -105,26 +104,6 @@ TEST(BufferedUnits, LinesLongerThanTheBuffersGoInAndOutWhole) {
   units().close(33);
 }
 
-// Makes writes beyond `bytes` fail with EFBIG instead of a signal, for the life of the object.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = nullptr;
-};
-
 TEST(BufferedUnits, AWriteThatFailsWhenItsBufferGoesOutIsReported) {
   test::TempDir dir;
   struct Case {
@@ -141,7 +120,7 @@ TEST(BufferedUnits, AWriteThatFailsWhenItsBufferGoesOutIsReported) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    FileSizeLimit limit(4096);
+    test::FileSizeLimit limit(4096);
     ASSERT_EQ(units().open(34, c.spec), 0);
     // The failure shows at a write or, for bytes still buffered, at the close.
     int failure = 0;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <string>
+#include <vector>
 
 #include "support/console_capture.h"
 #include "support/temp_dir.h"
@@ -115,6 +117,35 @@ TEST(Units, ConsoleFlushesBeforeReading) {
   EXPECT_EQ(line, "answer");
   EXPECT_EQ(console.out(), " cue >");
   EXPECT_EQ(units().readLine(kConsoleIn, line), kIosEnd);
+}
+
+// Kept and limited lines read the same from a file (across its read blocks) and from the console.
+TEST(Units, LinesKeptShortAndLimitedInLength) {
+  struct Step {
+    int ios;
+    std::string line;
+  };
+  const std::string big(200000, 'x');
+  const std::string input = "abc\r\n" + std::string(10, 'y') + "\n" + "12345\r\n" + big + "\n" + big + "tail";
+  // keep 5, limit 200000: the CR of a line of exactly 5 characters is stripped; a line of exactly
+  // the limit is read; one byte more is a failed read, and reading goes on behind it.
+  const std::vector<Step> steps{{0, "abc"}, {0, "yyyyy"}, {0, "12345"}, {0, "xxxxx"}, {EOVERFLOW, ""},
+                                {0, "tail"}, {kIosEnd, ""}};
+  test::TempDir dir;
+  dir.write("long.txt", input);
+  ASSERT_EQ(units().open(26, {dir.file("long.txt"), FileStatus::Old, FileAction::Read}), 0);
+  test::ConsoleCapture console(input);
+  for (int unit : {26, kConsoleIn}) {
+    SCOPED_TRACE(unit);
+    for (const Step& step : steps) {
+      std::string line;
+      EXPECT_EQ(units().readLine(unit, line, 5, 200000), step.ios);
+      if (step.ios == 0) {
+        EXPECT_EQ(line, step.line);
+      }
+    }
+  }
+  units().close(26);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "plot/screen/giza_screen.h"
 
 #include <cpgplot.h>
+#include <giza-shared.h>
 
 #include <cstdio>
 
@@ -11,6 +12,19 @@
 namespace varn {
 
 namespace {
+
+// giza reports the mouse buttons as upper-case letters (left "A", middle "D", right "X"). The cursor
+// mode reads "D" as height and "A" as location, and its help line asks for the left button for the
+// height, the right for the location; the middle button ends it, as an X server reports no "both
+// buttons". Keys typed in the window come as typed (lower case for the plain keys) and pass unchanged.
+char buttonKey(char key) {
+  switch (key) {
+    case GIZA_LEFT_CLICK: return 'D';
+    case GIZA_RIGHT_CLICK: return 'A';
+    case GIZA_MIDDLE_CLICK: return 'X';
+    default: return key;
+  }
+}
 
 class GizaScreen final : public Screen {
  public:
@@ -135,7 +149,7 @@ class GizaScreen final : public Screen {
     char key = 0;
     cpgcurs(&x, &y, &key);
     // A read that brings no key back (the window went away) ends the cursor loop like "X".
-    if (key == 0) key = 'X';
+    key = key == 0 ? 'X' : buttonKey(key);
     if (log_) log(std::string("curs -> ") + key);
     return key;
   }

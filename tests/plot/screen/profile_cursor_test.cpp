@@ -1,5 +1,6 @@
-// The profile plot's cursor read-outs in a real window, driven by xdotool: the location and height
-// written beside the cursor on the screen and into the PostScript page, the help line on the screen only.
+// The profile plot's cursor read-outs in a real window, driven by xdotool's keys or mouse buttons: the
+// location and height written beside the cursor on the screen and into the PostScript page, the help
+// line on the screen only.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -42,6 +43,7 @@ struct CursorCase {
   const char* name;
   float xLow, xHigh, yLow, yHigh;  // typed as the plot's range and revised Y limits
   bool exponentForm;               // both read-outs beyond the fixed form's range
+  bool buttons;                    // mouse buttons (right, left, middle) instead of the keys w, h and x
 };
 
 void PrintTo(const CursorCase& c, std::ostream* out) { *out << c.name; }
@@ -125,8 +127,12 @@ TEST_P(ProfileCursor, ReadoutsOnTheScreenAndInTheHardcopy) {
                                     std::to_string(frame->py(y)), "sleep", "0.5"};
   };
   std::vector<std::string> typing{"xdotool", "search", "--sync", "--name", kTitle, "windowfocus", "--sync", "%1"};
-  for (const auto& step : {at(kLocationX, kLocationY), std::vector<std::string>{"key", "w", "sleep", "0.3"},
-                           at(kHeightX, kHeightY), std::vector<std::string>{"key", "h", "sleep", "0.3", "key", "x"}}) {
+  const auto press = [&](const char* key, const char* button) {
+    return c.buttons ? std::vector<std::string>{"click", button, "sleep", "0.3"}
+                     : std::vector<std::string>{"key", key, "sleep", "0.3"};
+  };
+  for (const auto& step : {at(kLocationX, kLocationY), press("w", "3"), at(kHeightX, kHeightY), press("h", "1"),
+                           press("x", "2")}) {
     typing.insert(typing.end(), step.begin(), step.end());
   }
   EXPECT_EQ(test::runTool(typing, where).status, 0);
@@ -154,9 +160,12 @@ TEST_P(ProfileCursor, ReadoutsOnTheScreenAndInTheHardcopy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ProfileCursor,
-                         ::testing::Values(CursorCase{"FixedForm", 0.0f, 100.0f, 0.0f, 1000.0f, false},
+                         ::testing::Values(CursorCase{"FixedForm", 0.0f, 100.0f, 0.0f, 1000.0f, false, false},
                                            // Location above 100000, height below 0.1.
-                                           CursorCase{"ExponentForm", 0.0f, 200000.0f, 0.0f, 0.1f, true}),
+                                           CursorCase{"ExponentForm", 0.0f, 200000.0f, 0.0f, 0.1f, true, false},
+                                           // As the help line says: left for the height, right for
+                                           // the location, the middle button to end.
+                                           CursorCase{"MouseButtons", 0.0f, 100.0f, 0.0f, 1000.0f, false, true}),
                          [](const ::testing::TestParamInfo<CursorCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
