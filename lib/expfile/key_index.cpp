@@ -3,6 +3,7 @@
 
 #include "expfile/exp_record.h"
 #include "util/program_stop.h"
+#include "util/run_state.h"
 #include "util/units.h"
 
 namespace varn {
@@ -29,6 +30,10 @@ IsamSlot* findSlot(int32_t unit) {
 }  // namespace
 
 void resetKeyIndex() { isamix() = ISAMIX{}; }
+
+namespace {
+[[maybe_unused]] const bool registered = registerRunState("key index", resetKeyIndex);
+}  // namespace
 
 void STARTISAM(int32_t unit) {
   IsamSlot* free = nullptr;

@@ -12,6 +12,7 @@
 #include "util/field_format.h"
 #include "util/freeun.h"
 #include "util/iofail.h"
+#include "util/run_state.h"
 #include "util/units.h"
 
 namespace varn {
@@ -30,6 +31,9 @@ ProfileBuffer& prfblk() {
   static ProfileBuffer block;
   return block;
 }
+
+void emptyProfileBuffer() { prfblk() = ProfileBuffer{}; }
+[[maybe_unused]] const bool registered = registerRunState("profile buffer", emptyProfileBuffer);
 
 // The file's words are little-endian whatever the host is.
 uint32_t littleEndianWord(const std::string& bytes, std::size_t word) {

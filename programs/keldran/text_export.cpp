@@ -5,6 +5,7 @@
 #include "input/dialogue.h"
 #include "util/freeun.h"
 #include "util/program_stop.h"
+#include "util/run_state.h"
 #include "util/units.h"
 
 namespace varn {
@@ -20,6 +21,9 @@ ExportState& exportState() {
   static ExportState state;
   return state;
 }
+
+void resetExportState() { exportState() = ExportState{}; }
+[[maybe_unused]] const bool registered = registerRunState("text export", resetExportState);
 
 int32_t openReplaced(const std::string& name, int32_t& unitHint) {
   FREEUN(unitHint);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fresh_run_test.h"
 #include "support/temp_dir.h"
 #include "util/program_stop.h"
 
@@ -27,13 +28,13 @@ class ScopedEnv {
   std::optional<std::string> previous_;
 };
 
-class ExpfileTest : public ::testing::Test {
+class ExpfileTest : public FreshRunTest {
  protected:
   ExpfileTest();
-  ~ExpfileTest() override;
 
-  // Back to the state of a program that has just started (each case of a table is a fresh run).
-  static void freshRun();
+  // Back to the state of a program that has just started with the command line given last (each
+  // case of a table is a fresh run).
+  void freshRun();
 
   // Opens a file of 82-byte records on a unit.
   void openDirect(int32_t unit, const std::string& name, bool readOnly = false);
@@ -42,12 +43,13 @@ class ExpfileTest : public ::testing::Test {
   std::vector<std::string> recordTextsOf(const std::string& name) const;
 
   // Sets the program's command line: its own path and the arguments.
-  static void commandLine(const std::vector<std::string>& args);
+  void commandLine(const std::vector<std::string>& args);
 
   TempDir dir_;
 
  private:
   WorkingDirectory cwd_;
+  std::vector<std::string> arguments_;
 };
 
 // A key cut or blank-padded to 12 characters.
