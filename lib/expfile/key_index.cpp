@@ -23,7 +23,7 @@ IsamSlot* findSlot(int32_t unit) {
 }
 
 [[noreturn]] void haltStartIsam(std::string_view reason) {
-  units().writeLine(kConsoleOut, std::string(" *** ERROR *** ") + std::string(reason));
+  writeLineOrAbort(kConsoleOut, std::string(" *** ERROR *** ") + std::string(reason));
   stop("Halt in STARTISAM", kExitFailure);
 }
 

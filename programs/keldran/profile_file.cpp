@@ -42,7 +42,7 @@ uint32_t littleEndianWord(const std::string& bytes, std::size_t word) {
 }
 
 [[noreturn]] void profileReadError(int32_t IUNIT, int32_t IREC, int ios) {
-  units().writeLine(kConsoleOut, fmt::write("(A,I5)", {" **** Profile read error on record ", IREC}));
+  writeLineOrAbort(kConsoleOut, fmt::write("(A,I5)", {" **** Profile read error on record ", IREC}));
   IOFAIL(ios, IUNIT);
 }
 

@@ -87,13 +87,4 @@ void writeAtomDataFile(const TempDir& dir) {
   dir.write("data/atmdata.dat", text);
 }
 
-std::optional<ProgramStop> stopOf(const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const ProgramStop& s) {
-    return s;
-  }
-  return std::nullopt;
-}
-
 }  // namespace varn::test

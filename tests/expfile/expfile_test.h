@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/fresh_run_test.h"
+#include "support/stop_of.h"
 #include "support/temp_dir.h"
 #include "util/program_stop.h"
 
@@ -59,8 +60,5 @@ std::string fixedKey(const std::string& key);
 // Every data line's value is atomDataValue of its key.
 void writeAtomDataFile(const TempDir& dir);
 std::string atomDataValue(const std::string& key);
-
-// Runs body and returns the stop it ended with, nullopt when it returned.
-std::optional<ProgramStop> stopOf(const std::function<void()>& body);
 
 }  // namespace varn::test

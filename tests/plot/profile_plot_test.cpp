@@ -10,6 +10,7 @@
 #include "input/dialogue.h"
 #include "plot/graphics_options.h"
 #include "plot/pen.h"
+#include "plot/plot_device.h"
 #include "plot/plot_fixture.h"
 #include "plot/plot_range.h"
 #include "plot/plot_windows.h"

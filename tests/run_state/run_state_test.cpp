@@ -16,7 +16,7 @@
 #include "expfile/experiment_name.h"
 #include "expfile/key_index.h"
 #include "expfile/listing_state.h"
-#include "input/dialogue.h"
+#include "input/dialogue_state.h"
 #include "keldran/profile_file.h"
 #include "keldran/text_export.h"
 #include "morvite/instrument_file.h"
@@ -144,7 +144,8 @@ std::vector<Piece> pieces() {
          });
        },
        [] {
-         return contains(consoleOf("\nNEW\n",
+         // "," keeps the default name: none in a fresh run, so the name is asked again.
+         return contains(consoleOf(",\nNEW\n",
                                    [] {
                                      const std::array<std::string, 3> titles{"", "", ""};
                                      ASCOUT(0, titles, "", "", {}, {}, {}, {});
@@ -158,8 +159,9 @@ std::vector<Piece> pieces() {
          brendix::RDPREF(20, brendix::kRecordIdBase + 1, 0, words);
        },
        [] {
-         // A histogram still taken for open would be read from a unit closed with the run.
-         if (!units().isOpen(20)) openFile(20, "ABC.EXP", 82);
+         // A histogram still taken for open would be read from its unit, closed with the run.
+         units().closeAll();
+         openFile(20, "ABC.EXP", 82);
          brendix::ReflectionWords words;
          return brendix::RDPREF(20, brendix::kRecordIdBase + 1, 0, words) == 0;
        }},
