@@ -90,6 +90,8 @@ TEST(TextExport, ScriptStringsCannotEscape) {
       {"a \"quoted\" word", "a \\\"quoted\\\" word"},
       {"ends in a backslash\\", "ends in a backslash\\\\"},
       {"`rm -rf ~`", "'rm -rf ~'"},
+      {"x\n!touch PWNED\n#", "x !touch PWNED #"},
+      {"tab\tcr\rdel\x7f", "tab cr del "},
   };
   for (const Case& c : cases) EXPECT_EQ(scriptQuoted(c.text), c.quoted) << c.text;
 }
@@ -101,6 +103,9 @@ TEST(TextExport, GnuplotLoadsTheScript) {
   test::WorkingDirectory cwd(dir.path());
   std::array<std::string, 3> titles = kTitles;
   titles[0] = std::string("NaCl \"quoted\" `touch RAN` back\\slash").append(29, ' ');
+  // A line end in a title or comment would start a command of its own.
+  titles[1] = "x\n!touch PWNED\n#";
+  titles[2] = "y\r!touch PWNED2\n";
   const std::vector<float> X{10.0f, 10.5f, 11.0f}, YO{5.0f, 50.0f, 6.0f}, YC{4.0f, 48.0f, 7.0f};
   const std::vector<int32_t> codes{0, 4, 0};
   int32_t unit = 0;
@@ -109,6 +114,8 @@ TEST(TextExport, GnuplotLoadsTheScript) {
       "gnuplot -e \"set terminal dumb; set output 'plot.txt'; load 'PAT1.PLT'\" > gnuplot.log 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << dir.read("gnuplot.log");
   EXPECT_FALSE(std::filesystem::exists(dir.file("RAN")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("PWNED")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("PWNED2")));
   EXPECT_NE(dir.read("plot.txt").find("NaCl \"quoted\" 'touch RAN' back\\slash"), std::string::npos)
       << dir.read("plot.txt");
 }
