@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "support/console_capture.h"
+#include "support/fresh_run_test.h"
+#include "support/stop_of.h"
 #include "support/temp_dir.h"
 #include "text_export.h"
 
@@ -133,6 +136,25 @@ TEST(TextExport, ReplacesEarlierFiles) {
   EXPECT_EQ(table.substr(table.rfind("ICODE\n") + 6), textTableRecord(1, 1.0f, 3.0f, 3.0f, 0) + "\n");
   const std::string script = dir.read("P.PLT");
   EXPECT_EQ(std::count(script.begin(), script.end(), '\n'), 6);
+}
+
+// A file that cannot be created ends the run with the report naming it.
+using TextExportFailure = test::FreshRunTest;
+
+TEST_F(TextExportFailure, ReportNamesTheFile) {
+  for (const std::string blocked : {"P.TXT", "P.PLT"}) {
+    test::TempDir dir;
+    test::WorkingDirectory cwd(dir.path());
+    std::filesystem::create_directory(dir.file(blocked));
+    test::ConsoleCapture console;
+    const std::vector<float> X{1.0f}, Y{3.0f};
+    const std::vector<int32_t> codes{0};
+    int32_t unit = 0;
+    const auto stopped = test::stopOf([&] { writeTextExport("P", unit, 1, kTitles, kXLabel, kYLabel, X, Y, Y, codes); });
+    ASSERT_TRUE(stopped) << blocked;
+    EXPECT_EQ(stopped->status, kExitRuntimeError) << blocked;
+    EXPECT_NE(console.err().find("Unit 11, file \"" + blocked + "\"\n"), std::string::npos) << console.err();
+  }
 }
 
 }  // namespace
