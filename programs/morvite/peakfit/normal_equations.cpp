@@ -25,27 +25,43 @@ Pair loadPair(const double* p) {
 
 void storePair(double* p, Pair v) { std::memcpy(p, &v, sizeof v); }
 
-// m[k * stride + j] += sum over the points t of u[t][k] * v[t][j], point after point, k and j from 0 to 3.
+// m[k * stride + j] += sum over the points t of u[t][k] * v[t][j], point after point, k and j from 0 to 3;
+// u holds each of its values twice, ready as a pair. The sixteen sums stay in registers (eight pairs)
+// while the points run.
 void addBlock(const double* u, const double* v, std::size_t first, std::size_t end, double* m, std::size_t stride) {
-  Pair acc[kGroup][2];
-  for (std::size_t k = 0; k < kGroup; ++k) {
-    acc[k][0] = loadPair(m + k * stride);
-    acc[k][1] = loadPair(m + k * stride + 2);
-  }
+  double* r0 = m;
+  double* r1 = m + stride;
+  double* r2 = m + 2 * stride;
+  double* r3 = m + 3 * stride;
+  Pair a00 = loadPair(r0), a01 = loadPair(r0 + 2);
+  Pair a10 = loadPair(r1), a11 = loadPair(r1 + 2);
+  Pair a20 = loadPair(r2), a21 = loadPair(r2 + 2);
+  Pair a30 = loadPair(r3), a31 = loadPair(r3 + 2);
   for (std::size_t t = first; t < end; ++t) {
+    const double* ut = u + t * 2 * kGroup;
     const Pair v0 = loadPair(v + t * kGroup);
     const Pair v1 = loadPair(v + t * kGroup + 2);
-    for (std::size_t k = 0; k < kGroup; ++k) {
-      const double uk = u[t * kGroup + k];
-      const Pair ukk = {uk, uk};
-      acc[k][0] += ukk * v0;
-      acc[k][1] += ukk * v1;
-    }
+    const Pair u0 = loadPair(ut);
+    const Pair u1 = loadPair(ut + 2);
+    const Pair u2 = loadPair(ut + 4);
+    const Pair u3 = loadPair(ut + 6);
+    a00 += u0 * v0;
+    a01 += u0 * v1;
+    a10 += u1 * v0;
+    a11 += u1 * v1;
+    a20 += u2 * v0;
+    a21 += u2 * v1;
+    a30 += u3 * v0;
+    a31 += u3 * v1;
   }
-  for (std::size_t k = 0; k < kGroup; ++k) {
-    storePair(m + k * stride, acc[k][0]);
-    storePair(m + k * stride + 2, acc[k][1]);
-  }
+  storePair(r0, a00);
+  storePair(r0 + 2, a01);
+  storePair(r1, a10);
+  storePair(r1 + 2, a11);
+  storePair(r2, a20);
+  storePair(r2 + 2, a21);
+  storePair(r3, a30);
+  storePair(r3 + 2, a31);
 }
 
 }  // namespace
@@ -55,7 +71,7 @@ NormalEquations::NormalEquations(std::size_t variables)
       groups_((variables + kGroup - 1) / kGroup),
       matrix_(groups_ * kGroup * groups_ * kGroup),
       rhs_(variables),
-      weighted_(groups_ * kTile * kGroup),
+      weighted_(groups_ * kTile * 2 * kGroup),
       plain_(groups_ * kTile * kGroup),
       weightedFirst_(groups_),
       weightedEnd_(groups_),
@@ -74,7 +90,7 @@ void NormalEquations::addTile(std::span<const float> dvar, std::span<const float
     const auto residual = static_cast<double>(wt * diff[t]);
     for (std::size_t a = 0; a < variables_; ++a) rhs_[a] += residual * static_cast<double>(row[a]);
     for (std::size_t g = 0; g < groups_; ++g) {
-      double* u = weighted_.data() + (g * kTile + t) * kGroup;
+      double* u = weighted_.data() + (g * kTile + t) * 2 * kGroup;
       double* v = plain_.data() + (g * kTile + t) * kGroup;
       bool anyWeighted = false;
       bool anyPlain = false;
@@ -82,7 +98,8 @@ void NormalEquations::addTile(std::span<const float> dvar, std::span<const float
         const std::size_t a = g * kGroup + k;
         const float d = a < variables_ ? row[a] : 0.0F;
         const float wd = wt * d;
-        u[k] = wd;
+        u[2 * k] = wd;
+        u[2 * k + 1] = wd;
         v[k] = d;
         anyWeighted = anyWeighted || wd != 0.0F;
         anyPlain = anyPlain || d != 0.0F;
@@ -100,7 +117,7 @@ void NormalEquations::addTile(std::span<const float> dvar, std::span<const float
   const std::size_t stride = groups_ * kGroup;
   for (std::size_t ga = 0; ga < groups_; ++ga) {
     if (weightedFirst_[ga] >= weightedEnd_[ga]) continue;
-    const double* u = weighted_.data() + ga * kTile * kGroup;
+    const double* u = weighted_.data() + ga * kTile * 2 * kGroup;
     for (std::size_t gb = ga; gb < groups_; ++gb) {
       const std::size_t first = std::max(weightedFirst_[ga], plainFirst_[gb]);
       const std::size_t end = std::min(weightedEnd_[ga], plainEnd_[gb]);

@@ -31,7 +31,7 @@ class NormalEquations {
   std::size_t groups_;              // of four variables, the last one padded with zeros
   std::vector<double> matrix_;      // groups_*4 square; the upper blocks are summed
   std::vector<double> rhs_;
-  std::vector<double> weighted_;    // the tile by groups: [group][point][4], weight times derivative
+  std::vector<double> weighted_;    // the tile by groups: [group][point][4][2], weight times derivative, twice
   std::vector<double> plain_;       // the same, the derivatives alone
   std::vector<std::size_t> weightedFirst_, weightedEnd_, plainFirst_, plainEnd_;  // nonzero points per group
 };
