@@ -25,18 +25,14 @@ Pair loadPair(const double* p) {
 
 void storePair(double* p, Pair v) { std::memcpy(p, &v, sizeof v); }
 
-// m[k * stride + j] += sum over the points t of u[t][k] * v[t][j], point after point, k and j from 0 to 3;
+// m[4 k + j] += sum over the points t of u[t][k] * v[t][j], point after point, k and j from 0 to 3;
 // u holds each of its values twice, ready as a pair. The sixteen sums stay in registers (eight pairs)
 // while the points run.
-void addBlock(const double* u, const double* v, std::size_t first, std::size_t end, double* m, std::size_t stride) {
-  double* r0 = m;
-  double* r1 = m + stride;
-  double* r2 = m + 2 * stride;
-  double* r3 = m + 3 * stride;
-  Pair a00 = loadPair(r0), a01 = loadPair(r0 + 2);
-  Pair a10 = loadPair(r1), a11 = loadPair(r1 + 2);
-  Pair a20 = loadPair(r2), a21 = loadPair(r2 + 2);
-  Pair a30 = loadPair(r3), a31 = loadPair(r3 + 2);
+void addBlock(const double* u, const double* v, std::size_t first, std::size_t end, double* m) {
+  Pair a00 = loadPair(m), a01 = loadPair(m + 2);
+  Pair a10 = loadPair(m + 4), a11 = loadPair(m + 6);
+  Pair a20 = loadPair(m + 8), a21 = loadPair(m + 10);
+  Pair a30 = loadPair(m + 12), a31 = loadPair(m + 14);
   for (std::size_t t = first; t < end; ++t) {
     const double* ut = u + t * 2 * kGroup;
     const Pair v0 = loadPair(v + t * kGroup);
@@ -54,14 +50,14 @@ void addBlock(const double* u, const double* v, std::size_t first, std::size_t e
     a30 += u3 * v0;
     a31 += u3 * v1;
   }
-  storePair(r0, a00);
-  storePair(r0 + 2, a01);
-  storePair(r1, a10);
-  storePair(r1 + 2, a11);
-  storePair(r2, a20);
-  storePair(r2 + 2, a21);
-  storePair(r3, a30);
-  storePair(r3 + 2, a31);
+  storePair(m, a00);
+  storePair(m + 2, a01);
+  storePair(m + 4, a10);
+  storePair(m + 6, a11);
+  storePair(m + 8, a20);
+  storePair(m + 10, a21);
+  storePair(m + 12, a30);
+  storePair(m + 14, a31);
 }
 
 }  // namespace
@@ -69,7 +65,7 @@ void addBlock(const double* u, const double* v, std::size_t first, std::size_t e
 NormalEquations::NormalEquations(std::size_t variables)
     : variables_(variables),
       groups_((variables + kGroup - 1) / kGroup),
-      matrix_(groups_ * kGroup * groups_ * kGroup),
+      matrix_(packedSize(groups_) * kGroup * kGroup),
       rhs_(variables),
       weighted_(groups_ * kTile * 2 * kGroup),
       plain_(groups_ * kTile * kGroup),
@@ -114,7 +110,6 @@ void NormalEquations::addTile(std::span<const float> dvar, std::span<const float
       }
     }
   }
-  const std::size_t stride = groups_ * kGroup;
   for (std::size_t ga = 0; ga < groups_; ++ga) {
     if (weightedFirst_[ga] >= weightedEnd_[ga]) continue;
     const double* u = weighted_.data() + ga * kTile * 2 * kGroup;
@@ -122,20 +117,26 @@ void NormalEquations::addTile(std::span<const float> dvar, std::span<const float
       const std::size_t first = std::max(weightedFirst_[ga], plainFirst_[gb]);
       const std::size_t end = std::min(weightedEnd_[ga], plainEnd_[gb]);
       if (first >= end) continue;
-      addBlock(u, plain_.data() + gb * kTile * kGroup, first, end, matrix_.data() + ga * kGroup * stride + gb * kGroup,
-               stride);
+      addBlock(u, plain_.data() + gb * kTile * kGroup, first, end, block(ga, gb));
     }
   }
 }
 
+double* NormalEquations::block(std::size_t ga, std::size_t gb) {
+  return matrix_.data() + packedIndex(groups_, ga, gb) * kGroup * kGroup;
+}
+
+const double* NormalEquations::block(std::size_t ga, std::size_t gb) const {
+  return matrix_.data() + packedIndex(groups_, ga, gb) * kGroup * kGroup;
+}
+
 bool NormalEquations::store(std::span<float> packed, std::span<float> rhs) const {
-  const std::size_t stride = groups_ * kGroup;
   bool finite = true;
   for (std::size_t i = 0; i < variables_; ++i) {
     rhs[i] = static_cast<float>(rhs_[i]);
     finite = finite && std::isfinite(rhs[i]);
     for (std::size_t j = i; j < variables_; ++j) {
-      const auto e = static_cast<float>(matrix_[i * stride + j]);
+      const auto e = static_cast<float>(block(i / kGroup, j / kGroup)[(i % kGroup) * kGroup + j % kGroup]);
       packed[packedIndex(variables_, i, j)] = e;
       finite = finite && std::isfinite(e);
     }
