@@ -196,9 +196,12 @@ void PKREFN(std::string_view htype, float wave1, float wave2, float ratio, float
     }
     Work work(nvar);
     CycleSums sums;
+    // A model that is not finite is not left behind for the plot: yc keeps the last finite one.
+    const std::vector<float> lastModel(pts.yc.begin(), pts.yc.end());
     const bool finite = buildCycle(model, pts, work, sums);
     const auto chisq = static_cast<float>(sums.weightedDiff / static_cast<double>(points - nvar));
     if (!finite || !std::isfinite(chisq)) {
+      std::copy(lastModel.begin(), lastModel.end(), pts.yc.begin());
       say(fmt::write("(' Cycle',I4,': the calculated profile or the normal equations are not finite')", {icyc}));
       say(kProblems);
       ierr = 1;

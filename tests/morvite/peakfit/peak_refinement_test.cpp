@@ -2,6 +2,7 @@
 // the persistence of the damping between refinements and the paths that refuse to shift anything.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -207,10 +208,12 @@ TEST_F(PeakRefinement, ProblemsChangeNothing) {
     c.spoil(fit);
     const auto peaks = fit.peak;
     const auto background = fit.bkgcof;
+    fit.yc.assign(fit.x.size(), 5);
     const std::string out = fit.refine("3\n");
     EXPECT_EQ(out, " Enter number of refinement cycles >" + c.lines);
     EXPECT_EQ(fit.ierr, 1);
     EXPECT_EQ(fit.bkgcof, background);
+    EXPECT_TRUE(std::all_of(fit.yc.begin(), fit.yc.end(), [](float v) { return std::isfinite(v); }));
     for (std::size_t p = 0; p < peaks.size(); ++p) {
       for (std::size_t s = 0; s < kPeakSlots; ++s) {
         if (!std::isnan(peaks[p][s])) {
