@@ -11,6 +11,7 @@
 #include "peakfit/normal_equations.h"
 #include "peakfit/peak_model.h"
 #include "util/field_format.h"
+#include "util/run_state.h"
 #include "util/units.h"
 
 namespace varn::morvite {
@@ -163,6 +164,10 @@ void applyShifts(const PeakModel& model, float chisq, Work& work, bool bkgRefine
 }  // namespace
 
 void resetPeakRefinement() { damping() = Damping{}; }
+
+namespace {
+[[maybe_unused]] const bool registered = registerRunState("peak refinement damping", resetPeakRefinement);
+}  // namespace
 
 void PKREFN(std::string_view htype, float wave1, float wave2, float ratio, float zero, int32_t nfpts,
             std::span<const float> xf, std::span<const float> yf, std::span<const float> wf, std::span<float> yc,

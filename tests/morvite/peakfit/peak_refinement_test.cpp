@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "input/dialogue.h"
 #include "peakfit/peak_model.h"
 #include "peakfit/peak_refinement.h"
 #include "support/console_capture.h"
+#include "support/fresh_run_test.h"
 
 namespace varn::morvite {
 namespace {
@@ -70,17 +70,7 @@ std::vector<float> range(float first, float step, std::size_t count) {
   return x;
 }
 
-class PeakRefinement : public testing::Test {
- protected:
-  void SetUp() override {
-    resetDialogue();
-    resetPeakRefinement();
-  }
-  void TearDown() override {
-    resetDialogue();
-    resetPeakRefinement();
-  }
-};
+using PeakRefinement = test::FreshRunTest;
 
 void expectWithinEsds(const Fit& fit, const std::vector<PeakValues>& truth, const std::vector<std::size_t>& slots) {
   for (std::size_t p = 0; p < truth.size(); ++p) {
