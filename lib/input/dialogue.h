@@ -28,11 +28,6 @@ void ASKSTR(std::string_view prompt, int32_t mode, std::string& answer);
 void ASKREA(std::string_view prompt, int32_t mode, float& value);
 void ASKINT(std::string_view prompt, int32_t mode, int32_t& value);
 
-// Before a question is asked again because its answer was refused: a held "/" would give the same
-// answer again for ever, so it is dropped; the question then takes the next typed-ahead field or a
-// fresh line.
-void dropHeldSlash();
-
 // a-z to A-Z over the whole text; nothing else changes.
 void UPCASE(std::string& text);
 

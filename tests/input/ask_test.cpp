@@ -12,7 +12,7 @@
 namespace varn {
 namespace {
 
-enum class Ask { Str, Rea, Int, DropSlash };
+enum class Ask { Str, Rea, Int };
 
 struct Question {
   Ask ask;
@@ -57,10 +57,6 @@ void askAll(const std::vector<Question>& questions) {
         EXPECT_EQ(value, std::stoi(q.expected));
         break;
       }
-      case Ask::DropSlash: {
-        dropHeldSlash();
-        break;
-      }
     }
   }
 }
@@ -100,24 +96,6 @@ TEST(Ask, AnswersAndConsoleBytes) {
         {Rea, "D", 2, "3", "3"},
         {Rea, "E", -1, "1", "8"}},
        " A > E >"},
-      // A question asked again after its answer was refused (DropSlash) never takes the same "/" again.
-      {"a refused held slash: the question again takes the next typed-ahead field",
-       "5/ 7\n",
-       {{Rea, "A", 0, "0", "5"}, {Int, "B", 1, "6", "6"}, {DropSlash, "", 0, "", ""}, {Int, "B", 1, "6", "7"}},
-       " A >"},
-      {"a refused held slash: the question again reads a fresh line when none is left",
-       "5/\n/\n8\n",
-       {{Rea, "A", 0, "0", "5"},
-        {Int, "B", 1, "6", "6"},
-        {DropSlash, "", 0, "", ""},
-        {Int, "B", 1, "6", "6"},
-        {DropSlash, "", 0, "", ""},
-        {Int, "B", 1, "6", "8"}},
-       " A > B > B >"},
-      {"dropping the held slash leaves typed-ahead numbers alone",
-       "1 2\n",
-       {{Int, "A", 0, "0", "1"}, {DropSlash, "", 0, "", ""}, {Int, "B", 1, "0", "2"}},
-       " A >"},
       {"a held slash ends at a mode 0 question",
        "5/\n4\n",
        {{Rea, "A", 0, "0", "5"}, {Rea, "B", 1, "6", "6"}, {Rea, "C", 0, "1", "4"}},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "plot/plot_device.h"
 #include "plot/plot_fixture.h"
 #include "plot/recording_fixture.h"
 #include "plot/plot_windows.h"
