@@ -1,4 +1,6 @@
 // The text export: table records, the plot script with its quoting, and a real reader of the script.
+#include "text_export.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,10 +10,10 @@
 #include <vector>
 
 #include "support/console_capture.h"
+#include "support/external_tools.h"
 #include "support/fresh_run_test.h"
 #include "support/stop_of.h"
 #include "support/temp_dir.h"
-#include "text_export.h"
 
 namespace varn {
 namespace {
@@ -101,7 +103,7 @@ TEST(TextExport, ScriptStringsCannotEscape) {
 
 // gnuplot loads the written script and draws the table into a file; a back-quote in a title runs nothing.
 TEST(TextExport, GnuplotLoadsTheScript) {
-  if (std::system("command -v gnuplot >/dev/null 2>&1") != 0) GTEST_SKIP() << "gnuplot is not installed";
+  VARN_REQUIRE_TOOL("gnuplot");
   test::TempDir dir;
   test::WorkingDirectory cwd(dir.path());
   std::array<std::string, 3> titles = kTitles;
@@ -150,7 +152,8 @@ TEST_F(TextExportFailure, ReportNamesTheFile) {
     const std::vector<float> X{1.0f}, Y{3.0f};
     const std::vector<int32_t> codes{0};
     int32_t unit = 0;
-    const auto stopped = test::stopOf([&] { writeTextExport("P", unit, 1, kTitles, kXLabel, kYLabel, X, Y, Y, codes); });
+    const auto stopped =
+        test::stopOf([&] { writeTextExport("P", unit, 1, kTitles, kXLabel, kYLabel, X, Y, Y, codes); });
     ASSERT_TRUE(stopped) << blocked;
     EXPECT_EQ(stopped->status, kExitRuntimeError) << blocked;
     EXPECT_NE(console.err().find("Unit 11, file \"" + blocked + "\"\n"), std::string::npos) << console.err();
