@@ -1,0 +1,83 @@
+// The peak fit's model at the fit points, peak by peak over a block of points: each point still sums
+// its background and peaks in their order, so the values are those of a point-by-point evaluation.
+#include "peakfit/peak_model.h"
+
+#include <algorithm>
+
+#include "peakfit/peak_positions.h"
+#include "peakfit/prfval.h"
+
+namespace varn::morvite {
+
+namespace {
+
+constexpr char kRefined = 'Y';
+// Degrees to the centidegrees of the constant-wavelength profiles.
+constexpr float kCentidegrees = 100.0F;
+constexpr std::string_view kKa2Type = "PXC ";
+constexpr std::size_t kIntensitySlot = 1;
+
+bool xrayConstantWavelength(std::string_view htype) { return htype.size() >= 3 && htype.substr(1, 2) == "XC"; }
+
+}  // namespace
+
+PeakModel::PeakModel(const PeakModelSetup& setup) : setup_(setup) {
+  if (setup.bkgRefined) variables_ = setup.bkgcof.size();
+  firstRefined_.reserve(setup.peak.size() + 1);
+  for (std::size_t p = 0; p < setup.peak.size(); ++p) {
+    firstRefined_.push_back(refined_.size());
+    for (std::size_t s = 0; s < kPeakSlots; ++s) {
+      if (setup.pflag[p][s] == kRefined) refined_.push_back({p, s, variables_++});
+    }
+  }
+  firstRefined_.push_back(refined_.size());
+  hasKa2_ = xrayConstantWavelength(setup.htype) && setup.wave2 > 0;
+  if (hasKa2_) {
+    for (const PeakValues& pk : setup.peak) {
+      float dddp = 0;
+      const float d = POSTOD(kKa2Type, 1.0F, 0.0F, setup.zero, setup.wave1, pk[0] * kCentidegrees, dddp);
+      ka2Position_.push_back(DTOPOS(kKa2Type, 1.0F, 0.0F, setup.zero, setup.wave2, d) / kCentidegrees);
+    }
+  }
+}
+
+void PeakModel::evaluate(std::span<const float> x, std::span<float> yc, std::span<float> dvar) {
+  const std::size_t n = x.size();
+  const float origin = setup_.origin;
+  std::fill(dvar.begin(), dvar.begin() + static_cast<std::ptrdiff_t>(n * variables_), 0.0F);
+  for (std::size_t i = 0; i < n; ++i) {
+    const float t = x[i] - origin;
+    float h = 1.0F;
+    float sum = 0.0F;
+    for (std::size_t j = 0; j < setup_.bkgcof.size(); ++j) {
+      if (j > 0) h *= t;
+      sum += setup_.bkgcof[j] * h;
+      if (setup_.bkgRefined) dvar[i * variables_ + j] = h;
+    }
+    yc[i] = sum;
+  }
+  for (std::size_t p = 0; p < setup_.peak.size(); ++p) addPeak(p, x, yc, dvar);
+}
+
+void PeakModel::addPeak(std::size_t p, std::span<const float> x, std::span<float> yc, std::span<float> dvar) const {
+  PeakValues& pk = setup_.peak[p];
+  const std::span<const RefinedSlot> slots(refined_.data() + firstRefined_[p], refined_.data() + firstRefined_[p + 1]);
+  PeakValues deriv{};
+  float value = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    float* row = dvar.data() + i * variables_;
+    PRFVAL(setup_.htype, x[i] * kCentidegrees, setup_.ntyp, pk, x[i] - pk[0], value, deriv);
+    const float intensity = pk[kIntensitySlot];
+    yc[i] += intensity * value;
+    for (const RefinedSlot& r : slots) row[r.variable] = r.slot == kIntensitySlot ? value : deriv[r.slot] * intensity;
+    if (!hasKa2_) continue;
+    PRFVAL(kKa2Type, x[i] * kCentidegrees, setup_.ntyp, pk, x[i] - ka2Position_[p], value, deriv);
+    const float ratio = setup_.ratio;
+    yc[i] += value * ratio * intensity;
+    for (const RefinedSlot& r : slots) {
+      row[r.variable] += r.slot == kIntensitySlot ? value * ratio : deriv[r.slot] * ratio * intensity;
+    }
+  }
+}
+
+}  // namespace varn::morvite
