@@ -3,6 +3,7 @@
 #include "expfile/banner.h"
 #include "instrument_file.h"
 #include "morvite_session.h"
+#include "peakfit/peak_refinement.h"
 #include "plot/graphics_options.h"
 #include "rawdata/raw_file_open.h"
 #include "rawdata/time_map.h"
@@ -15,6 +16,7 @@ void morviteBody() {
   morvite::resetRawFileDefault();
   morvite::resetInstrumentFileDefault();
   morvite::resetTimeMap();
+  morvite::resetPeakRefinement();
   BANNER(kConsoleOut, "MORVITE", "Powder pattern plotting program");
   GRFOPT("MORVITE");
   morvite::MorviteSession session;
