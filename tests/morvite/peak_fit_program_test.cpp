@@ -271,6 +271,17 @@ TEST_F(PeakFitProgram, ProfileTypeIsSearchedInTheInstrumentSets) {
       << out;
 }
 
+TEST_F(PeakFitProgram, ProfileSetsReadAtMost36Coefficients) {
+  // A header that claims 40 coefficients: nine records of four are read, the listing shows the type's 18.
+  std::string instrument = dir_.read("XPEAK.PRM");
+  const std::string header = "INS  1PRCF1     2   18      0.01";
+  instrument.replace(instrument.find(header), header.size(), "INS  1PRCF1     2   40      0.01");
+  dir_.write("XPEAK.PRM", instrument);
+  const ProgramResult r = runXray(dir_, "R\nX\nX\n");
+  ASSERT_EQ(r.err, kDone) << r.out;
+  EXPECT_EQ(fromPeakFit(r.out), kXrayProfileListing + kEmptyListing + kShortPrompt + kMorvitePrompt);
+}
+
 TEST_F(PeakFitProgram, RefinementWithAZeroColumnKeepsThePeaks) {
   // A Gaussian peak at 30 has no profile left in the range 30.9 to 31: its intensity cannot be refined.
   const ProgramResult r = runXray(dir_, "R\nI 30\nT\n1\nM 30.9 31\nR\n1\n\nX\nX\n");

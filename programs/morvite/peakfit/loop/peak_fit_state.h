@@ -61,11 +61,10 @@ struct PeakFitState {
   PeakFlags GFLAG{};
   int32_t NSLOT = 0;
 
-  // Dialogue: plot option word, refined since the call began, histogram type of the last fresh
-  // start, results file name and unit (the hint for the next), command prompt mode, last peak number.
+  // Dialogue: plot option word, refined since the call began, results file name and unit (the hint
+  // for the next), command prompt mode (a fresh line at the run's first prompt), last peak number.
   int32_t IOPT = kCursorOnOption;
   int32_t IREF = 0;
-  std::string SAVTYP = "    ";
   std::string RFNAME = std::string(kResultsFileNameLength, ' ');
   int32_t LUN = 0;
   int32_t commandMode = 0;

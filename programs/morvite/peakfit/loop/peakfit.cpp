@@ -43,7 +43,6 @@ void startAfresh(const FitBank& bank, PeakFitState& fit) {
   fit.BKGCOF[0] = 0.0f;
   fit.NFPTS = bank.NPTS;
   fit.NPEAK = 0;
-  fit.SAVTYP = std::string(bank.HTYPE);
   fit.RFNAME.assign(kResultsFileNameLength, ' ');
 }
 

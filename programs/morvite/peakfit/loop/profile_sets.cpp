@@ -2,6 +2,10 @@
 #include "peakfit/loop/profile_sets.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "console_line.h"

@@ -3,6 +3,8 @@
 #include "peakfit/loop/results_file.h"
 
 #include <cmath>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "input/dialogue.h"
