@@ -5,6 +5,7 @@
 #include "peakfit/starting_widths.h"
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "util/degree_trig.h"
@@ -39,44 +40,96 @@ struct Angles {
   float cot2Theta;
 };
 
-// sig = GU t^2 + GV t + GW + GP / c^2 of the pseudo-Voigt types.
-template <int32_t Type>
-float pseudoVoigtSig(Coefficients coef, const Angles& a) {
-  const float t = a.tanTheta;
-  return coef[wavelength(Type, "GU")] * (t * t) + coef[wavelength(Type, "GV")] * t + coef[wavelength(Type, "GW")] +
-         coef[wavelength(Type, "GP")] / (a.cosTheta * a.cosTheta);
-}
+// Where a constant-wavelength pseudo-Voigt type keeps its width coefficients (type 2 has no S/L and H/L,
+// type 4 no LY) and its shape slots.
+struct WavelengthPlaces {
+  std::size_t gu, gv, gw, gp, lx;
+  std::optional<std::size_t> ly, sl, hl;
+  std::size_t sigSlot, gamSlot;
+  std::optional<std::size_t> slSlot, hlSlot;
+};
 
-// Types 3 to 5: the axial-divergence slots as they stand, the widths at the angle. Type 4 has no LY.
-template <int32_t Type>
-void axialSlots(Coefficients coef, PeakValues& pk, const Angles& a) {
-  pk[wavelengthSlot(Type, Slot::SL)] = coef[wavelength(Type, "S/L")];
-  pk[wavelengthSlot(Type, Slot::HL)] = coef[wavelength(Type, "H/L")];
-  pk[wavelengthSlot(Type, Slot::Sig)] = pseudoVoigtSig<Type>(coef, a);
-  if constexpr (Type == 4) {
-    pk[wavelengthSlot(Type, Slot::Gam)] = coef[wavelength(Type, "LX")] / a.cosTheta;
-  } else {
-    pk[wavelengthSlot(Type, Slot::Gam)] =
-        coef[wavelength(Type, "LX")] / a.cosTheta + coef[wavelength(Type, "LY")] * a.tanTheta;
+// Filled member by member: compilers at hand reject immediate calls inside a braced initializer here.
+consteval WavelengthPlaces wavelengthPlaces(int32_t type) {
+  WavelengthPlaces at{};
+  at.gu = wavelength(type, "GU");
+  at.gv = wavelength(type, "GV");
+  at.gw = wavelength(type, "GW");
+  at.gp = wavelength(type, "GP");
+  at.lx = wavelength(type, "LX");
+  if (type != 4) at.ly = wavelength(type, "LY");
+  at.sigSlot = wavelengthSlot(type, Slot::Sig);
+  at.gamSlot = wavelengthSlot(type, Slot::Gam);
+  if (type != 2) {
+    at.sl = wavelength(type, "S/L");
+    at.hl = wavelength(type, "H/L");
+    at.slSlot = wavelengthSlot(type, Slot::SL);
+    at.hlSlot = wavelengthSlot(type, Slot::HL);
   }
+  return at;
 }
 
-// Types 3 to 5 of time of flight: alp as it stands, bet, sig and gam at the d-spacing. Type 4 keeps only
-// the strain-like terms of sig and gam.
-template <int32_t Type>
-void flightPseudoVoigtSlots(Coefficients coef, PeakValues& pk, float d) {
+constexpr WavelengthPlaces kWavelength2 = wavelengthPlaces(2);
+constexpr WavelengthPlaces kWavelength3 = wavelengthPlaces(3);
+constexpr WavelengthPlaces kWavelength4 = wavelengthPlaces(4);
+constexpr WavelengthPlaces kWavelength5 = wavelengthPlaces(5);
+
+// Types 2 to 5: sig = GU t^2 + GV t + GW + GP / c^2, gam = LX / c + LY t (no LY term for type 4); the
+// axial-divergence slots of types 3 to 5 as they stand.
+void pseudoVoigtSlots(const WavelengthPlaces& at, Coefficients coef, PeakValues& pk, const Angles& a) {
+  const float t = a.tanTheta;
+  const float c = a.cosTheta;
+  if (at.slSlot) {
+    pk[*at.slSlot] = coef[*at.sl];
+    pk[*at.hlSlot] = coef[*at.hl];
+  }
+  pk[at.sigSlot] = coef[at.gu] * (t * t) + coef[at.gv] * t + coef[at.gw] + coef[at.gp] / (c * c);
+  pk[at.gamSlot] = at.ly ? coef[at.lx] / c + coef[*at.ly] * t : coef[at.lx] / c;
+}
+
+// Where a time-of-flight type 3 to 5 keeps its coefficients (type 4 has no sig-0, gam-0 or gam-1) and slots.
+struct FlightPlaces {
+  std::size_t alp, bet0, bet1, sig1, sig2, gam2;
+  std::optional<std::size_t> sig0, gam0, gam1;
+  std::size_t alpSlot, betSlot, sigSlot, gamSlot;
+};
+
+consteval FlightPlaces flightPlaces(int32_t type) {
+  FlightPlaces at{};
+  at.alp = flight(type, "alp");
+  at.bet0 = flight(type, "bet-0");
+  at.bet1 = flight(type, "bet-1");
+  at.sig1 = flight(type, "sig-1");
+  at.sig2 = flight(type, "sig-2");
+  at.gam2 = flight(type, "gam-2");
+  if (type != 4) {
+    at.sig0 = flight(type, "sig-0");
+    at.gam0 = flight(type, "gam-0");
+    at.gam1 = flight(type, "gam-1");
+  }
+  at.alpSlot = flightSlot(type, Slot::Alp);
+  at.betSlot = flightSlot(type, Slot::Bet);
+  at.sigSlot = flightSlot(type, Slot::Sig);
+  at.gamSlot = flightSlot(type, Slot::Gam);
+  return at;
+}
+
+constexpr FlightPlaces kFlight3 = flightPlaces(3);
+constexpr FlightPlaces kFlight4 = flightPlaces(4);
+constexpr FlightPlaces kFlight5 = flightPlaces(5);
+
+// alp as it stands; bet, sig and gam at the d-spacing, type 4 keeping only the d^2 and d^4 terms.
+void flightPseudoVoigtSlots(const FlightPlaces& at, Coefficients coef, PeakValues& pk, float d) {
   const float d2 = d * d;
   const float d4 = d2 * d2;
-  pk[flightSlot(Type, Slot::Alp)] = coef[flight(Type, "alp")];
-  pk[flightSlot(Type, Slot::Bet)] = coef[flight(Type, "bet-0")] + coef[flight(Type, "bet-1")] / d4;
-  if constexpr (Type == 4) {
-    pk[flightSlot(Type, Slot::Sig)] = coef[flight(Type, "sig-1")] * d2 + coef[flight(Type, "sig-2")] * d4;
-    pk[flightSlot(Type, Slot::Gam)] = coef[flight(Type, "gam-2")] * d2;
+  pk[at.alpSlot] = coef[at.alp];
+  pk[at.betSlot] = coef[at.bet0] + coef[at.bet1] / d4;
+  if (at.sig0) {
+    pk[at.sigSlot] = coef[*at.sig0] + coef[at.sig1] * d2 + coef[at.sig2] * d4;
+    pk[at.gamSlot] = coef[*at.gam0] + coef[*at.gam1] * d + coef[at.gam2] * d2;
   } else {
-    pk[flightSlot(Type, Slot::Sig)] =
-        coef[flight(Type, "sig-0")] + coef[flight(Type, "sig-1")] * d2 + coef[flight(Type, "sig-2")] * d4;
-    pk[flightSlot(Type, Slot::Gam)] =
-        coef[flight(Type, "gam-0")] + coef[flight(Type, "gam-1")] * d + coef[flight(Type, "gam-2")] * d2;
+    pk[at.sigSlot] = coef[at.sig1] * d2 + coef[at.sig2] * d4;
+    pk[at.gamSlot] = coef[at.gam2] * d2;
   }
 }
 
@@ -115,17 +168,16 @@ void XCPKIN(int32_t ntyp, Coefficients coef, int32_t& nslot, PeakValues& pk, flo
       break;
     case 2:
       pk[wavelengthSlot(2, Slot::Asy)] = coef[wavelength(2, "asym")] * a.cot2Theta;
-      pk[wavelengthSlot(2, Slot::Sig)] = pseudoVoigtSig<2>(coef, a);
-      pk[wavelengthSlot(2, Slot::Gam)] = coef[wavelength(2, "LX")] / a.cosTheta + coef[wavelength(2, "LY")] * t;
+      pseudoVoigtSlots(kWavelength2, coef, pk, a);
       break;
     case 3:
-      axialSlots<3>(coef, pk, a);
+      pseudoVoigtSlots(kWavelength3, coef, pk, a);
       break;
     case 4:
-      axialSlots<4>(coef, pk, a);
+      pseudoVoigtSlots(kWavelength4, coef, pk, a);
       break;
     case 5:
-      axialSlots<5>(coef, pk, a);
+      pseudoVoigtSlots(kWavelength5, coef, pk, a);
       break;
   }
   setCount(PeakKind::ConstantWavelength, ntyp, nslot);
@@ -162,13 +214,13 @@ void NTPKIN(int32_t ntyp, Coefficients coef, int32_t& nslot, PeakValues& pk, flo
       break;
     }
     case 3:
-      flightPseudoVoigtSlots<3>(coef, pk, d);
+      flightPseudoVoigtSlots(kFlight3, coef, pk, d);
       break;
     case 4:
-      flightPseudoVoigtSlots<4>(coef, pk, d);
+      flightPseudoVoigtSlots(kFlight4, coef, pk, d);
       break;
     case 5:
-      flightPseudoVoigtSlots<5>(coef, pk, d);
+      flightPseudoVoigtSlots(kFlight5, coef, pk, d);
       break;
     default:
       return;
