@@ -29,9 +29,13 @@ class NormalEquations {
  private:
   std::size_t variables_;
   std::size_t groups_;              // of four variables, the last one padded with zeros
-  std::vector<double> matrix_;      // groups_*4 square; the upper blocks are summed
+  // The 4 x 4 blocks of the upper triangle of groups, each by rows, the blocks in packed order.
+  double* block(std::size_t ga, std::size_t gb);
+  const double* block(std::size_t ga, std::size_t gb) const;
+
+  std::vector<double> matrix_;
   std::vector<double> rhs_;
-  std::vector<double> weighted_;    // the tile by groups: [group][point][4], weight times derivative
+  std::vector<double> weighted_;    // the tile by groups: [group][point][4][2], weight times derivative, twice
   std::vector<double> plain_;       // the same, the derivatives alone
   std::vector<std::size_t> weightedFirst_, weightedEnd_, plainFirst_, plainEnd_;  // nonzero points per group
 };

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "peakfit/peak_positions.h"
-#include "peakfit/prfval.h"
+#include "peakfit/peak_profile.h"
 
 namespace varn::morvite {
 
@@ -62,16 +62,18 @@ void PeakModel::evaluate(std::span<const float> x, std::span<float> yc, std::spa
 void PeakModel::addPeak(std::size_t p, std::span<const float> x, std::span<float> yc, std::span<float> dvar) const {
   PeakValues& pk = setup_.peak[p];
   const std::span<const RefinedSlot> slots(refined_.data() + firstRefined_[p], refined_.data() + firstRefined_[p + 1]);
+  const PeakProfile profile(setup_.htype, setup_.ntyp, pk);
+  const PeakProfile ka2Profile(kKa2Type, setup_.ntyp, pk);
   PeakValues deriv{};
   float value = 0;
   for (std::size_t i = 0; i < x.size(); ++i) {
     float* row = dvar.data() + i * variables_;
-    PRFVAL(setup_.htype, x[i] * kCentidegrees, setup_.ntyp, pk, x[i] - pk[0], value, deriv);
+    profile.evaluate(x[i] * kCentidegrees, x[i] - pk[0], value, deriv);
     const float intensity = pk[kIntensitySlot];
     yc[i] += intensity * value;
     for (const RefinedSlot& r : slots) row[r.variable] = r.slot == kIntensitySlot ? value : deriv[r.slot] * intensity;
     if (!hasKa2_) continue;
-    PRFVAL(kKa2Type, x[i] * kCentidegrees, setup_.ntyp, pk, x[i] - ka2Position_[p], value, deriv);
+    ka2Profile.evaluate(x[i] * kCentidegrees, x[i] - ka2Position_[p], value, deriv);
     const float ratio = setup_.ratio;
     yc[i] += value * ratio * intensity;
     for (const RefinedSlot& r : slots) {
