@@ -6,13 +6,8 @@
 #include <streambuf>
 
 #include "expfile/command_line.h"
-#include "expfile/experiment_name.h"
-#include "expfile/key_index.h"
-#include "expfile/listing_state.h"
-#include "input/dialogue.h"
-#include "plot/plot_device.h"
-#include "plot/profile_scaling.h"
 #include "util/program_stop.h"
+#include "util/run_state.h"
 #include "util/units.h"
 
 namespace varn::fuzz {
@@ -27,16 +22,6 @@ class DiscardBuffer : public std::streambuf {
 
 }  // namespace
 
-void freshRun() {
-  units().closeAll();
-  resetKeyIndex();
-  resetListingState();
-  resetExperimentName();
-  resetDialogue();
-  resetPlotLayer();
-  resetProfilePlotState();
-}
-
 const std::string& programPath() {
   static const std::string path = std::filesystem::read_symlink("/proc/self/exe").string();
   return path;
@@ -47,14 +32,14 @@ int runProgramOn(std::string_view answers, const std::vector<std::string>& argum
   static DiscardBuffer discard;
   static std::ostream out(&discard);
   std::istringstream in{std::string(answers)};
-  freshRun();
+  resetRunState();
   std::vector<const char*> argv{programPath().c_str()};
   for (const std::string& a : arguments) argv.push_back(a.c_str());
   setCommandLine(static_cast<int>(argv.size()), argv.data());
   units().bindConsole(in, out);
   units().bindError(out);
   const int status = runProgram(body);
-  freshRun();
+  resetRunState();
   static std::istringstream none;
   units().bindConsole(none, out);
   return status;

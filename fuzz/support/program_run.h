@@ -8,10 +8,6 @@
 
 namespace varn::fuzz {
 
-// Back to the state of a program that has just started: every unit closed, every process-wide
-// record of the libraries at its start value.
-void freshRun();
-
 // Runs body as a program's main does, with answers as standard input and the console output and
 // standard error thrown away; arguments are the command line after the program's own path.
 // Returns the exit status. The run starts and ends fresh.

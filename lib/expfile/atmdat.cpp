@@ -9,6 +9,7 @@
 #include "util/fixed_text.h"
 #include "util/freeun.h"
 #include "util/program_stop.h"
+#include "util/run_state.h"
 #include "util/units.h"
 
 namespace varn {
@@ -23,6 +24,15 @@ constexpr int32_t kTritiumPlace = 3;
 
 bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
 
+// The unit the atom data file was read on last: the hint for the next read.
+int32_t& atomDataUnit() {
+  static int32_t unit = 0;
+  return unit;
+}
+
+void forgetAtomDataUnit() { atomDataUnit() = 0; }
+[[maybe_unused]] const bool registered = registerRunState("atom data unit", forgetAtomDataUnit);
+
 // The atomic number in columns 1-2 of a line, 0 when they do not hold one.
 int32_t lineNumber(const std::string& line) {
   int32_t z = 0;
@@ -32,7 +42,7 @@ int32_t lineNumber(const std::string& line) {
 // The lines that follow the first line of element z in the atom data file, up to and including the
 // first line of another element, at most 25.
 std::vector<std::string> readElementGroup(int32_t z) {
-  static int32_t unit = 0;  // the hint is kept from call to call
+  int32_t& unit = atomDataUnit();
   const std::string path = atomDataFile();
   if (path.empty()) stop("ERROR - Environment variable VARN is undefined", kExitFailure);
   FREEUN(unit);

@@ -1,5 +1,6 @@
 // The program's command line.
 #include "expfile/command_line.h"
+#include "util/run_state.h"
 
 #include <vector>
 
@@ -10,6 +11,9 @@ std::vector<std::string>& arguments() {
   static std::vector<std::string> args;
   return args;
 }
+
+void forgetCommandLine() { arguments().clear(); }
+[[maybe_unused]] const bool registered = registerRunState("command line", forgetCommandLine);
 }  // namespace
 
 void setCommandLine(int argc, const char* const* argv) {

@@ -8,6 +8,7 @@
 #include "expfile/experiment_name.h"
 #include "input/dialogue.h"
 #include "util/fixed_text.h"
+#include "util/run_state.h"
 
 namespace varn {
 
@@ -35,6 +36,10 @@ std::string currentDirectory() {
 const ExperimentName& experimentName() { return nameRecord(); }
 
 void resetExperimentName() { nameRecord() = ExperimentName{}; }
+
+namespace {
+[[maybe_unused]] const bool registered = registerRunState("experiment name", resetExperimentName);
+}  // namespace
 
 void EXPNAM(std::string_view prog, std::string& ename, int32_t& lname, std::string& dir, int32_t& ldir,
             int32_t& iflag) {

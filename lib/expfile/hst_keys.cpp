@@ -27,13 +27,13 @@ void HSTTYP(int32_t unit, int32_t& nhst, std::span<std::string> htype) {
   nhst = 0;
   if (EXPGET(unit, key, value) != 0) return;
   if (fmt::read("(I5)", value, {&nhst}) != 0) {
-    units().writeLine(kConsoleOut, " *** ERROR *** The number of histograms does not read: " + value);
+    writeLineOrAbort(kConsoleOut, " *** ERROR *** The number of histograms does not read: " + value);
     stop("Damaged experiment file", kExitFailure);
   }
 
   const int32_t capacity = std::min<int32_t>(kMaxHistograms, static_cast<int32_t>(htype.size()));
   if (nhst > capacity) {
-    units().writeLine(kConsoleOut, " **** WARNING ***** The file lists " + std::to_string(nhst) + " histograms; only " +
+    writeLineOrAbort(kConsoleOut, " **** WARNING ***** The file lists " + std::to_string(nhst) + " histograms; only " +
                                        std::to_string(capacity) + " are used");
     nhst = capacity;
   }

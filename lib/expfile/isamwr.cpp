@@ -37,7 +37,7 @@ void ISAMWR(int32_t unit, std::string_view key, std::string_view value) {
   }
 
   if (slot.nkey >= kMaxKeyedRecords) {
-    units().writeLine(kConsoleOut,
+    writeLineOrAbort(kConsoleOut,
                       " *** ERROR *** No room for another record: a keyed file holds at most 30000 records");
     stop("Halt in STARTISAM", kExitFailure);
   }

@@ -3,6 +3,7 @@
 
 #include "expfile/exp_record.h"
 #include "util/program_stop.h"
+#include "util/run_state.h"
 #include "util/units.h"
 
 namespace varn {
@@ -22,13 +23,17 @@ IsamSlot* findSlot(int32_t unit) {
 }
 
 [[noreturn]] void haltStartIsam(std::string_view reason) {
-  units().writeLine(kConsoleOut, std::string(" *** ERROR *** ") + std::string(reason));
+  writeLineOrAbort(kConsoleOut, std::string(" *** ERROR *** ") + std::string(reason));
   stop("Halt in STARTISAM", kExitFailure);
 }
 
 }  // namespace
 
 void resetKeyIndex() { isamix() = ISAMIX{}; }
+
+namespace {
+[[maybe_unused]] const bool registered = registerRunState("key index", resetKeyIndex);
+}  // namespace
 
 void STARTISAM(int32_t unit) {
   IsamSlot* free = nullptr;

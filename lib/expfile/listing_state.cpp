@@ -1,5 +1,6 @@
 // The listing state record.
 #include "expfile/listing_state.h"
+#include "util/run_state.h"
 
 namespace varn {
 
@@ -9,5 +10,9 @@ PAGCOM& pagcom() {
 }
 
 void resetListingState() { pagcom() = PAGCOM{}; }
+
+namespace {
+[[maybe_unused]] const bool registered = registerRunState("listing", resetListingState);
+}  // namespace
 
 }  // namespace varn

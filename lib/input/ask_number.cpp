@@ -30,8 +30,8 @@ void askNumber(std::string_view prompt, int32_t mode, const std::function<bool(s
       if (in.token[0] == '/') return;
       giveBackTrailingSlash(in);
       if (readField(std::string_view(in.token).substr(0, static_cast<std::size_t>(in.ltok)))) return;
-      units().writeLine(kConsoleOut, " Error in the string: \a");
-      units().writeLine(kConsoleOut, " " + in.token);
+      writeLineOrAbort(kConsoleOut, " Error in the string: \a");
+      writeLineOrAbort(kConsoleOut, " " + in.token);
       workingMode = 0;
       continue;
     }

@@ -25,7 +25,7 @@ std::string writePromptPieces(std::string_view prompt) {
   std::string piece;
   for (char c : prompt) {
     if (c == '|') {
-      units().writeLine(kConsoleOut, shownPiece(piece));
+      writeLineOrAbort(kConsoleOut, shownPiece(piece));
       piece.clear();
     } else if (piece.size() < kPromptBufferLength) {
       piece.push_back(c);
@@ -41,7 +41,7 @@ void recordAndEcho(std::string_view line) {
   if (io.macunit == 0 && !fromMacro) return;
   const std::string_view text = line.substr(0, std::max<std::size_t>(1, trimmedLength(line)));
   if (io.macunit != 0) writeLineOrAbort(io.macunit, text);
-  if (fromMacro) units().writeLine(kConsoleOut, " " + std::string(text));
+  if (fromMacro) writeLineOrAbort(kConsoleOut, " " + std::string(text));
 }
 
 void blankCommentsAndTabs(std::string& line) {

@@ -23,7 +23,7 @@ bool readInputRecord(std::string& text, int& terminalFailures) {
   }
   units().close(io.inunit);
   io.inunit = io.trmunit;
-  units().writeLine(kConsoleOut, " The macro file is empty, reading from the terminal is resumed.");
+  writeLineOrAbort(kConsoleOut, " The macro file is empty, reading from the terminal is resumed.");
   return false;
 }
 

@@ -17,7 +17,7 @@ constexpr int32_t kRecordUnitHint = 40;
 constexpr int32_t kReplayUnitHint = 30;
 constexpr std::string_view kAskMacroName = " Enter the name of your macro file: ";
 
-void say(std::string_view text) { units().writeLine(kConsoleOut, text); }
+void say(std::string_view text) { writeLineOrAbort(kConsoleOut, text); }
 
 // An existing file is never overwritten: a name that cannot be created leaves recording off.
 void startRecording(int& terminalFailures) {

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "util/control_characters.h"
 #include "util/field_format.h"
 
 namespace varn {
@@ -56,7 +57,7 @@ std::vector<std::string> postScriptPageHeader(int32_t page) {
 std::vector<std::string> epsFileHeader(std::string_view title) {
   std::vector<std::string> lines{"%!PS-Adobe-3.0 EPSF-3.0",
                                  "%%Creator: VARN",
-                                 "%%Title: " + std::string(title),
+                                 "%%Title: " + blankControlCharacters(title),
                                  "%%BoundingBox: -1 -1 330 255",
                                  "%%Pages: 1 1",
                                  "%%DocumentSuppliedResources: procset VARN_plots",

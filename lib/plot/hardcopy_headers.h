@@ -25,7 +25,7 @@ std::vector<std::string> postScriptFileHeader();
 // Before each page of a PostScript file.
 std::vector<std::string> postScriptPageHeader(int32_t page);
 
-// At the top of an EPS file; title is written with all its characters.
+// At the top of an EPS file; title is written with all its characters, control characters as blanks.
 std::vector<std::string> epsFileHeader(std::string_view title);
 
 }  // namespace varn

@@ -3,6 +3,7 @@
 
 #include "plot/screen_device.h"
 #include "util/fixed_text.h"
+#include "util/run_state.h"
 
 namespace varn {
 
@@ -15,6 +16,10 @@ void resetPlotLayer() {
   plotLayer() = PlotLayer{};
   screenDevice().forgetPen();
 }
+
+namespace {
+[[maybe_unused]] const bool registered = registerRunState("plot layer", resetPlotLayer);
+}  // namespace
 
 bool hasScreen(const PlotDevice& dev) { return !equalFixed(dev.SCRDEV, "Z"); }
 

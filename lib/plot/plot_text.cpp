@@ -7,6 +7,7 @@
 #include "plot/primitives.h"
 #include "plot/scratch_file.h"
 #include "plot/screen_device.h"
+#include "util/control_characters.h"
 #include "util/degree_trig.h"
 #include "util/field_format.h"
 #include "util/fixed_text.h"
@@ -35,7 +36,7 @@ std::vector<std::string> hpglText(const PlotDevice& dev, float size, float angle
   std::vector<std::string> lines;
   lines.push_back(fmt::write("(A,2F8.5)", {"DI", double{COSD(angle)}, double{SIND(angle)}}));
   lines.push_back(fmt::write("(A,2F8.5)", {"SI", double{width}, double{height}}));
-  lines.push_back(fmt::write("(3A)", {"LB", text, std::string_view(&kLabelTerminator, 1)}));
+  lines.push_back(fmt::write("(3A)", {"LB", blankControlCharacters(text), std::string_view(&kLabelTerminator, 1)}));
   return lines;
 }
 
@@ -60,7 +61,7 @@ std::string postScriptStringBody(std::string_view text) {
   const bool escapeParentheses = !parenthesesBalance(text);
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
+  for (char c : blankControlCharacters(text)) {
     if (c == '\\' || (escapeParentheses && (c == '(' || c == ')'))) out.push_back('\\');
     out.push_back(c);
   }

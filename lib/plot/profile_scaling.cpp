@@ -1,5 +1,6 @@
 // Automatic Y limits of the profile plot and the scaling state that outlives a plot.
 #include "plot/profile_scaling.h"
+#include "util/run_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,10 @@ ProfilePlotState& profilePlotState() {
 }
 
 void resetProfilePlotState() { profilePlotState() = ProfilePlotState{}; }
+
+namespace {
+[[maybe_unused]] const bool registered = registerRunState("profile scaling", resetProfilePlotState);
+}  // namespace
 
 ProfileScaling automaticScaling(const ScalingInput& in, const ProfileScaling& previous) {
   Extent limits;

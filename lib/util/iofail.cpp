@@ -8,7 +8,7 @@
 namespace varn {
 
 void IOFAIL(int32_t ios, int32_t unit) {
-  units().writeLine(kConsoleOut, fmt::write("(A,I4,A,I3)", {" FORTRAN error number", ios, " on unit", unit}));
+  writeLineOrAbort(kConsoleOut, fmt::write("(A,I4,A,I3)", {" FORTRAN error number", ios, " on unit", unit}));
   stop("", kExitFailure);
 }
 

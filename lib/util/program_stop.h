@@ -1,4 +1,14 @@
 // Program end: stop texts, exit status and the run-time error report for unchecked file operations.
+//
+// Every way a run ends early, each for its one case:
+//  - stop(text, status): the program decides to end, with its own stop text (or none);
+//  - IOFAIL(ios, unit) (util/iofail.h): a file operation whose status the program checks and reports
+//    on the console in its own words;
+//  - runtimeError(operation, ios, unit[, file]): a file operation with no failure branch of its own,
+//    reported on standard error with the unit and its file;
+//  - openOrAbort(unit, spec) and writeLineOrAbort(unit, text) (util/units.h): an open or a line that
+//    must succeed, through runtimeError. Console lines go through writeLineOrAbort too.
+// All of them throw ProgramStop, which runProgram catches in each program's main.
 #pragma once
 
 #include <functional>

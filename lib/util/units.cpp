@@ -11,6 +11,7 @@
 
 #include "util/buffered_file.h"
 #include "util/program_stop.h"
+#include "util/run_state.h"
 
 namespace varn {
 
@@ -207,6 +208,12 @@ UnitTable& units() {
   static UnitTable table;
   return table;
 }
+
+namespace {
+// A new run finds no file open; the console stays bound where it is.
+void closeEveryUnit() { units().closeAll(); }
+[[maybe_unused]] const bool registered = registerRunState("unit table", closeEveryUnit);
+}  // namespace
 
 bool fileExists(const std::string& name) {
   struct stat st {};

@@ -13,6 +13,7 @@
 #include "input/field_number.h"
 #include "util/field_format.h"
 #include "util/program_stop.h"
+#include "util/run_state.h"
 #include "util/units.h"
 
 namespace varn::brendix {
@@ -188,6 +189,10 @@ void errorBlock(int32_t unit) {
 LSQCON& lsqcon() { return state().limits; }
 
 void resetControlSummary() { state() = SummaryState{}; }
+
+namespace {
+[[maybe_unused]] const bool registered = registerRunState("control summary", resetControlSummary);
+}  // namespace
 
 void NOLSDAT(std::string_view KEY) {
   const std::size_t end = KEY.find_last_not_of(std::string_view(" \0", 2));

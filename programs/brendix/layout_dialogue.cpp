@@ -46,7 +46,8 @@ void askLayout(BrendixSession& s, int32_t largestDigits) {
   layout.scaleExponent =
       askWithin("Scale the structure factors by 10**N, N=(0 to 5) <" + digitCharacter(scaleDefault) + ">?",
                 scaleDefault, 0, kMaxScaleExponent);
-  layout.digits = largestDigits + layout.scaleExponent;
+  // A field has one column at least: values far below 1 print as their rounded integers.
+  layout.digits = std::max(largestDigits + layout.scaleExponent, 1);
   layout.sigmaExponent = layout.scaleExponent;
   if (tblcom().NITEM == 4) {
     layout.sigmaWidth = 6;

@@ -33,6 +33,10 @@ int32_t linesPerPage(int64_t remaining, int32_t columns, int32_t pageLength) {
       std::max<int64_t>(kMinPageLines, std::min<int64_t>(remaining / columns + 3, pageLength - 1)));
 }
 
+// A page prints at least kMinPageLines lines even when a shorter page was asked for: clearing them all
+// keeps the last line of a page from showing again on the next.
+int32_t linesToClear(int32_t pageLength) { return std::max(pageLength, kMinPageLines); }
+
 }  // namespace
 
 int32_t countHeadings(const ReflectionStore& store) {
@@ -54,7 +58,7 @@ void printTable(int32_t unit, int32_t IFAST, const ReflectionStore& store, int32
   int32_t nlines = linesPerPage(3 * int64_t{headings} + n, layout.columns, layout.pageLength);
   int32_t item = 1;
   int32_t line = 1;
-  CLRPAG(page, layout.columns, ncol, layout.pageLength);
+  CLRPAG(page, layout.columns, ncol, linesToClear(layout.pageLength));
   std::optional<int32_t> lastHeading;
   Placed next = n > 0 ? unpack(store.keys[0]) : Placed{};
   for (int32_t i = 0; i < n; ++i) {
@@ -89,7 +93,7 @@ void printTable(int32_t unit, int32_t IFAST, const ReflectionStore& store, int32
     lastHeading.reset();
     if (item > ncol * layout.columns || last) {
       PRTPAG(unit, IFAST, nlines, page, layout.digits, layout.sigmaWidth, layout.columns, layout.margin, IHCOL);
-      CLRPAG(page, layout.columns, ncol, layout.pageLength);
+      CLRPAG(page, layout.columns, ncol, linesToClear(layout.pageLength));
       nlines = linesPerPage(3 * int64_t{headings} + n - (i + 1), layout.columns, layout.pageLength);
       item = 1;
     }

@@ -12,6 +12,7 @@
 #include "util/iofail.h"
 #include "util/program_stop.h"
 #include "util/record_length.h"
+#include "util/run_state.h"
 #include "util/units.h"
 
 namespace varn::brendix {
@@ -172,5 +173,9 @@ void resetReflectionFiles() {
   if (block.histogram != 0) units().close(block.unit);
   block = ReflectionBlock{};
 }
+
+namespace {
+[[maybe_unused]] const bool registered = registerRunState("reflection files", resetReflectionFiles);
+}  // namespace
 
 }  // namespace varn::brendix

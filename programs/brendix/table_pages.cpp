@@ -8,6 +8,7 @@
 
 #include "expfile/listing_state.h"
 #include "util/field_format.h"
+#include "util/run_state.h"
 #include "util/units.h"
 
 namespace varn::brendix {
@@ -77,6 +78,11 @@ TBLCOM& tblcom() {
   static TBLCOM state;
   return state;
 }
+
+namespace {
+void resetTableLayout() { tblcom() = TBLCOM{}; }
+[[maybe_unused]] const bool registered = registerRunState("table layout", resetTableLayout);
+}  // namespace
 
 int64_t roundedCell(float value) {
   if (!std::isfinite(value) || std::fabs(value) >= 9.2e18f) return kUnprintable;

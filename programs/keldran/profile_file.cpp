@@ -12,6 +12,7 @@
 #include "util/field_format.h"
 #include "util/freeun.h"
 #include "util/iofail.h"
+#include "util/run_state.h"
 #include "util/units.h"
 
 namespace varn {
@@ -31,6 +32,9 @@ ProfileBuffer& prfblk() {
   return block;
 }
 
+void emptyProfileBuffer() { prfblk() = ProfileBuffer{}; }
+[[maybe_unused]] const bool registered = registerRunState("profile buffer", emptyProfileBuffer);
+
 // The file's words are little-endian whatever the host is.
 uint32_t littleEndianWord(const std::string& bytes, std::size_t word) {
   const auto* b = reinterpret_cast<const unsigned char*>(bytes.data()) + 4 * word;
@@ -38,7 +42,7 @@ uint32_t littleEndianWord(const std::string& bytes, std::size_t word) {
 }
 
 [[noreturn]] void profileReadError(int32_t IUNIT, int32_t IREC, int ios) {
-  units().writeLine(kConsoleOut, fmt::write("(A,I5)", {" **** Profile read error on record ", IREC}));
+  writeLineOrAbort(kConsoleOut, fmt::write("(A,I5)", {" **** Profile read error on record ", IREC}));
   IOFAIL(ios, IUNIT);
 }
 

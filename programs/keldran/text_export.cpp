@@ -5,6 +5,7 @@
 #include "input/dialogue.h"
 #include "util/freeun.h"
 #include "util/program_stop.h"
+#include "util/run_state.h"
 #include "util/units.h"
 
 namespace varn {
@@ -21,11 +22,12 @@ ExportState& exportState() {
   return state;
 }
 
-int32_t openReplaced(const std::string& name, int32_t& unitHint) {
-  FREEUN(unitHint);
-  const int ios = units().open(unitHint, {name, FileStatus::Replace, FileAction::ReadWrite});
-  if (ios != 0) runtimeError("OPEN", ios, unitHint);
-  return unitHint;
+void resetExportState() { exportState() = ExportState{}; }
+[[maybe_unused]] const bool registered = registerRunState("text export", resetExportState);
+
+// The last buffered lines go out at the close: a failure there loses them, so it ends the run.
+void closeWritten(int32_t unit, const std::string& name) {
+  if (const int ios = units().close(unit); ios != 0) runtimeError("CLOSE", ios, unit, name);
 }
 
 void writeLines(int32_t unit, const std::vector<std::string>& lines) {
@@ -43,16 +45,20 @@ std::string exportStem(std::string_view name) {
 void writeTextExport(std::string_view stem, int32_t& unitHint, int32_t NPTS, const std::array<std::string, 3>& PTITLE,
                      std::string_view XLABEL, std::string_view YLABEL, std::span<const float> X,
                      std::span<const float> YO, std::span<const float> YC, std::span<const int32_t> ICODE) {
-  const int32_t table = openReplaced(textTableFileName(stem), unitHint);
-  writeLines(table, textTableHeader(PTITLE, XLABEL, YLABEL));
+  const std::string tableName = textTableFileName(stem);
+  FREEUN(unitHint);
+  openOrAbort(unitHint, {tableName, FileStatus::Replace, FileAction::ReadWrite});
+  writeLines(unitHint, textTableHeader(PTITLE, XLABEL, YLABEL));
   for (int32_t i = 0; i < NPTS; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    writeLineOrAbort(table, textTableRecord(i + 1, X[k], YO[k], YC[k], ICODE[k]));
+    writeLineOrAbort(unitHint, textTableRecord(i + 1, X[k], YO[k], YC[k], ICODE[k]));
   }
-  units().close(table);
-  const int32_t script = openReplaced(plotScriptFileName(stem), unitHint);
-  writeLines(script, plotScriptRecords(stem, PTITLE, XLABEL, YLABEL));
-  units().close(script);
+  closeWritten(unitHint, tableName);
+  const std::string scriptName = plotScriptFileName(stem);
+  FREEUN(unitHint);
+  openOrAbort(unitHint, {scriptName, FileStatus::Replace, FileAction::ReadWrite});
+  writeLines(unitHint, plotScriptRecords(stem, PTITLE, XLABEL, YLABEL));
+  closeWritten(unitHint, scriptName);
 }
 
 void ASCOUT(int32_t NPTS, const std::array<std::string, 3>& PTITLE, const std::string& XLABEL,

@@ -21,8 +21,12 @@ std::vector<std::string> textTableHeader(const std::array<std::string, 3>& PTITL
 std::string textTableRecord(int32_t I, float X, float YO, float YC, int32_t ICODE);
 
 // The text of a double-quoted script string: backslash and double quote escaped, a back-quote (which
-// the plotting program would run as a shell command) turned into a single quote.
+// the plotting program would run as a shell command) turned into a single quote, control characters
+// (a line end would start a new command) blanked.
 std::string scriptQuoted(std::string_view text);
+
+// A comment line of the script or table, "#name = text", its control characters blanked.
+std::string scriptComment(std::string_view name, std::string_view text);
 
 // The six lines of the plot script that draws stem.TXT.
 std::vector<std::string> plotScriptRecords(std::string_view stem, const std::array<std::string, 3>& PTITLE,

@@ -7,11 +7,11 @@ namespace varn {
 
 std::vector<std::string> textTableHeader(const std::array<std::string, 3>& PTITLE, std::string_view XLABEL,
                                          std::string_view YLABEL) {
-  return {"#TITLE(1) = " + PTITLE[0],
-          "#TITLE(2) = " + PTITLE[1],
-          "#TITLE(3) = " + PTITLE[2],
-          "#X-AXIS LABEL = " + std::string(XLABEL),
-          "#Y-AXIS LABEL = " + std::string(YLABEL),
+  return {scriptComment("TITLE(1)", PTITLE[0]),
+          scriptComment("TITLE(2)", PTITLE[1]),
+          scriptComment("TITLE(3)", PTITLE[2]),
+          scriptComment("X-AXIS LABEL", XLABEL),
+          scriptComment("Y-AXIS LABEL", YLABEL),
           "#       X            YOBS           YCALC          YDIFF           ICODE"};
 }
 

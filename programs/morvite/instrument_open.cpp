@@ -9,6 +9,7 @@
 #include "util/freeun.h"
 #include "util/iofail.h"
 #include "util/program_stop.h"
+#include "util/run_state.h"
 #include "util/units.h"
 #include "console_line.h"
 
@@ -80,6 +81,10 @@ std::string& instrumentFileDefault() {
 }  // namespace
 
 void resetInstrumentFileDefault() { instrumentFileDefault().assign(66, ' '); }
+
+namespace {
+[[maybe_unused]] const bool registered = registerRunState("instrument file name", resetInstrumentFileDefault);
+}  // namespace
 
 void OPNINST(int32_t& IUNIT, std::string& NAME, std::string_view FTYPE) {
   std::string& defaultName = instrumentFileDefault();

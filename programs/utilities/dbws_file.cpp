@@ -7,7 +7,6 @@ namespace varn::dbwsconv {
 
 namespace {
 constexpr std::size_t kFieldWidth = 8;
-constexpr std::size_t kCountsPerRecord = 10;
 }  // namespace
 
 int32_t readDataLine(std::string_view line, std::array<int32_t, kCountsPerLine>& counts) {
@@ -19,13 +18,13 @@ int32_t readDataLine(std::string_view line, std::array<int32_t, kCountsPerLine>&
 }
 
 std::vector<std::string> rawFileLines(const DbwsData& data) {
-  const int32_t nrec = (data.nchan - 1) / static_cast<int32_t>(kCountsPerRecord) + 1;
+  const int32_t nrec = recordCount(data.nchan);
   std::vector<std::string> lines = {fmt::write("(A)", {std::string_view(data.title)}),
                                     fmt::write("(A,2I5,A)", {"BANK 1 ", data.nchan, nrec, " CONST"})};
   for (int32_t r = 0; r < nrec; ++r) {
     std::string record;
-    for (std::size_t k = 0; k < kCountsPerRecord; ++k) {
-      const std::size_t place = static_cast<std::size_t>(r) * kCountsPerRecord + k;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kCountsPerRecord); ++k) {
+      const std::size_t place = static_cast<std::size_t>(r * kCountsPerRecord) + k;
       fmt::putI(record, place < data.counts.size() ? data.counts[place] : 0, static_cast<int>(kFieldWidth));
     }
     lines.push_back(record);

@@ -10,6 +10,7 @@
 namespace varn::dbwsconv {
 
 inline constexpr int32_t kCountsPerLine = 8;
+inline constexpr int32_t kCountsPerRecord = 10;
 // The program holds 8000 counts: 1000 data lines.
 inline constexpr int32_t kMaxDataLines = 1000;
 // The range the raw file's STD layout reads back: six columns after the counter field.
@@ -25,6 +26,9 @@ struct DbwsData {
   std::vector<int32_t> counts;  // the data lines' counts, then the fields read of a line that ended the data
   int32_t nchan = 0;            // counts of whole data lines
 };
+
+// The data records (NREC) that carry nchan counts, ten to a record.
+inline int32_t recordCount(int32_t nchan) { return (nchan - 1) / kCountsPerRecord + 1; }
 
 // The raw data file's lines: the title, "BANK 1 " with NCHAN and NREC in I5 and " CONST", then NREC
 // records of ten counts (10I8), the last filled from what the counts hold past NCHAN, else zeros.

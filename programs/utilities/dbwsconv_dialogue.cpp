@@ -1,6 +1,7 @@
 // dbwsconv: asks for the DBWS file and the raw data file, checks every count, then converts.
 #include "dbwsconv_dialogue.h"
 
+#include <algorithm>
 #include <string>
 
 #include "dbws_file.h"
@@ -24,6 +25,13 @@ constexpr std::size_t kTitleLength = 80;
   stop("", kExitFailure);
 }
 
+void checkCount(int64_t lineNumber, int32_t count) {
+  if (count < kLowestCount || count > kHighestCount) {
+    refuse(lineNumber, "the count " + std::to_string(count) + " is outside " + std::to_string(kLowestCount) + " to " +
+                           std::to_string(kHighestCount));
+  }
+}
+
 // The title and the data lines, up to the end of the file or the first line that does not read.
 DbwsData readInput() {
   DbwsData data;
@@ -39,13 +47,14 @@ DbwsData readInput() {
       refuse(lineNumber, "more than " + std::to_string(kMaxDataLines) + " data lines");
     }
     data.counts.insert(data.counts.end(), counts.begin(), counts.begin() + fields);
-    if (fields < kCountsPerLine) break;
-    for (int32_t c : counts) {
-      if (c < kLowestCount || c > kHighestCount) {
-        refuse(lineNumber, "the count " + std::to_string(c) + " is outside " + std::to_string(kLowestCount) + " to " +
-                               std::to_string(kHighestCount));
-      }
+    if (fields < kCountsPerLine) {
+      // The fields read of the line that ends the data fill the last record: they are written too.
+      const auto written = static_cast<std::size_t>(recordCount(data.nchan) * kCountsPerRecord);
+      for (std::size_t place = static_cast<std::size_t>(data.nchan); place < std::min(written, data.counts.size()); ++place)
+        checkCount(lineNumber, data.counts[place]);
+      break;
     }
+    for (int32_t c : counts) checkCount(lineNumber, c);
     data.nchan += kCountsPerLine;
   }
   return data;

@@ -260,6 +260,23 @@ TEST(BrendixProgram, SettledLayoutAskedAgainForWiderValues) {
       << r.out;
 }
 
+// Structure factors far below 1 leave the Fo and Fc fields no digit of their own even at N = 5: they
+// get one column, and the values print as their rounded integers.
+TEST(BrendixProgram, TinyStructureFactorsGetOneColumn) {
+  TempDir dir;
+  controlled("Tiny values")
+      .histograms({"PXC "})
+      .records("HST  1 NREF     1   0.00000    Y\nHST  1HSCALE        1.00000\nHAP1 1PHSFR         1.00000\n")
+      .write(dir.file("ABC.EXP"));
+  writeReflectionFile(dir.file("ABC.R01"), {{{1, 0, 0}, 1001, 2.0f, 1.0e-16f, 1.0f, 1.0e-16f}}, 18);
+  // Margin 1, N = 5, one column, 20 lines.
+  const ProgramResult r = runProgram("brendix", {"ABC"}, "H\nK\n1\n5\n1\n20\nY\n", dir.path().string());
+  EXPECT_EQ(r.err, kDone);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find(" Pages can have   8 14 character columns\n"), std::string::npos) << r.out;
+  EXPECT_NE(dir.read("ABC.TBL").find("\n    100" + std::string(8, ' ') + "\n"), std::string::npos);
+}
+
 TEST(BrendixProgram, StopsOnDataItCannotUse) {
   struct Case {
     std::string name;

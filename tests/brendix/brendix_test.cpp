@@ -1,30 +1,12 @@
 // Shared set-up of BRENDIX's in-process tests.
 #include "brendix/brendix_test.h"
 
-#include "control_summary.h"
 #include "expfile/expget.h"
-#include "expfile/key_index.h"
-#include "expfile/listing_state.h"
-#include "input/dialogue.h"
-#include "reflection_files.h"
-#include "table_pages.h"
 #include "util/units.h"
 
 namespace varn::test {
 
-BrendixTest::BrendixTest() : cwd_(dir_.path()) { freshRun(); }
-
-BrendixTest::~BrendixTest() { freshRun(); }
-
-void BrendixTest::freshRun() {
-  brendix::resetReflectionFiles();
-  units().closeAll();
-  resetKeyIndex();
-  resetDialogue();
-  resetListingState();
-  brendix::resetControlSummary();
-  brendix::tblcom() = brendix::TBLCOM{};
-}
+BrendixTest::BrendixTest() : cwd_(dir_.path()) {}
 
 void BrendixTest::openExperiment(const ExpFixture& experiment, const std::string& name) {
   experiment.write(name);

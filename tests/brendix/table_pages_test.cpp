@@ -217,5 +217,32 @@ TEST_F(TablePagesTest, ColumnsBreakAndRepeatTheirHeading) {
   EXPECT_EQ(pageBodies(console2.out()), expected2 + "--\n");
 }
 
+// A page length of 9 still prints pages of 10 lines: the tenth line of a page must not show the
+// entry the page before left there.
+TEST_F(TablePagesTest, NineLinePagesShowNoCellOfThePageBefore) {
+  std::vector<std::array<int32_t, 3>> ten;
+  for (int32_t h = 1; h <= 10; ++h) ten.push_back({2, 1, h});
+  ReflectionStore store = storeOf(ten);
+  TableLayout layout;
+  layout.digits = 4;
+  layout.columns = 1;
+  layout.pageLength = 9;
+  ConsoleCapture console;
+  printTable(kConsoleOut, 4, store, countHeadings(store), layout, 0);
+  const auto entry = [](int h) {
+    char text[32];
+    std::snprintf(text, sizeof text, " %4d%4d%4d  \n", h, 10 * h, 10 * h + 1);
+    return std::string(text);
+  };
+  const std::string heading = "   K=  1  L=  2\n";
+  const std::string blank = " " + std::string(14, ' ') + "\n";
+  std::string first = heading + blank;
+  for (int h = 1; h <= 7; ++h) first += entry(h);
+  std::string second = heading + blank;
+  for (int h = 8; h <= 10; ++h) second += entry(h);
+  for (int line = 7; line <= 10; ++line) second += blank;
+  EXPECT_EQ(pageBodies(console.out()), first + "--\n" + second + "--\n");
+}
+
 }  // namespace
 }  // namespace varn::test

@@ -6,10 +6,7 @@
 #include <ctime>
 
 #include "expfile/command_line.h"
-#include "expfile/experiment_name.h"
-#include "expfile/key_index.h"
-#include "expfile/listing_state.h"
-#include "input/dialogue.h"
+#include "util/run_state.h"
 #include "util/units.h"
 
 namespace varn::test {
@@ -29,21 +26,12 @@ ExpfileTest::ExpfileTest() : cwd_(dir_.path()) {
   // Dates in the banner and in version records come out in UTC.
   ::setenv("TZ", "UTC0", 1);
   ::tzset();
-  freshRun();
   commandLine({});
 }
 
 void ExpfileTest::freshRun() {
-  units().closeAll();
-  resetKeyIndex();
-  resetListingState();
-  resetExperimentName();
-  resetDialogue();
-}
-
-ExpfileTest::~ExpfileTest() {
-  units().closeAll();
-  resetKeyIndex();
+  resetRunState();
+  commandLine(arguments_);
 }
 
 void ExpfileTest::openDirect(int32_t unit, const std::string& name, bool readOnly) {
@@ -64,8 +52,9 @@ std::vector<std::string> ExpfileTest::recordTextsOf(const std::string& name) con
 }
 
 void ExpfileTest::commandLine(const std::vector<std::string>& args) {
+  arguments_ = args;
   std::vector<const char*> argv{"expfile_tests"};
-  for (const std::string& a : args) argv.push_back(a.c_str());
+  for (const std::string& a : arguments_) argv.push_back(a.c_str());
   setCommandLine(static_cast<int>(argv.size()), argv.data());
 }
 
@@ -96,15 +85,6 @@ void writeAtomDataFile(const TempDir& dir) {
   }
   std::filesystem::create_directories(dir.path() / "data");
   dir.write("data/atmdata.dat", text);
-}
-
-std::optional<ProgramStop> stopOf(const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const ProgramStop& s) {
-    return s;
-  }
-  return std::nullopt;
 }
 
 }  // namespace varn::test

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/fresh_run_test.h"
+#include "support/stop_of.h"
 #include "support/temp_dir.h"
 #include "util/program_stop.h"
 
@@ -27,13 +29,13 @@ class ScopedEnv {
   std::optional<std::string> previous_;
 };
 
-class ExpfileTest : public ::testing::Test {
+class ExpfileTest : public FreshRunTest {
  protected:
   ExpfileTest();
-  ~ExpfileTest() override;
 
-  // Back to the state of a program that has just started (each case of a table is a fresh run).
-  static void freshRun();
+  // Back to the state of a program that has just started with the command line given last (each
+  // case of a table is a fresh run).
+  void freshRun();
 
   // Opens a file of 82-byte records on a unit.
   void openDirect(int32_t unit, const std::string& name, bool readOnly = false);
@@ -42,12 +44,13 @@ class ExpfileTest : public ::testing::Test {
   std::vector<std::string> recordTextsOf(const std::string& name) const;
 
   // Sets the program's command line: its own path and the arguments.
-  static void commandLine(const std::vector<std::string>& args);
+  void commandLine(const std::vector<std::string>& args);
 
   TempDir dir_;
 
  private:
   WorkingDirectory cwd_;
+  std::vector<std::string> arguments_;
 };
 
 // A key cut or blank-padded to 12 characters.
@@ -57,8 +60,5 @@ std::string fixedKey(const std::string& key);
 // Every data line's value is atomDataValue of its key.
 void writeAtomDataFile(const TempDir& dir);
 std::string atomDataValue(const std::string& key);
-
-// Runs body and returns the stop it ended with, nullopt when it returned.
-std::optional<ProgramStop> stopOf(const std::function<void()>& body);
 
 }  // namespace varn::test

@@ -1,21 +1,11 @@
 // Set-up and clean-up of KELDRAN's in-process tests.
 #include "keldran/keldran_test.h"
 
-#include "expfile/key_index.h"
-#include "input/dialogue.h"
 #include "util/units.h"
 
 namespace varn::test {
 
-KeldranTest::KeldranTest() : cwd_(dir_.path()) { freshRun(); }
-
-KeldranTest::~KeldranTest() { freshRun(); }
-
-void KeldranTest::freshRun() {
-  units().closeAll();
-  resetKeyIndex();
-  resetDialogue();
-}
+KeldranTest::KeldranTest() : cwd_(dir_.path()) {}
 
 void KeldranTest::openExperiment(const ExpFixture& experiment, const std::string& name) {
   experiment.write(name);

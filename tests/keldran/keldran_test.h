@@ -8,17 +8,17 @@
 #include <string>
 
 #include "support/exp_fixture.h"
+#include "support/fresh_run_test.h"
 #include "support/temp_dir.h"
 
 namespace varn::test {
 
-class KeldranTest : public ::testing::Test {
+class KeldranTest : public FreshRunTest {
  protected:
   KeldranTest();
-  ~KeldranTest() override;
 
   // Back to the state of a program that has just started (each case of a table is a fresh run).
-  static void freshRun();
+  static void freshRun() { resetRunState(); }
 
   // Writes the experiment as name and opens it on kExpUnit.
   void openExperiment(const ExpFixture& experiment, const std::string& name = "ABC.EXP");

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "support/console_capture.h"
+#include "support/fresh_run_test.h"
+#include "support/stop_of.h"
 #include "support/temp_dir.h"
 #include "text_export.h"
 
@@ -90,6 +93,8 @@ TEST(TextExport, ScriptStringsCannotEscape) {
       {"a \"quoted\" word", "a \\\"quoted\\\" word"},
       {"ends in a backslash\\", "ends in a backslash\\\\"},
       {"`rm -rf ~`", "'rm -rf ~'"},
+      {"x\n!touch PWNED\n#", "x !touch PWNED #"},
+      {"tab\tcr\rdel\x7f", "tab cr del "},
   };
   for (const Case& c : cases) EXPECT_EQ(scriptQuoted(c.text), c.quoted) << c.text;
 }
@@ -101,6 +106,9 @@ TEST(TextExport, GnuplotLoadsTheScript) {
   test::WorkingDirectory cwd(dir.path());
   std::array<std::string, 3> titles = kTitles;
   titles[0] = std::string("NaCl \"quoted\" `touch RAN` back\\slash").append(29, ' ');
+  // A line end in a title or comment would start a command of its own.
+  titles[1] = "x\n!touch PWNED\n#";
+  titles[2] = "y\r!touch PWNED2\n";
   const std::vector<float> X{10.0f, 10.5f, 11.0f}, YO{5.0f, 50.0f, 6.0f}, YC{4.0f, 48.0f, 7.0f};
   const std::vector<int32_t> codes{0, 4, 0};
   int32_t unit = 0;
@@ -109,6 +117,8 @@ TEST(TextExport, GnuplotLoadsTheScript) {
       "gnuplot -e \"set terminal dumb; set output 'plot.txt'; load 'PAT1.PLT'\" > gnuplot.log 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << dir.read("gnuplot.log");
   EXPECT_FALSE(std::filesystem::exists(dir.file("RAN")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("PWNED")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("PWNED2")));
   EXPECT_NE(dir.read("plot.txt").find("NaCl \"quoted\" 'touch RAN' back\\slash"), std::string::npos)
       << dir.read("plot.txt");
 }
@@ -126,6 +136,25 @@ TEST(TextExport, ReplacesEarlierFiles) {
   EXPECT_EQ(table.substr(table.rfind("ICODE\n") + 6), textTableRecord(1, 1.0f, 3.0f, 3.0f, 0) + "\n");
   const std::string script = dir.read("P.PLT");
   EXPECT_EQ(std::count(script.begin(), script.end(), '\n'), 6);
+}
+
+// A file that cannot be created ends the run with the report naming it.
+using TextExportFailure = test::FreshRunTest;
+
+TEST_F(TextExportFailure, ReportNamesTheFile) {
+  for (const std::string blocked : {"P.TXT", "P.PLT"}) {
+    test::TempDir dir;
+    test::WorkingDirectory cwd(dir.path());
+    std::filesystem::create_directory(dir.file(blocked));
+    test::ConsoleCapture console;
+    const std::vector<float> X{1.0f}, Y{3.0f};
+    const std::vector<int32_t> codes{0};
+    int32_t unit = 0;
+    const auto stopped = test::stopOf([&] { writeTextExport("P", unit, 1, kTitles, kXLabel, kYLabel, X, Y, Y, codes); });
+    ASSERT_TRUE(stopped) << blocked;
+    EXPECT_EQ(stopped->status, kExitRuntimeError) << blocked;
+    EXPECT_NE(console.err().find("Unit 11, file \"" + blocked + "\"\n"), std::string::npos) << console.err();
+  }
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ TEST(IncidentSpectrum, EveryFunctionType) {
       {"type 0 is flat", 0, 5.0f, coefficients({{1, 7.0f}}), 1.0f},
       {"exponential", 1, 2.0f, coefficients({{1, 2.0f}, {2, 3.0f}, {3, 0.5f}}), 2.0f + 3.0f * std::exp(-1.0f)},
       {"guard gives 20, not e^10", 1, 1.0f, coefficients({{1, 2.0f}, {2, 3.0f}, {3, -10.0f}}), 62.0f},
+      {"guard gives 20 from 3 on", 1, 1.0f, coefficients({{2, 1.0f}, {3, -3.0f}}), 20.0f},
       {"type taken mod 10", 11, 1.0f, coefficients({{1, 2.0f}, {2, 3.0f}, {3, -10.0f}}), 62.0f},
       {"series term of x squared", 1, 2.0f, coefficients({{1, 1.0f}, {4, 2.0f}, {5, 0.25f}}),
        1.0f + 2.0f * std::exp(-1.0f)},

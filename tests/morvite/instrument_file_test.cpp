@@ -51,22 +51,22 @@ TEST_F(InstrumentFile, HeaderRecordsAndTheirAbsence) {
 
 TEST_F(InstrumentFile, TimeOfFlightBankWithSpectrumAndImpliedDecimals) {
   open({
-      "INS  3 ICONS    5000.0      -1.5       3.0",
-      "INS  3BNKPAR    1500.0     150.0",
-      "INS  3BNKNAM North bank   ignored",
-      "INS  3I ITYP    1       500     20000",
-      "INS  3ICOFF1        1500000     2.5E+00        -3.0            0.0",
-      "INS  3ICOFF2            1.0         2.0         3.0         4.0",
-      "INS  3ICOFF3            5.0         6.0         7.0         8.0",
+      "INS 12 ICONS    5000.0      -1.5       3.0",
+      "INS 12BNKPAR    1500.0     150.0",
+      "INS 12BNKNAM North bank   ignored",
+      "INS 12I ITYP    1       500     20000",
+      "INS 12ICOFF1        1500000     2.5E+00        -3.0            0.0",
+      "INS 12ICOFF2            1.0         2.0         3.0         4.0",
+      "INS 12ICOFF3            5.0         6.0         7.0         8.0",
   });
   test::ConsoleCapture console;
   InstrumentConstants c;
   c.WAVE1 = 9.0f;  // not a time-of-flight constant: kept
   std::array<std::string, 3> TITLE{padded("Raw title"), blank66(), blank66()};
-  readBankInstrument(kUnit, "PNT ", 3, 7, c, TITLE);
-  EXPECT_EQ(console.out(), " Bank  3 DIFC =    5000.00 2-theta =    150.000\n");
+  readBankInstrument(kUnit, "PNT ", 12, 7, c, TITLE);
+  EXPECT_EQ(console.out(), " Bank 12 DIFC =    5000.00 2-theta =    150.000\n");
   EXPECT_EQ(TITLE[0], padded("Raw title" + std::string(43, ' ') + "North bank  "));
-  EXPECT_EQ(TITLE[1], padded(" Bank no. =  3 Two-theta =   150.00"));
+  EXPECT_EQ(TITLE[1], padded(" Bank no. = 12 Two-theta =   150.00"));
   EXPECT_FLOAT_EQ(c.DIFC, 5.0f);
   EXPECT_FLOAT_EQ(c.DIFA, -0.0015f);
   EXPECT_FLOAT_EQ(c.ZERO, 0.003f);

@@ -133,6 +133,36 @@ TEST(MorviteProgram, BankDialogueListsRetriesAndDropsTheBankOnZero) {
   EXPECT_EQ(dir.read("EMPTY.TXT"), "       TOF,ms       YO,counts       YI,counts        CHWDT,ns   \n");
 }
 
+TEST(MorviteProgram, BankQuestionAfterAListOrAFailureTakesAFreshLine) {
+  TempDir dir;
+  writeTimeOfFlight(dir);
+  // The 1 typed after -1, and after the missing bank 3, is dropped: bank 2 is read each time.
+  const ProgramResult r = run(dir, "TOF.RAW\n\n\n-1 1\n2\nB\n3 1\n2\nX\n");
+  EXPECT_EQ(r.err, kDone) << r.out;
+  const std::string raw = " The raw data file is : TOF.RAW" + std::string(59, ' ') + "\n";
+  const std::string ask = " Enter bank number desired (<0 for list) >";
+  const std::string bank2 = " Reading histogram - please wait\n Bank  2 DIFC =    2500.00 2-theta =     90.000\n";
+  EXPECT_NE(r.out.find(" No instrument data available for bank  3\n Bank  4 DIFC =    1000.00 2-theta =     30.000\n" +
+                       raw + ask + bank2 + kPrompt + raw + ask +
+                       " Reading histogram - please wait\n bank not found - try again\n" + raw + ask + bank2 + kPrompt),
+            std::string::npos)
+      << r.out;
+}
+
+TEST(MorviteProgram, UnknownScanLetterTakesTheBankNumberAsItsSet) {
+  TempDir dir;
+  writeTimeOfFlight(dir);
+  dir.write("TOF.PRM", expFileBytes({recordText("INS   HTYPE ", "  PNX"), recordText("INS   BANK  ", "    2"),
+                                     recordText("INS  2 ICONS", "    1.0")}));
+  const ProgramResult r = run(dir, "TOF.RAW\n\n\n2\nO\nX.TXT\nX\n");
+  EXPECT_EQ(r.err, kDone) << r.out;
+  // No set question and no constants line; the bank word stays "bank"; no table for such a type.
+  EXPECT_NE(r.out.find(" Enter bank number desired (<0 for list) > Reading histogram - please wait\n" + kPrompt),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(dir.read("X.TXT"), "");
+}
+
 TEST(MorviteProgram, ScanNeedsAnInstrumentSetWithConstants) {
   TempDir dir;
   writeXrayScan(dir);

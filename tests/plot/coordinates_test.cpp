@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "plot/coordinates.h"
+#include "plot/plot_device.h"
 #include "plot/plot_fixture.h"
 
 namespace varn {

@@ -1,7 +1,9 @@
 // GRFOPT: the screen and hardcopy option dialogue, asked once per run.
 #include <gtest/gtest.h>
 
+#include "input/dialogue.h"
 #include "plot/graphics_options.h"
+#include "plot/plot_device.h"
 #include "plot/plot_fixture.h"
 #include "support/console_capture.h"
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "plot/pen.h"
+#include "plot/plot_device.h"
 #include "plot/plot_fixture.h"
 
 namespace varn {

@@ -3,15 +3,17 @@
 
 #include <filesystem>
 
+#include "input/dialogue.h"
 #include "plot/coordinates.h"
 #include "plot/graphics_options.h"
-#include "support/hardcopy_readers.h"
+#include "plot/plot_device.h"
 #include "plot/plot_finish.h"
 #include "plot/plot_fixture.h"
 #include "plot/plot_windows.h"
 #include "plot/primitives.h"
 #include "plot/scratch_file.h"
 #include "support/console_capture.h"
+#include "support/hardcopy_readers.h"
 #include "util/program_stop.h"
 
 namespace varn {

@@ -1,4 +1,4 @@
-// A fresh plot layer for each test, working in a temporary directory.
+// A fresh run for each plot test, working in a temporary directory.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,25 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "input/dialogue.h"
-#include "plot/plot_device.h"
 #include "plot/recording_screen.h"
 #include "plot/screen_device.h"
+#include "support/fresh_run_test.h"
 #include "support/temp_dir.h"
 
 namespace varn::test {
 
-class PlotTest : public ::testing::Test {
+class PlotTest : public FreshRunTest {
  protected:
-  PlotTest() : cwd_(dir.path()) {
-    resetPlotLayer();
-    resetDialogue();
-  }
-  ~PlotTest() override {
-    screenDevice().install(nullptr);
-    resetPlotLayer();
-    resetDialogue();
-  }
+  PlotTest() : cwd_(dir.path()) {}
+  ~PlotTest() override { screenDevice().install(nullptr); }
 
   // Screen calls go to `calls` from here on.
   RecordingScreen& useRecordingScreen() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "plot/plot_device.h"
 #include "plot/plot_fixture.h"
 #include "plot/plot_windows.h"
 #include "support/console_capture.h"

@@ -10,6 +10,7 @@
 #include "input/dialogue.h"
 #include "plot/graphics_options.h"
 #include "plot/pen.h"
+#include "plot/plot_device.h"
 #include "plot/plot_fixture.h"
 #include "plot/plot_range.h"
 #include "plot/plot_windows.h"
@@ -39,9 +40,6 @@ struct Curve {
 
 class ProfilePlotTest : public test::PlotTest {
  protected:
-  ProfilePlotTest() { resetProfilePlotState(); }
-  ~ProfilePlotTest() override { resetProfilePlotState(); }
-
   // Runs the option dialogue (screen Z, the hardcopy form) and one call of PRFPLT with the answers
   // given; returns what the dialogue wrote after the option questions.
   std::string plot(const std::string& form, const std::string& answers, const Curve& c, int32_t iopt,

@@ -107,6 +107,9 @@ TEST(Dbwsconv, RefusesWhatTheRawFileCannotCarry) {
       {"Low count\n" + dataLine({1, 2, -100000, 4, 5, 6, 7, 8}) + "\n",
        " *** Line 2 of the DBWS file: the count -100000 is outside -99999 to 999999 ***\n"},
       {thousandAndOne, " *** Line 1002 of the DBWS file: more than 1000 data lines ***\n"},
+      // The fields read of the line that ends the data go into the last record: checked alike.
+      {"Partial line\n" + dataLine({1, 2, 3, 4, 5, 6, 7, 8}) + "\n" + dataLine({4, 12345678}) + "     abc\n",
+       " *** Line 3 of the DBWS file: the count 12345678 is outside -99999 to 999999 ***\n"},
   };
   for (const auto& c : cases) {
     test::TempDir dir;
@@ -117,6 +120,18 @@ TEST(Dbwsconv, RefusesWhatTheRawFileCannotCarry) {
     EXPECT_EQ(r.out, kPrompts + c.message + " *** No raw data file written ***\n");
     EXPECT_EQ(dir.read("OLD.RAW"), "kept\n");
   }
+}
+
+TEST(Dbwsconv, FiveLinesMakeFourRecordsAndATrailerPastThemIsNotWritten) {
+  test::TempDir dir;
+  std::string input = "Five lines\n";
+  for (int line = 0; line < 5; ++line) input += dataLine({1, 2, 3, 4, 5, 6, 7, 8}) + "\n";
+  dir.write("IN.DAT", input + dataLine({12345678}) + " trailer\n");
+  const auto r = test::runProgram("dbwsconv", {}, "IN.DAT OUT.RAW\n", dir.path().string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  const std::string out = dir.read("OUT.RAW");
+  EXPECT_EQ(out.substr(81, 24), "BANK 1    40    4 CONST\n");
+  EXPECT_EQ(out.size(), 81u + 24u + 4u * 81u);
 }
 
 TEST(Dbwsconv, ThousandLinesAreTheLimitNotAnError) {

@@ -44,8 +44,10 @@ ProfileValue<Real, 4> AXDPRF(Real offset, Real tth, Real sl, Real hl, Real sig, 
   const Real t = tth * Real(0.01);
   const Real sinT = sind(t);
   const Real cosT = cosd(t);
+  const auto shape = pseudoVoigtShape(sig, gam);
+  if (!shape) return {};
   if (sl == 0 && hl == 0) {
-    const ProfileValue<Real, 2> p = PSVPRF(offset, sig, gam);
+    const ProfileValue<Real, 2> p = pseudoVoigtAt(offset, *shape);
     const Real tilt = tth - offset >= 0 ? Real(0.002) : Real(-0.002);
     return {p.value, {-p.deriv[0], tilt, tilt, p.deriv[1], p.deriv[2]}};
   }
@@ -65,8 +67,6 @@ ProfileValue<Real, 4> AXDPRF(Real offset, Real tth, Real sl, Real hl, Real sig, 
   }
   // Derivative of the minimum angle by sl + hl, in radians.
   const Real phi0BySum = (b > 0 && reachable) ? -sum * cosT / std::sqrt(b) : Real(0);
-  const auto shape = pseudoVoigtShape(sig, gam);
-  if (!shape) return {};
   const int32_t points = axialDivergencePoints(std::fabs(t - phi0), gam);
   const HalfRule<Real> rule = axialHalfRule<Real>(points);
 

@@ -6,6 +6,7 @@
 #include "input/dialogue.h"
 #include "util/fixed_text.h"
 #include "util/program_stop.h"
+#include "util/run_state.h"
 #include "util/units.h"
 
 namespace varn::morvite {
@@ -61,6 +62,10 @@ std::string fileNameOf(std::string_view name) {
 }  // namespace
 
 void resetRawFileDefault() { assignFixed(defaultName(), ""); }
+
+namespace {
+[[maybe_unused]] const bool registered = registerRunState("raw file name", resetRawFileDefault);
+}  // namespace
 
 void OPNRAW(RawDataFile& file, std::string& name, int32_t& istat) {
   if (name.size() != kNameLength) name = fixedText(name, kNameLength);

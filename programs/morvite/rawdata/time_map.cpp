@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "util/run_state.h"
+
 namespace varn::morvite {
 
 TimeMap& timeMap() {
@@ -11,6 +13,10 @@ TimeMap& timeMap() {
 }
 
 void resetTimeMap() { timeMap() = TimeMap{}; }
+
+namespace {
+[[maybe_unused]] const bool registered = registerRunState("time map", resetTimeMap);
+}  // namespace
 
 float ticksPerUnit(const TimeMap& map) { return 1000.0f / map.clockWidth; }
 

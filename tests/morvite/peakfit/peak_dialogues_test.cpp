@@ -10,6 +10,7 @@
 #include "peakfit/peak_dialogues.h"
 #include "peakfit/peak_slots.h"
 #include "support/console_capture.h"
+#include "support/fresh_run_test.h"
 #include "util/program_stop.h"
 
 namespace varn::morvite {
@@ -17,12 +18,8 @@ namespace {
 
 using Dialogue = void (*)(char, int32_t&, int32_t&, PeakValues&, PeakFlags&);
 
-// A fresh dialogue line for every test: the type-ahead line is process-wide.
-class PeakDialogues : public testing::Test {
- protected:
-  void SetUp() override { resetDialogue(); }
-  void TearDown() override { resetDialogue(); }
-};
+// A fresh run for every test: the type-ahead line is process-wide.
+using PeakDialogues = test::FreshRunTest;
 
 PeakFlags flags(const char (&text)[11]) {
   PeakFlags f{};

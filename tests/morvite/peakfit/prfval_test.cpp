@@ -112,6 +112,7 @@ TEST(Prfval, MeaninglessParametersGiveTheZeroProfile) {
       {"asymmetric Gaussian variance 0", "PXC ", 1, {30, 1, 8, 0}},
       {"asymmetric pseudo-Voigt width 0", "PNC ", 2, {30, 1, 8, 4, -4.70964f}},
       {"axial divergence variance 0", "PXC ", 3, {30, 1, 0.02f, 0.015f, 0, 4}},
+      {"axial divergence without heights, variance 0", "PXC ", 4, {30, 1, 0, 0, 0, 4}},
       {"exponential Gaussian rise 0", "PNT ", 1, {10, 1, 0, 0.05f, 25}},
       {"exponential Gaussian decay below 0", "PNT ", 1, {10, 1, 0.2f, -0.05f, 25}},
       {"exponential Gaussian variance 0", "PNT ", 1, {10, 1, 0.2f, 0.05f, 0}},

@@ -68,19 +68,7 @@ std::vector<std::string> altRecords(const std::vector<AltPoint>& points) {
   return recordsOfFields(fields, 4);
 }
 
-RawDataTest::RawDataTest() : cwd_(dir_.path()), console_(std::make_unique<ConsoleCapture>()) { freshRun(); }
-
-RawDataTest::~RawDataTest() {
-  console_.reset();
-  freshRun();
-}
-
-void RawDataTest::freshRun() {
-  units().closeAll();
-  resetDialogue();
-  morvite::resetTimeMap();
-  morvite::resetRawFileDefault();
-}
+RawDataTest::RawDataTest() : cwd_(dir_.path()), console_(std::make_unique<ConsoleCapture>()) {}
 
 void RawDataTest::resetConsole(const std::string& input) {
   console_.reset();

@@ -10,6 +10,7 @@
 
 #include "rawdata/raw_data_file.h"
 #include "support/console_capture.h"
+#include "support/fresh_run_test.h"
 #include "support/temp_dir.h"
 
 namespace varn::test {
@@ -31,12 +32,10 @@ struct AltPoint {
 };
 std::vector<std::string> altRecords(const std::vector<AltPoint>& points);
 
-class RawDataTest : public ::testing::Test {
+class RawDataTest : public FreshRunTest {
  protected:
   RawDataTest();
-  ~RawDataTest() override;
 
-  static void freshRun();
   // Writes the records as name in the test's folder and opens them as the raw data file.
   morvite::RawDataFile open(const std::vector<std::string>& records, RawForm form = RawForm::CrLf,
                             const std::string& name = "RAW.GSA");

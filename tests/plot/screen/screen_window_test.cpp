@@ -20,6 +20,7 @@
 #include "support/screen_pixels.h"
 #include "support/screen_test.h"
 #include "support/temp_dir.h"
+#include "util/run_state.h"
 
 namespace varn {
 namespace {
@@ -37,8 +38,7 @@ class ScreenWindowTest : public test::ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     if (!screenReady()) return;
-    resetPlotLayer();
-    resetDialogue();
+    resetRunState();
     screenDevice().install(makeGizaScreen(kProgram, &log));
   }
 
@@ -52,7 +52,7 @@ class ScreenWindowTest : public test::ScreenTest {
       }
     }
     screenDevice().install(nullptr);
-    resetPlotLayer();
+    resetRunState();
   }
 
   void screenOption(const char* scrdev, int32_t ontop) {

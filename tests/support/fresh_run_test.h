@@ -1,0 +1,19 @@
+// The base of every test fixture that runs library or program code in process: each test starts as
+// a fresh run would and leaves no run state behind for the next one.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "util/run_state.h"
+
+namespace varn::test {
+
+class FreshRunTest : public ::testing::Test {
+ protected:
+  FreshRunTest() { resetRunState(); }
+  // Here rather than in the destructor: units are closed while the fixture's working directory and
+  // console streams still exist.
+  void TearDown() override { resetRunState(); }
+};
+
+}  // namespace varn::test
