@@ -20,6 +20,7 @@
 #include "keldran/profile_file.h"
 #include "keldran/text_export.h"
 #include "morvite/instrument_file.h"
+#include "morvite/peakfit/peak_refinement.h"
 #include "morvite/rawdata/raw_data_file.h"
 #include "morvite/rawdata/raw_file_open.h"
 #include "morvite/rawdata/time_map.h"
@@ -54,6 +55,20 @@ std::string consoleOf(const std::string& input, const std::function<void()>& bod
 }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// One cycle of a peak refinement of a flat pattern with a Gaussian of the given intensity: the cycle line
+// shows the Marquardt factor, raised when the chi-squared is worse than one left by an earlier cycle.
+std::string refineOneCycle(float intensity) {
+  std::vector<float> x(20), y(20, 10), w(20, 0.1f), yc(20);
+  for (std::size_t i = 0; i < x.size(); ++i) x[i] = 19.5f + 0.05f * static_cast<float>(i);
+  std::array<float, morvite::kBackgroundTerms> bkgcof{}, bkgesd{};
+  std::vector<morvite::PeakValues> peak = {{20, intensity, 0.01f}}, pesd(1);
+  const std::vector<morvite::PeakFlags> flags = {{'N', 'Y', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N'}};
+  int32_t ierr = 0;
+  return consoleOf("1\n", [&] {
+    morvite::PKREFN("PXE ", 0, 0, 0, 0, 20, x, y, w, yc, 1, bkgcof, bkgesd, 'Y', 1, 1, peak, flags, pesd, ierr);
+  });
+}
 
 void openFile(int32_t unit, const std::string& name, int32_t recordLength) {
   ASSERT_EQ(units().open(unit, {name, FileStatus::Old, FileAction::Read, FileAccess::Direct, recordLength}), 0) << name;
@@ -205,6 +220,9 @@ std::vector<Piece> pieces() {
                           "Default instrument file name:");
        }},
       {"time map", [] { morvite::timeMap().entryCount = 2; }, [] { return morvite::timeMap().entryCount == 0; }},
+      // A refinement leaves its chi-squared behind: a worse fit after it raises the factor.
+      {"peak refinement damping", [] { refineOneCycle(0); },
+       [] { return contains(refineOneCycle(50), "MARQ=    1.010"); }},
   };
 }
 

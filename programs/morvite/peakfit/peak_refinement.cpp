@@ -11,6 +11,7 @@
 #include "peakfit/normal_equations.h"
 #include "peakfit/peak_model.h"
 #include "util/field_format.h"
+#include "util/run_state.h"
 #include "util/units.h"
 
 namespace varn::morvite {
@@ -164,6 +165,10 @@ void applyShifts(const PeakModel& model, float chisq, Work& work, bool bkgRefine
 
 void resetPeakRefinement() { damping() = Damping{}; }
 
+namespace {
+[[maybe_unused]] const bool registered = registerRunState("peak refinement damping", resetPeakRefinement);
+}  // namespace
+
 void PKREFN(std::string_view htype, float wave1, float wave2, float ratio, float zero, int32_t nfpts,
             std::span<const float> xf, std::span<const float> yf, std::span<const float> wf, std::span<float> yc,
             int32_t nbkg, std::span<float, kBackgroundTerms> bkgcof, std::span<float, kBackgroundTerms> bkgesd,
@@ -196,9 +201,12 @@ void PKREFN(std::string_view htype, float wave1, float wave2, float ratio, float
     }
     Work work(nvar);
     CycleSums sums;
+    // A model that is not finite is not left behind for the plot: yc keeps the last finite one.
+    const std::vector<float> lastModel(pts.yc.begin(), pts.yc.end());
     const bool finite = buildCycle(model, pts, work, sums);
     const auto chisq = static_cast<float>(sums.weightedDiff / static_cast<double>(points - nvar));
     if (!finite || !std::isfinite(chisq)) {
+      std::copy(lastModel.begin(), lastModel.end(), pts.yc.begin());
       say(fmt::write("(' Cycle',I4,': the calculated profile or the normal equations are not finite')", {icyc}));
       say(kProblems);
       ierr = 1;

@@ -26,7 +26,7 @@ void PKREFN(std::string_view htype, float wave1, float wave2, float ratio, float
             std::span<PeakValues> pesd, int32_t& ierr);
 
 // The Marquardt factor and the previous chi-squared carry over from one refinement to the next for the
-// whole run; this puts them back to their start-of-run values (10 and 1e30).
+// whole run; this puts them back to their start-of-run values (10 and 1e30). Registered as run state.
 void resetPeakRefinement();
 
 }  // namespace varn::morvite

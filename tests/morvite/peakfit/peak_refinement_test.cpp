@@ -2,15 +2,16 @@
 // the persistence of the damping between refinements and the paths that refuse to shift anything.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "input/dialogue.h"
 #include "peakfit/peak_model.h"
 #include "peakfit/peak_refinement.h"
 #include "support/console_capture.h"
+#include "support/fresh_run_test.h"
 
 namespace varn::morvite {
 namespace {
@@ -69,17 +70,7 @@ std::vector<float> range(float first, float step, std::size_t count) {
   return x;
 }
 
-class PeakRefinement : public testing::Test {
- protected:
-  void SetUp() override {
-    resetDialogue();
-    resetPeakRefinement();
-  }
-  void TearDown() override {
-    resetDialogue();
-    resetPeakRefinement();
-  }
-};
+using PeakRefinement = test::FreshRunTest;
 
 void expectWithinEsds(const Fit& fit, const std::vector<PeakValues>& truth, const std::vector<std::size_t>& slots) {
   for (std::size_t p = 0; p < truth.size(); ++p) {
@@ -207,10 +198,12 @@ TEST_F(PeakRefinement, ProblemsChangeNothing) {
     c.spoil(fit);
     const auto peaks = fit.peak;
     const auto background = fit.bkgcof;
+    fit.yc.assign(fit.x.size(), 5);
     const std::string out = fit.refine("3\n");
     EXPECT_EQ(out, " Enter number of refinement cycles >" + c.lines);
     EXPECT_EQ(fit.ierr, 1);
     EXPECT_EQ(fit.bkgcof, background);
+    EXPECT_TRUE(std::all_of(fit.yc.begin(), fit.yc.end(), [](float v) { return std::isfinite(v); }));
     for (std::size_t p = 0; p < peaks.size(); ++p) {
       for (std::size_t s = 0; s < kPeakSlots; ++s) {
         if (!std::isnan(peaks[p][s])) {
