@@ -47,8 +47,14 @@ void ProfilePlotPostScript(benchmark::State& state) {
     varn::resetPlotLayer();
     varn::resetDialogue();
     varn::GRFOPT("BENCH");
-    varn::PRFPLT(kPoints, p.x, p.y, p.x.front(), p.x.back(), -kPoints, p.x, p.y2, varn::kPlusMarkers, title, "X",
-                 "Y", 0, {}, 1);
+    varn::PRFPLT({.count = kPoints, .x = p.x, .y = p.y, .secondCount = -kPoints, .x2 = p.x, .y2 = p.y2},
+                 {.xmin = p.x.front(),
+                  .xmax = p.x.back(),
+                  .optionBits = varn::kPlusMarkers,
+                  .titles = title,
+                  .xLabel = "X",
+                  .yLabel = "Y",
+                  .highResolution = true});
     varn::PLTCLS();
     varn::units().closeAll();
   }
@@ -64,9 +70,17 @@ void PreparationWithChebyshevBackground(benchmark::State& state) {
   const std::vector<float> ones(kPoints, 1.0f);
   std::vector<float> xplt(kPoints), yo(kPoints), yc(kPoints);
   for (auto _ : state) {
-    float xmin = 0.0f, xmax = 1.0f;
-    varn::PLTPRP("PXC ", 1, 1, 0, 1, 1, 1, 36, coefficients, xmin, xmax, 1.0f, 0.0f, 0.0f, 1.54f, 5.0f, 95.0f,
-                 kPoints, p.x, xplt, p.y, p.y2, ones, ones, 0, {}, {}, yo, yc);
+    varn::PreparedProfile prepared{.x = xplt, .observed = yo, .calculated = yc};
+    varn::PLTPRP({.type = "PXC ",
+                  .constants = {1.0f, 0.0f, 0.0f, 1.54f},
+                  .count = kPoints,
+                  .position = p.x,
+                  .observed = p.y,
+                  .calculated = p.y2,
+                  .factor = ones,
+                  .normalisation = ones},
+                 {.function = 1, .termCount = 36, .coefficients = coefficients, .cosineScale = 1.0f, .tmin = 5.0f, .tmax = 95.0f},
+                 {}, {.calculated = true, .dSpacing = true, .subtractBackground = true, .normalised = true}, prepared);
     benchmark::DoNotOptimize(yo.data());
   }
 }

@@ -185,24 +185,24 @@ int32_t highestPhase(int32_t IREFL) {
   return 0;
 }
 
-void PRFPLT(int32_t NPTS, std::span<const float> X, std::span<const float> Y, float XMIN, float XMAX, int32_t N2,
-            std::span<const float> X2, std::span<const float> Y2, int32_t IOPT,
-            const std::array<std::string, 3>& TITLE, const std::string& XLABEL, const std::string& YLABEL,
-            int32_t IREFL, std::span<const int32_t> ICODE, int32_t IRES) {
-  const std::size_t n1 = std::min({static_cast<std::size_t>(std::max(NPTS, 0)), X.size(), Y.size()});
+void PRFPLT(const ProfileCurves& curves, const ProfilePlotOptions& options) {
+  const std::size_t n1 =
+      std::min({static_cast<std::size_t>(std::max(curves.count, 0)), curves.x.size(), curves.y.size()});
   if (n1 < 1) return;
 
+  const int32_t IOPT = options.optionBits;
   Profile p;
-  p.x = X.first(n1);
-  p.y = Y.first(n1);
-  p.n2 = N2;
+  p.x = curves.x.first(n1);
+  p.y = curves.y.first(n1);
+  p.n2 = curves.secondCount;
   p.iopt = IOPT;
-  p.irefl = IREFL;
-  p.icode = ICODE;
-  p.nmax = IRES != 0 ? kHighResolutionPoints : kLowResolutionPoints;
+  p.irefl = options.reflectionRows;
+  p.icode = curves.codes;
+  p.nmax = options.highResolution ? kHighResolutionPoints : kLowResolutionPoints;
   p.errorBars = (IOPT & (kHorizontalErrorBars | kVerticalErrorBars)) != 0;
   p.descending = p.x[n1 - 1] < p.x[0];
-  const auto magnitude2 = static_cast<std::size_t>(std::abs(static_cast<int64_t>(N2)));
+  const auto magnitude2 = static_cast<std::size_t>(std::abs(static_cast<int64_t>(curves.secondCount)));
+  const std::span<const float> X2 = curves.x2, Y2 = curves.y2;
   if (p.errorBars) {
     p.x2 = X2.first(std::min(magnitude2, X2.size()));
     p.y2 = Y2.first(std::min(magnitude2, Y2.size()));
@@ -214,6 +214,7 @@ void PRFPLT(int32_t NPTS, std::span<const float> X, std::span<const float> Y, fl
   }
 
   ProfilePlotState& state = profilePlotState();
+  const float XMIN = options.xmin, XMAX = options.xmax;
   float XL = XMIN, XU = XMAX;
   char mode = 'A';
   if ((IOPT & kAskRangeFirst) != 0) {
@@ -230,7 +231,7 @@ void PRFPLT(int32_t NPTS, std::span<const float> X, std::span<const float> Y, fl
       XL = p.x[n1 - 1];
       XU = p.x[0];
     }
-    drawPlot(p, mode, XL, XU, TITLE, XLABEL, YLABEL);
+    drawPlot(p, mode, XL, XU, options.titles, options.xLabel, options.yLabel);
     PLTRNG(XMIN, XMAX, mode, XL, XU, state.current.YL, state.current.YU, state.YSL, state.YSU);
     // Only the empty answer ends the plot: a kept or default range may be a single X (one point, or
     // a caller's default range of zero width) and is drawn again as asked.

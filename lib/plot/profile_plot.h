@@ -19,14 +19,29 @@ inline constexpr int32_t kCursorReadout = 8;
 inline constexpr int32_t kHorizontalErrorBars = 16;
 inline constexpr int32_t kVerticalErrorBars = 32;
 
-// Plots NPTS points of X, Y over XMIN..XMAX (the data range when XMIN >= XMAX), and the second curve
-// X2, Y2 of |N2| points (with the difference Y - Y2 when N2 < 0), or error bars from X2 and Y2.
-// IREFL selects the tick rows of phases 1-9 (bit values 4 to 1024) marked in ICODE. IRES raises the
-// points drawn per curve from 5000 to 90000. Returns when the user asks for no further plot.
-void PRFPLT(int32_t NPTS, std::span<const float> X, std::span<const float> Y, float XMIN, float XMAX, int32_t N2,
-            std::span<const float> X2, std::span<const float> Y2, int32_t IOPT,
-            const std::array<std::string, 3>& TITLE, const std::string& XLABEL, const std::string& YLABEL,
-            int32_t IREFL, std::span<const int32_t> ICODE, int32_t IRES);
+// What the profile plot draws: a first curve, and a second curve or the first curve's error bars.
+struct ProfileCurves {
+  int32_t count = 0;  // points of the first curve
+  std::span<const float> x{}, y{};
+  // Points of the second curve; negative also draws the difference y - y2.
+  int32_t secondCount = 0;
+  std::span<const float> x2{}, y2{};  // the second curve, or the error bars of the first
+  std::span<const int32_t> codes{};  // each first-curve point's code: the reflection rows it is marked in
+};
+
+// How the profile plot is drawn.
+struct ProfilePlotOptions {
+  float xmin = 0.0f, xmax = 0.0f;  // the X range; the data range when xmin >= xmax
+  int32_t optionBits = 0;          // kFirstCurveAsLine, kAskRangeFirst, ...
+  std::array<std::string, 3> titles{};
+  std::string xLabel{}, yLabel{};
+  int32_t reflectionRows = 0;   // the tick rows of phases 1-9 to draw (bit values 4 to 1024)
+  bool highResolution = false;  // up to 90000 points per curve instead of 5000
+};
+
+// Plots the curves over the X range and runs the range dialogue that redraws them; returns when the
+// user asks for no further plot.
+void PRFPLT(const ProfileCurves& curves, const ProfilePlotOptions& options);
 
 // The highest phase whose tick row IREFL asks for, 0 when none.
 int32_t highestPhase(int32_t IREFL);

@@ -17,11 +17,31 @@ namespace {
 void preparePlotArrays(KeldranSession& s) {
   HistogramData& h = s.HSTDAT;
   const PlotOptions& o = s.PLTOPT;
-  // The background function takes its cosine-series scale from XMAX before it becomes the range.
-  s.XMAX = h.BKGSCL;
-  PLTPRP(h.loadedType, 1, o.IDSP, o.IDIV, o.IBKG, o.IWTD, h.IBTYP, h.NBTRM, h.BCOEF, s.XMIN, s.XMAX, h.DIFC,
-         h.DIFA, h.ZERO, h.WAVE, h.TMIN, h.TMAX, h.NPNT, h.XRAW, h.XPLT, h.YOBS, h.YCALC, h.FACT, h.WT,
-         o.NSCL, o.SCLPOS, o.SCLMUL, h.YOPLT, h.YCPLT);
+  // Without points the range stays as it was, its upper end the background's cosine-series scale.
+  PreparedProfile prepared{.x = h.XPLT, .observed = h.YOPLT, .calculated = h.YCPLT, .xmin = s.XMIN, .xmax = h.BKGSCL};
+  PLTPRP({.type = h.loadedType,
+          .constants = {h.DIFC, h.DIFA, h.ZERO, h.WAVE},
+          .count = h.NPNT,
+          .position = h.XRAW,
+          .observed = h.YOBS,
+          .calculated = h.YCALC,
+          .factor = h.FACT,
+          .normalisation = h.WT},
+         {.function = h.IBTYP,
+          .termCount = h.NBTRM,
+          .coefficients = h.BCOEF,
+          .cosineScale = h.BKGSCL,
+          .tmin = h.TMIN,
+          .tmax = h.TMAX},
+         {.count = o.NSCL, .positions = o.SCLPOS, .multipliers = o.SCLMUL},
+         {.calculated = true,
+          .dSpacing = o.IDSP != 0,
+          .withoutFactor = o.IDIV != 0,
+          .subtractBackground = o.IBKG != 0,
+          .normalised = o.IWTD != 0},
+         prepared);
+  s.XMIN = prepared.xmin;
+  s.XMAX = prepared.xmax;
 }
 
 }  // namespace
@@ -44,8 +64,15 @@ void plotHistogram(KeldranSession& s, bool exportOnly) {
   if (exportOnly) {
     ASCOUT(h.NPNT, s.PTITLE, s.PXLAB, s.PYLAB, h.XPLT, h.YOPLT, h.YCPLT, h.ICODE);
   } else {
-    PRFPLT(h.NPNT, h.XPLT, h.YOPLT, s.XMIN, s.XMAX, N2, h.XPLT, h.YCPLT, o.IOPT, s.PTITLE, s.PXLAB, s.PYLAB, IREFL,
-           h.ICODE, o.IRES);
+    PRFPLT({.count = h.NPNT, .x = h.XPLT, .y = h.YOPLT, .secondCount = N2, .x2 = h.XPLT, .y2 = h.YCPLT, .codes = h.ICODE},
+           {.xmin = s.XMIN,
+            .xmax = s.XMAX,
+            .optionBits = o.IOPT,
+            .titles = s.PTITLE,
+            .xLabel = s.PXLAB,
+            .yLabel = s.PYLAB,
+            .reflectionRows = IREFL,
+            .highResolution = o.IRES != 0});
   }
   s.PTITLE[2].assign(66, ' ');
   // An export, like a plot without calculated intensities, leaves "N" for a later "," to repeat.

@@ -41,11 +41,13 @@ void fromResiduals(KeldranSession& s, WorkArray<float>& QB, float& RMIN, float& 
   if (!RDFDLQ(h, QLO, QHI, h.XPLT, h.YOPLT, QB, YB)) return;
   s.PTITLE[1].replace(40, 26, " Residual intensities     ");
   labels.y = fixedText("Q*M(Q)*(Yo-Yc)(Q)", 20);
-  PRFPLT(h.NPNT, h.XPLT, h.YOPLT, QLO, QHI, NRDF, QB, YB, IOPT, s.PTITLE, labels.x, labels.y, 0, {}, 0);
+  PRFPLT({.count = h.NPNT, .x = h.XPLT, .y = h.YOPLT, .secondCount = NRDF, .x2 = QB, .y2 = YB},
+         {.xmin = QLO, .xmax = QHI, .optionBits = IOPT, .titles = s.PTITLE, .xLabel = labels.x, .yLabel = labels.y});
   RDFCAL(RMIN, RMAX, QB, YB);
   labelRadii(s, labels);
   const int32_t lineOption = (IOPT & kCursorReadout) != 0 ? kFirstCurveAsLine | kCursorReadout : kFirstCurveAsLine;
-  PRFPLT(NRDF, QB, YB, RMIN, RMAX, 0, {}, {}, lineOption, s.PTITLE, labels.x, labels.y, 0, {}, 0);
+  PRFPLT({.count = NRDF, .x = QB, .y = YB},
+         {.xmin = RMIN, .xmax = RMAX, .optionBits = lineOption, .titles = s.PTITLE, .xLabel = labels.x, .yLabel = labels.y});
 }
 
 void fromPatterns(KeldranSession& s, WorkArray<float>& QB, float& RMIN, float& RMAX, RadialLabels& labels) {
@@ -72,10 +74,12 @@ void fromPatterns(KeldranSession& s, WorkArray<float>& QB, float& RMIN, float& R
   s.PTITLE[1].replace(40, 26, " Modified intensities     ");
   labels.y = fixedText("Q*M(Q)*Y(Q)", 20);
   const int32_t N2 = o.IDIFF == 1 ? -h.NPNT : h.NPNT;
-  PRFPLT(h.NPNT, h.XPLT, h.YOPLT, QLO, QHI, N2, h.XPLT, h.YCPLT, o.IOPT, s.PTITLE, labels.x, labels.y, 0, {}, 0);
+  PRFPLT({.count = h.NPNT, .x = h.XPLT, .y = h.YOPLT, .secondCount = N2, .x2 = h.XPLT, .y2 = h.YCPLT},
+         {.xmin = QLO, .xmax = QHI, .optionBits = o.IOPT, .titles = s.PTITLE, .xLabel = labels.x, .yLabel = labels.y});
   labelRadii(s, labels);
   const int32_t NB2 = o.IDIFF == 1 ? -NRDF : NRDF;
-  PRFPLT(NRDF, QB, YBO, RMIN, RMAX, NB2, QB, YBC, o.IOPT, s.PTITLE, labels.x, labels.y, 0, {}, 0);
+  PRFPLT({.count = NRDF, .x = QB, .y = YBO, .secondCount = NB2, .x2 = QB, .y2 = YBC},
+         {.xmin = RMIN, .xmax = RMAX, .optionBits = o.IOPT, .titles = s.PTITLE, .xLabel = labels.x, .yLabel = labels.y});
 }
 
 }  // namespace

@@ -49,11 +49,17 @@ void plotBank(MorviteSession& s) {
   }
   const PlotSettings& o = s.settings;
   Bank& b = s.bank;
-  float XMIN = 0.0f, XMAX = 0.0f;
-  const std::vector<float> unused;
-  PLTPRP(s.HTYPE, 0, o.IDSP, 1 - o.IINC, 0, 0, 0, 0, unused, XMIN, XMAX, s.constants.DIFC, s.constants.DIFA,
-         s.constants.ZERO, s.constants.WAVE1, 0.0f, 0.0f, b.NPTS, b.X, s.XPLT, b.Y, unused, s.RNORM, unused,
-         o.NSCL, o.SCLPOS, o.SCLMUL, s.YPLT, {});
+  // RNORM, the per-point factor, divides by the incident spectrum; it is applied only when asked for.
+  PreparedProfile prepared{.x = s.XPLT, .observed = s.YPLT};
+  PLTPRP({.type = s.HTYPE,
+          .constants = {s.constants.DIFC, s.constants.DIFA, s.constants.ZERO, s.constants.WAVE1},
+          .count = b.NPTS,
+          .position = b.X,
+          .observed = b.Y,
+          .factor = s.RNORM},
+         {}, {.count = o.NSCL, .positions = o.SCLPOS, .multipliers = o.SCLMUL},
+         {.dSpacing = o.IDSP != 0, .withoutFactor = o.IINC != 1}, prepared);
+  const float XMIN = prepared.xmin, XMAX = prepared.xmax;
   setAxisLabels(s);
   s.TITLE[1].replace(40, 26, fixedText(" Observed Profile", 26));
   FREMEM(s.XC);
@@ -64,7 +70,13 @@ void plotBank(MorviteSession& s) {
   COMPRS(s.HTYPE, b.NPTS, s.YPLT, s.XPLT, NC, s.YC, s.XC);
   s.TITLE[2] = scalingCaption(o);
   if (NC > 0) {
-    PRFPLT(NC, s.XC, s.YC, XMIN, XMAX, 0, {}, {}, o.IOPT, s.TITLE, s.XLABEL, s.YLABEL, 0, {}, o.IRES);
+    PRFPLT({.count = NC, .x = s.XC, .y = s.YC}, {.xmin = XMIN,
+                                                 .xmax = XMAX,
+                                                 .optionBits = o.IOPT,
+                                                 .titles = s.TITLE,
+                                                 .xLabel = s.XLABEL,
+                                                 .yLabel = s.YLABEL,
+                                                 .highResolution = o.IRES != 0});
   }
   s.TITLE[2].assign(kCaptionLength, ' ');
 }

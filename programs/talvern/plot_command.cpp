@@ -22,8 +22,13 @@ void plotParameter(TalvernSession& session) {
   }
   const std::vector<int32_t> codes(nrun, 0);
   const std::span<const float> x(table.XRUN.data(), nrun);
-  PRFPLT(table.NRUN, x, values, x.front(), x.back(), table.NRUN, {}, sigmas, kOptions, session.CAPTION, session.XLABEL,
-         session.YLABEL, 0, codes, 0);
+  PRFPLT({.count = table.NRUN, .x = x, .y = values, .secondCount = table.NRUN, .y2 = sigmas, .codes = codes},
+         {.xmin = x.front(),
+          .xmax = x.back(),
+          .optionBits = kOptions,
+          .titles = session.CAPTION,
+          .xLabel = session.XLABEL,
+          .yLabel = session.YLABEL});
 }
 
 }  // namespace varn

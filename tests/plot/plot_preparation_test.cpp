@@ -36,11 +36,30 @@ Prepared prepare(Histogram s) {
   p.xplt.assign(n, -1.0f);
   p.yoplt.assign(n, -1.0f);
   p.ycplt.assign(n, -1.0f);
-  p.xmax = s.xmax;
-  PLTPRP(s.htype, s.icalc, s.idsp, s.nofac, s.ibkg, s.inorm, s.ibtyp, static_cast<int32_t>(s.bcoef.size()), s.bcoef,
-         p.xmin, p.xmax, s.difc, s.difa, s.zero, s.wave, s.tmin, s.tmax, static_cast<int32_t>(n), s.xraw, p.xplt,
-         s.yobs, s.ycalc, s.fact, s.rnorm, static_cast<int32_t>(s.sclpos.size()), s.sclpos, s.sclmul, p.yoplt,
-         p.ycplt);
+  PreparedProfile prepared{.x = p.xplt, .observed = p.yoplt, .calculated = p.ycplt, .xmax = s.xmax};
+  PLTPRP({.type = s.htype,
+          .constants = {s.difc, s.difa, s.zero, s.wave},
+          .count = static_cast<int32_t>(n),
+          .position = s.xraw,
+          .observed = s.yobs,
+          .calculated = s.ycalc,
+          .factor = s.fact,
+          .normalisation = s.rnorm},
+         {.function = s.ibtyp,
+          .termCount = static_cast<int32_t>(s.bcoef.size()),
+          .coefficients = s.bcoef,
+          .cosineScale = s.xmax,
+          .tmin = s.tmin,
+          .tmax = s.tmax},
+         {.count = static_cast<int32_t>(s.sclpos.size()), .positions = s.sclpos, .multipliers = s.sclmul},
+         {.calculated = s.icalc != 0,
+          .dSpacing = s.idsp != 0,
+          .withoutFactor = s.nofac != 0,
+          .subtractBackground = s.ibkg != 0,
+          .normalised = s.inorm != 0},
+         prepared);
+  p.xmin = prepared.xmin;
+  p.xmax = prepared.xmax;
   return p;
 }
 

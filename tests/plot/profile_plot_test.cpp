@@ -48,8 +48,16 @@ class ProfilePlotTest : public test::PlotTest {
     ConsoleCapture console("Z\n" + form + "\n" + answers);
     GRFOPT("TEST");
     const std::size_t optionsEnd = console.out().size();
-    PRFPLT(static_cast<int32_t>(c.x.size()), c.x, c.y, c.x.front(), c.x.back(), n2, x2, y2, iopt, kTitle, "X label", "Y label",
-           irefl, icode, ires);
+    PRFPLT({.count = static_cast<int32_t>(c.x.size()), .x = c.x, .y = c.y, .secondCount = n2, .x2 = x2, .y2 = y2,
+            .codes = icode},
+           {.xmin = c.x.front(),
+            .xmax = c.x.back(),
+            .optionBits = iopt,
+            .titles = kTitle,
+            .xLabel = "X label",
+            .yLabel = "Y label",
+            .reflectionRows = irefl,
+            .highResolution = ires != 0});
     PLTCLS();
     return console.out().substr(optionsEnd);
   }
@@ -111,7 +119,7 @@ TEST_F(ProfilePlotTest, ScalingStateCarriesToTheNextCall) {
   plot("B", "/\nR\n1 2\n\n", Curve(50), kAskRangeFirst);
   ConsoleCapture console("/\nR\n/\n/\nS\n\n");
   const Curve c(50);
-  PRFPLT(50, c.x, c.y, 0.0f, 0.0f, 0, {}, {}, kAskRangeFirst, kTitle, "X", "Y", 0, {}, 0);
+  PRFPLT({.count = 50, .x = c.x, .y = c.y}, {.optionBits = kAskRangeFirst, .titles = kTitle, .xLabel = "X", .yLabel = "Y"});
   EXPECT_FLOAT_EQ(profilePlotState().current.YL, 1.0f);
   EXPECT_FLOAT_EQ(profilePlotState().current.YU, 2.0f);
 }
@@ -133,7 +141,8 @@ TEST_F(ProfilePlotTest, ARangeOfOneXIsDrawnAgainUntilTheEmptyAnswer) {
     GRFOPT("TEST");
     const std::size_t optionsEnd = console.out().size();
     const Curve curve(c.points);
-    PRFPLT(static_cast<int32_t>(c.points), curve.x, curve.y, c.xmin, c.xmax, 0, {}, {}, 0, kTitle, "X", "Y", 0, {}, 0);
+    PRFPLT({.count = static_cast<int32_t>(c.points), .x = curve.x, .y = curve.y},
+           {.xmin = c.xmin, .xmax = c.xmax, .titles = kTitle, .xLabel = "X", .yLabel = "Y"});
     PLTCLS();
     EXPECT_EQ(console.out().substr(optionsEnd), kRangePrompt + kScalingPrompt + kRangePrompt);
     EXPECT_EQ(pages(dir.read("TEST.PS")), 2);
@@ -208,7 +217,7 @@ TEST_F(ProfilePlotTest, CursorEndsAtOnceWithoutScreen) {
 TEST_F(ProfilePlotTest, NoPointsNoPlot) {
   ConsoleCapture console("Z\nB\n");
   GRFOPT("TEST");
-  PRFPLT(0, {}, {}, 0.0f, 0.0f, 0, {}, {}, kAskRangeFirst, kTitle, "X", "Y", 0, {}, 0);
+  PRFPLT({}, {.optionBits = kAskRangeFirst, .titles = kTitle, .xLabel = "X", .yLabel = "Y"});
   EXPECT_EQ(console.out().find("Give X-min"), std::string::npos);
 }
 

@@ -97,9 +97,15 @@ int main(int argc, char** argv) {
     const float xmin = o.descending ? p.x.back() : p.x.front();
     const float xmax = o.descending ? p.x.front() : p.x.back();
     varn::GRFOPT("TEST");
-    varn::PRFPLT(o.points, p.x, p.y, xmin, xmax, p.n2, p.x2, p.y2, o.iopt,
-                 {"Profile harness", "made-up peaks", "third caption"}, "Position", "Counts", o.irefl, p.icode,
-                 o.ires);
+    varn::PRFPLT({.count = o.points, .x = p.x, .y = p.y, .secondCount = p.n2, .x2 = p.x2, .y2 = p.y2, .codes = p.icode},
+                 {.xmin = xmin,
+                  .xmax = xmax,
+                  .optionBits = o.iopt,
+                  .titles = {"Profile harness", "made-up peaks", "third caption"},
+                  .xLabel = "Position",
+                  .yLabel = "Counts",
+                  .reflectionRows = o.irefl,
+                  .highResolution = o.ires != 0});
     varn::PLTCLS();
   });
 }
