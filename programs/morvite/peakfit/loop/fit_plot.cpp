@@ -9,19 +9,28 @@ namespace {
 // Tick rows: phase 1 for the peaks (code 4), which the Ka2 points (code 5) share.
 constexpr int32_t kPeakTickRow = 4;
 constexpr int32_t kPeakAndKa2TickRow = 5;
-constexpr int32_t kAtMost5000Points = 0;
 
 }  // namespace
 
 void plotFit(const FitBank& bank, const PeakFitState& fit) {
+  ProfileCurves curves{.count = fit.NFPTS, .x = fit.XF, .y = fit.YF};
+  ProfilePlotOptions options{.xmin = fit.XMIN,
+                             .xmax = fit.XMAX,
+                             .optionBits = fit.IOPT,
+                             .titles = *bank.TITLE,
+                             .xLabel = fit.XLABEL,
+                             .yLabel = fit.YLABEL};
   if (fit.IREF == 0) {
     // Nothing fitted yet: the observed data as a line.
-    PRFPLT(fit.NFPTS, fit.XF, fit.YF, fit.XMIN, fit.XMAX, 0, {}, {}, fit.IOPT + kFirstCurveAsLine, *bank.TITLE,
-           fit.XLABEL, fit.YLABEL, 0, {}, kAtMost5000Points);
-    return;
+    options.optionBits += kFirstCurveAsLine;
+  } else {
+    curves.secondCount = -fit.NFPTS;
+    curves.x2 = fit.XF;
+    curves.y2 = fit.YC;
+    curves.codes = fit.ICODE;
+    options.reflectionRows = bank.hasKa2() ? kPeakAndKa2TickRow : kPeakTickRow;
   }
-  PRFPLT(fit.NFPTS, fit.XF, fit.YF, fit.XMIN, fit.XMAX, -fit.NFPTS, fit.XF, fit.YC, fit.IOPT, *bank.TITLE, fit.XLABEL,
-         fit.YLABEL, bank.hasKa2() ? kPeakAndKa2TickRow : kPeakTickRow, fit.ICODE, kAtMost5000Points);
+  PRFPLT(curves, options);
 }
 
 }  // namespace varn::morvite
