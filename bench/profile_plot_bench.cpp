@@ -79,7 +79,12 @@ void PreparationWithChebyshevBackground(benchmark::State& state) {
                   .calculated = p.y2,
                   .factor = ones,
                   .normalisation = ones},
-                 {.function = 1, .termCount = 36, .coefficients = coefficients, .cosineScale = 1.0f, .tmin = 5.0f, .tmax = 95.0f},
+                 {.function = 1,
+                  .termCount = 36,
+                  .coefficients = coefficients,
+                  .cosineScale = 1.0f,
+                  .tmin = 5.0f,
+                  .tmax = 95.0f},
                  {}, {.calculated = true, .dSpacing = true, .subtractBackground = true, .normalised = true}, prepared);
     benchmark::DoNotOptimize(yo.data());
   }

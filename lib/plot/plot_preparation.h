@@ -28,11 +28,11 @@ struct BackgroundModel {
 
 // What is done to each point.
 struct PreparationChoices {
-  bool calculated = false;          // the calculated curve is prepared too
-  bool dSpacing = false;            // positions become d-spacings
-  bool withoutFactor = false;       // the per-point factor is not applied
+  bool calculated = false;     // the calculated curve is prepared too
+  bool dSpacing = false;       // positions become d-spacings
+  bool withoutFactor = false;  // the per-point factor is not applied
   bool subtractBackground = false;
-  bool normalised = false;          // multiplied by the normalisation
+  bool normalised = false;  // multiplied by the normalisation
 };
 
 // Ranges of plotted X with their multipliers: a point takes that of the last range at or below it.

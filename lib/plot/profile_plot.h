@@ -26,7 +26,7 @@ struct ProfileCurves {
   // Points of the second curve; negative also draws the difference y - y2.
   int32_t secondCount = 0;
   std::span<const float> x2{}, y2{};  // the second curve, or the error bars of the first
-  std::span<const int32_t> codes{};  // each first-curve point's code: the reflection rows it is marked in
+  std::span<const int32_t> codes{};   // each first-curve point's code: the reflection rows it is marked in
 };
 
 // How the profile plot is drawn.

@@ -18,15 +18,14 @@ void showErrorAnalysis(KeldranSession& s) {
   s.PTITLE[1].replace(40, 26, " Normalized Error Distr.  ");
   s.PYLAB = "Observed Delta/Sigma";
   const PlotOptions& o = s.PLTOPT;
-  PRFPLT({.count = h.NPNT, .x = h.XPLT, .y = h.YOPLT, .codes = h.ICODE},
-         {.xmin = s.XMIN,
-          .xmax = s.XMAX,
-          .optionBits = o.IOPT | kFirstCurveAsLine,
-          .titles = s.PTITLE,
-          .xLabel = s.PXLAB,
-          .yLabel = s.PYLAB,
-          .reflectionRows = h.ICODOR,
-          .highResolution = o.IRES != 0});
+  PRFPLT({.count = h.NPNT, .x = h.XPLT, .y = h.YOPLT, .codes = h.ICODE}, {.xmin = s.XMIN,
+                                                                          .xmax = s.XMAX,
+                                                                          .optionBits = o.IOPT | kFirstCurveAsLine,
+                                                                          .titles = s.PTITLE,
+                                                                          .xLabel = s.PXLAB,
+                                                                          .yLabel = s.PYLAB,
+                                                                          .reflectionRows = h.ICODOR,
+                                                                          .highResolution = o.IRES != 0});
   WorkArray<int32_t> IDX;
   GETMEM(IDX, static_cast<std::size_t>(NDS));
   NPRBPL(s.PTITLE, NDS, h.YCPLT, h.YOPLT, IDX);

@@ -7,10 +7,9 @@
 
 namespace varn {
 
-void ASKHST(int32_t NHST, int32_t& IHST, int32_t& asked) {
+void ASKHST(int32_t NHST, int32_t& IHST, int32_t& asked, int32_t firstMode) {
   IHST = 0;
-  // A number typed after the command letter answers the first question.
-  int32_t mode = 1;
+  int32_t mode = firstMode;
   while (true) {
     ASKINT(" Enter histogram number", mode, asked);
     if (asked >= 1 && asked <= NHST) break;
@@ -22,10 +21,14 @@ void ASKHST(int32_t NHST, int32_t& IHST, int32_t& asked) {
 }
 
 void SELHST(int32_t NHST, std::span<const std::string> HTYPE, int32_t& IHST, int32_t& asked) {
+  // A number typed after the command letter answers the first question. After a refusal the question
+  // reads a fresh line: a held "/" would otherwise give the refused default again and again.
+  int32_t mode = 1;
   while (true) {
-    ASKHST(NHST, IHST, asked);
+    ASKHST(NHST, IHST, asked, mode);
     if (isPowderHistogram(HTYPE[IHST - 1])) return;
     writeLineOrAbort(kConsoleOut, " Not a powder histogram - try again");
+    mode = 0;
   }
 }
 

@@ -8,8 +8,9 @@
 namespace varn {
 
 // Asks a histogram number in 1..NHST until one is in range; IHST out. asked is the number asked
-// last, the default of the next question (0 at the start of the run).
-void ASKHST(int32_t NHST, int32_t& IHST, int32_t& asked);
+// last, the default of the next question (0 at the start of the run). firstMode is the question mode
+// of the first question; a question after an out-of-range answer reads a fresh line.
+void ASKHST(int32_t NHST, int32_t& IHST, int32_t& asked, int32_t firstMode);
 
 // Command H: asks until a powder histogram is named.
 void SELHST(int32_t NHST, std::span<const std::string> HTYPE, int32_t& IHST, int32_t& asked);

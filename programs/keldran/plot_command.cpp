@@ -64,15 +64,16 @@ void plotHistogram(KeldranSession& s, bool exportOnly) {
   if (exportOnly) {
     ASCOUT(h.NPNT, s.PTITLE, s.PXLAB, s.PYLAB, h.XPLT, h.YOPLT, h.YCPLT, h.ICODE);
   } else {
-    PRFPLT({.count = h.NPNT, .x = h.XPLT, .y = h.YOPLT, .secondCount = N2, .x2 = h.XPLT, .y2 = h.YCPLT, .codes = h.ICODE},
-           {.xmin = s.XMIN,
-            .xmax = s.XMAX,
-            .optionBits = o.IOPT,
-            .titles = s.PTITLE,
-            .xLabel = s.PXLAB,
-            .yLabel = s.PYLAB,
-            .reflectionRows = IREFL,
-            .highResolution = o.IRES != 0});
+    PRFPLT(
+        {.count = h.NPNT, .x = h.XPLT, .y = h.YOPLT, .secondCount = N2, .x2 = h.XPLT, .y2 = h.YCPLT, .codes = h.ICODE},
+        {.xmin = s.XMIN,
+         .xmax = s.XMAX,
+         .optionBits = o.IOPT,
+         .titles = s.PTITLE,
+         .xLabel = s.PXLAB,
+         .yLabel = s.PYLAB,
+         .reflectionRows = IREFL,
+         .highResolution = o.IRES != 0});
   }
   s.PTITLE[2].assign(66, ' ');
   // An export, like a plot without calculated intensities, leaves "N" for a later "," to repeat.

@@ -16,8 +16,9 @@ void NPRBPL(std::array<std::string, 3>& PTITLE, int32_t NDS, std::span<float> DS
   PTITLE[1].replace(40, 26, "  Normal Probability Plot ");
   const std::string XLABEL = "Expected Delta/Sigma";
   const std::string YLABEL = "Observed Delta/Sigma";
-  PRFPLT({.count = NDS, .x = DSL, .y = DS},
-         {.xmin = -5.0f, .xmax = 5.0f, .optionBits = kPlusMarkers, .titles = PTITLE, .xLabel = XLABEL, .yLabel = YLABEL});
+  PRFPLT(
+      {.count = NDS, .x = DSL, .y = DS},
+      {.xmin = -5.0f, .xmax = 5.0f, .optionBits = kPlusMarkers, .titles = PTITLE, .xLabel = XLABEL, .yLabel = YLABEL});
   float XLO = -2.0f, XHI = 2.0f;
   writeLineOrAbort(kConsoleOut, fmt::write("(\" Range of expected deltas to be used for slope/\","
                                            "\"intercept calculation:\",2F6.2)",

@@ -46,8 +46,12 @@ void fromResiduals(KeldranSession& s, WorkArray<float>& QB, float& RMIN, float& 
   RDFCAL(RMIN, RMAX, QB, YB);
   labelRadii(s, labels);
   const int32_t lineOption = (IOPT & kCursorReadout) != 0 ? kFirstCurveAsLine | kCursorReadout : kFirstCurveAsLine;
-  PRFPLT({.count = NRDF, .x = QB, .y = YB},
-         {.xmin = RMIN, .xmax = RMAX, .optionBits = lineOption, .titles = s.PTITLE, .xLabel = labels.x, .yLabel = labels.y});
+  PRFPLT({.count = NRDF, .x = QB, .y = YB}, {.xmin = RMIN,
+                                             .xmax = RMAX,
+                                             .optionBits = lineOption,
+                                             .titles = s.PTITLE,
+                                             .xLabel = labels.x,
+                                             .yLabel = labels.y});
 }
 
 void fromPatterns(KeldranSession& s, WorkArray<float>& QB, float& RMIN, float& RMAX, RadialLabels& labels) {
@@ -78,8 +82,9 @@ void fromPatterns(KeldranSession& s, WorkArray<float>& QB, float& RMIN, float& R
          {.xmin = QLO, .xmax = QHI, .optionBits = o.IOPT, .titles = s.PTITLE, .xLabel = labels.x, .yLabel = labels.y});
   labelRadii(s, labels);
   const int32_t NB2 = o.IDIFF == 1 ? -NRDF : NRDF;
-  PRFPLT({.count = NRDF, .x = QB, .y = YBO, .secondCount = NB2, .x2 = QB, .y2 = YBC},
-         {.xmin = RMIN, .xmax = RMAX, .optionBits = o.IOPT, .titles = s.PTITLE, .xLabel = labels.x, .yLabel = labels.y});
+  PRFPLT(
+      {.count = NRDF, .x = QB, .y = YBO, .secondCount = NB2, .x2 = QB, .y2 = YBC},
+      {.xmin = RMIN, .xmax = RMAX, .optionBits = o.IOPT, .titles = s.PTITLE, .xLabel = labels.x, .yLabel = labels.y});
 }
 
 }  // namespace

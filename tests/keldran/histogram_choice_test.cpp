@@ -28,6 +28,9 @@ TEST(HistogramChoice, NumberDialogue) {
            " New histogram selected\n"},
       {"single crystal refused by H", {"SXC ", "PNT "}, "1\n2\n", 2,
        kAsk + " New histogram selected\n Not a powder histogram - try again\n" + kAsk + " New histogram selected\n"},
+      // The "/" held after a refused number does not answer the next question with the same number.
+      {"held slash after a refusal", {"SXC ", "PNT "}, "1/\n2\n", 2,
+       kAsk + " New histogram selected\n Not a powder histogram - try again\n" + kAsk + " New histogram selected\n"},
   };
   for (const Case& c : cases) {
     resetDialogue();
@@ -43,8 +46,8 @@ TEST(HistogramChoice, LastNumberIsTheDefault) {
   resetDialogue();
   ConsoleCapture console("2\n,\n");
   int32_t ihst = 0, asked = 0;
-  ASKHST(3, ihst, asked);
-  ASKHST(3, ihst, asked);
+  ASKHST(3, ihst, asked, 1);
+  ASKHST(3, ihst, asked, 1);
   EXPECT_EQ(ihst, 2);
 }
 

@@ -1,4 +1,6 @@
 // The text export: table records, the plot script with its quoting, and a real reader of the script.
+#include "text_export.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include "support/fresh_run_test.h"
 #include "support/stop_of.h"
 #include "support/temp_dir.h"
-#include "text_export.h"
 
 namespace varn {
 namespace {
@@ -150,7 +151,8 @@ TEST_F(TextExportFailure, ReportNamesTheFile) {
     const std::vector<float> X{1.0f}, Y{3.0f};
     const std::vector<int32_t> codes{0};
     int32_t unit = 0;
-    const auto stopped = test::stopOf([&] { writeTextExport("P", unit, 1, kTitles, kXLabel, kYLabel, X, Y, Y, codes); });
+    const auto stopped =
+        test::stopOf([&] { writeTextExport("P", unit, 1, kTitles, kXLabel, kYLabel, X, Y, Y, codes); });
     ASSERT_TRUE(stopped) << blocked;
     EXPECT_EQ(stopped->status, kExitRuntimeError) << blocked;
     EXPECT_NE(console.err().find("Unit 11, file \"" + blocked + "\"\n"), std::string::npos) << console.err();

@@ -1,5 +1,7 @@
 // The profile plot as a whole without a screen: range and scaling dialogue, what reaches the
 // PostScript file, thinning, pens and the scaling state kept between calls.
+#include "plot/profile_plot.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +16,6 @@
 #include "plot/plot_fixture.h"
 #include "plot/plot_range.h"
 #include "plot/plot_windows.h"
-#include "plot/profile_plot.h"
 #include "plot/profile_scaling.h"
 #include "support/console_capture.h"
 
@@ -48,7 +49,12 @@ class ProfilePlotTest : public test::PlotTest {
     ConsoleCapture console("Z\n" + form + "\n" + answers);
     GRFOPT("TEST");
     const std::size_t optionsEnd = console.out().size();
-    PRFPLT({.count = static_cast<int32_t>(c.x.size()), .x = c.x, .y = c.y, .secondCount = n2, .x2 = x2, .y2 = y2,
+    PRFPLT({.count = static_cast<int32_t>(c.x.size()),
+            .x = c.x,
+            .y = c.y,
+            .secondCount = n2,
+            .x2 = x2,
+            .y2 = y2,
             .codes = icode},
            {.xmin = c.x.front(),
             .xmax = c.x.back(),
@@ -119,7 +125,8 @@ TEST_F(ProfilePlotTest, ScalingStateCarriesToTheNextCall) {
   plot("B", "/\nR\n1 2\n\n", Curve(50), kAskRangeFirst);
   ConsoleCapture console("/\nR\n/\n/\nS\n\n");
   const Curve c(50);
-  PRFPLT({.count = 50, .x = c.x, .y = c.y}, {.optionBits = kAskRangeFirst, .titles = kTitle, .xLabel = "X", .yLabel = "Y"});
+  PRFPLT({.count = 50, .x = c.x, .y = c.y},
+         {.optionBits = kAskRangeFirst, .titles = kTitle, .xLabel = "X", .yLabel = "Y"});
   EXPECT_FLOAT_EQ(profilePlotState().current.YL, 1.0f);
   EXPECT_FLOAT_EQ(profilePlotState().current.YU, 2.0f);
 }

@@ -1,5 +1,7 @@
 // A fresh run sees every registered piece of run state at its start value, whatever the run before
 // left in it.
+#include "util/run_state.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,7 +33,6 @@
 #include "support/temp_dir.h"
 #include "util/fixed_text.h"
 #include "util/program_stop.h"
-#include "util/run_state.h"
 #include "util/units.h"
 
 namespace varn::test {
@@ -115,7 +116,11 @@ std::vector<Piece> pieces() {
          MACIO().macnam = "RECORDED";
        },
        [] { return INPLIN().ipos == 0 && trimmedLength(MACIO().macnam) == 0; }},
-      {"command line", [] { commandLine({"program", "abc"}); }, [] { return commandArgumentCount() == 0; }},
+      {"command line",
+       [] {
+         commandLine({"program", "abc"});
+       },
+       [] { return commandArgumentCount() == 0; }},
       {"experiment name",
        [] {
          commandLine({"program", "abc"});
@@ -139,8 +144,7 @@ std::vector<Piece> pieces() {
        },
        [] { return contains(atomDataOpenReport(), "Unit 11,"); }},
       {"plot layer", [] { PLTDEV().IPLTID = 3; }, [] { return PLTDEV().IPLTID == 0; }},
-      {"profile scaling", [] { profilePlotState().cursorX = 2.0f; },
-       [] { return profilePlotState().cursorX == 0.0f; }},
+      {"profile scaling", [] { profilePlotState().cursorX = 2.0f; }, [] { return profilePlotState().cursorX == 0.0f; }},
       {"profile buffer",
        [] {
          openFile(40, "ZERO.P01", kProfileRecordBytes);

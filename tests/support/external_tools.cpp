@@ -10,6 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/program_run.h"
+
 namespace varn::test {
 
 namespace {
@@ -27,8 +29,6 @@ namespace {
   execvp(argv[0], argv.data());
   _exit(127);
 }
-
-int exitStatus(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
 
 }  // namespace
 

@@ -94,8 +94,10 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
   if (inFd >= 0) close(inFd);
   int status = 0;
   waitpid(child.pid, &status, 0);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.status = exitStatus(status);
   return result;
 }
+
+int exitStatus(int waitStatus) { return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus); }
 
 }  // namespace varn::test

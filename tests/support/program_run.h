@@ -28,4 +28,7 @@ struct SpawnedProgram {
 SpawnedProgram spawnProgram(const std::string& program, const std::vector<std::string>& args,
                             const std::string& dir);
 
+// The status of a child as waitpid reports it: its exit status, or 128 + the signal that ended it.
+int exitStatus(int waitStatus);
+
 }  // namespace varn::test

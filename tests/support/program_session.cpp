@@ -92,7 +92,7 @@ ProgramResult ProgramSession::finish(int seconds) {
   int status = 0;
   waitpid(pid_, &status, 0);
   pid_ = -1;
-  result_.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result_.status = exitStatus(status);
   return result_;
 }
 
