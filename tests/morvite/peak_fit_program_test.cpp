@@ -94,8 +94,9 @@ TEST_F(PeakFitProgram, RefinesThePeakAndWritesTheResultsFile) {
   const ProgramResult r = runXray(dir_, "R\nM 29.8 30.3\nI 30\nV 1\nY Y\nN Y Y\nR\n3\nO\nY\nRES.TXT\nX\nX\n");
   ASSERT_EQ(r.err, kDone) << r.out;
   const std::string out = fromPeakFit(r.out);
-  EXPECT_NE(out.find(kShortPrompt + " Selected d-spacing range is from  2.947410 to  2.995715\n"
-                                    " Selected scan range is from   29.8000 to   30.3000\n" +
+  EXPECT_NE(out.find(kShortPrompt +
+                     " Selected d-spacing range is from  2.947410 to  2.995715\n"
+                     " Selected scan range is from   29.8000 to   30.3000\n" +
                      kShortPrompt + " D-spacing for this peak is:    2.9762\n" + kFullPrompt +
                      " Enter refinement flags for pos and int (Y/<N>) >"
                      " Enter refinement flags for asy, sig and gam (Y/<N>) >"),
@@ -116,52 +117,53 @@ TEST_F(PeakFitProgram, RefinesThePeakAndWritesTheResultsFile) {
             std::string::npos)
       << out;
   // The peak's point is the channel holding its refined position (just below 30); 5 marks the Ka2 copy.
-  EXPECT_EQ(dir_.read("RES.TXT"),
-            " Peak fit results for X-ray peak fixture" + std::string(48, ' ') + "\n"
-            " Bank no.  1 Profile fxn type  2\n"
-            " No. background terms = 1\n"
-            " Coeff.    28.15    \n"
-            " Esd      0.5288    \n"
-            " Peak no.  1 D-spacing:    2.976200 Esd:    0.000004\n"
-            " Parm.           1           2           3           4           5\n"
-            " Value       30.0000     25181.4     0.00000     24.6427    0.113862    \n"
-            " Esd          3.9279E-05   34.35       0.000      0.1054      3.1232E-02\n"
-            " Input for MORVITE:\n"
-            " I   29.999975\n"
-            " Input for CRYSFIRE:\n"
-            "    2.976200\n"
-            "    Pos        ICODE       Y(obs)       Y(calc)       Weight\n"
-            "    29.8000        0     31.000         30.552        0.32258E-01\n"
-            "    29.8200        0     33.000         33.478        0.30303E-01\n"
-            "    29.8400        0     42.000         42.838        0.23810E-01\n"
-            "    29.8600        0     70.000         70.796        0.14286E-01\n"
-            "    29.8800        0     143.00         143.27        0.69930E-02\n"
-            "    29.9000        0     303.00         302.04        0.33003E-02\n"
-            "    29.9200        0     594.00         591.62        0.16835E-02\n"
-            "    29.9400        0     1028.0         1025.5        0.97276E-03\n"
-            "    29.9600        0     1549.0         1548.7        0.64558E-03\n"
-            "    29.9800        4     2032.0         2035.7        0.49213E-03\n"
-            "    30.0000        0     2341.0         2346.4        0.42717E-03\n"
-            "    30.0200        0     2406.0         2407.5        0.41563E-03\n"
-            "    30.0400        0     2250.0         2248.0        0.44444E-03\n"
-            "    30.0600        5     1951.0         1949.5        0.51256E-03\n"
-            "    30.0800        0     1583.0         1583.2        0.63171E-03\n"
-            "    30.1000        0     1195.0         1195.1        0.83682E-03\n"
-            "    30.1200        0     826.00         825.18        0.12107E-02\n"
-            "    30.1400        0     515.00         514.08        0.19417E-02\n"
-            "    30.1600        0     289.00         288.66        0.34602E-02\n"
-            "    30.1800        0     150.00         150.11        0.66667E-02\n"
-            "    30.2000        0     78.000         78.261        0.12821E-01\n"
-            "    30.2200        0     46.000         46.722        0.21739E-01\n"
-            "    30.2400        0     35.000         34.838        0.28571E-01\n"
-            "    30.2600        0     31.000         30.836        0.32258E-01\n"
-            "    30.2800        0     30.000         29.488        0.33333E-01\n"
-            "    30.3000        0     30.000         28.923        0.33333E-01\n");
+  EXPECT_EQ(dir_.read("RES.TXT"), " Peak fit results for X-ray peak fixture" + std::string(48, ' ') +
+                                      "\n"
+                                      " Bank no.  1 Profile fxn type  2\n"
+                                      " No. background terms = 1\n"
+                                      " Coeff.    28.15    \n"
+                                      " Esd      0.5288    \n"
+                                      " Peak no.  1 D-spacing:    2.976200 Esd:    0.000004\n"
+                                      " Parm.           1           2           3           4           5\n"
+                                      " Value       30.0000     25181.4     0.00000     24.6427    0.113862    \n"
+                                      " Esd          3.9279E-05   34.35       0.000      0.1054      3.1232E-02\n"
+                                      " Input for MORVITE:\n"
+                                      " I   29.999975\n"
+                                      " Input for CRYSFIRE:\n"
+                                      "    2.976200\n"
+                                      "    Pos        ICODE       Y(obs)       Y(calc)       Weight\n"
+                                      "    29.8000        0     31.000         30.552        0.32258E-01\n"
+                                      "    29.8200        0     33.000         33.478        0.30303E-01\n"
+                                      "    29.8400        0     42.000         42.838        0.23810E-01\n"
+                                      "    29.8600        0     70.000         70.796        0.14286E-01\n"
+                                      "    29.8800        0     143.00         143.27        0.69930E-02\n"
+                                      "    29.9000        0     303.00         302.04        0.33003E-02\n"
+                                      "    29.9200        0     594.00         591.62        0.16835E-02\n"
+                                      "    29.9400        0     1028.0         1025.5        0.97276E-03\n"
+                                      "    29.9600        0     1549.0         1548.7        0.64558E-03\n"
+                                      "    29.9800        4     2032.0         2035.7        0.49213E-03\n"
+                                      "    30.0000        0     2341.0         2346.4        0.42717E-03\n"
+                                      "    30.0200        0     2406.0         2407.5        0.41563E-03\n"
+                                      "    30.0400        0     2250.0         2248.0        0.44444E-03\n"
+                                      "    30.0600        5     1951.0         1949.5        0.51256E-03\n"
+                                      "    30.0800        0     1583.0         1583.2        0.63171E-03\n"
+                                      "    30.1000        0     1195.0         1195.1        0.83682E-03\n"
+                                      "    30.1200        0     826.00         825.18        0.12107E-02\n"
+                                      "    30.1400        0     515.00         514.08        0.19417E-02\n"
+                                      "    30.1600        0     289.00         288.66        0.34602E-02\n"
+                                      "    30.1800        0     150.00         150.11        0.66667E-02\n"
+                                      "    30.2000        0     78.000         78.261        0.12821E-01\n"
+                                      "    30.2200        0     46.000         46.722        0.21739E-01\n"
+                                      "    30.2400        0     35.000         34.838        0.28571E-01\n"
+                                      "    30.2600        0     31.000         30.836        0.32258E-01\n"
+                                      "    30.2800        0     30.000         29.488        0.33333E-01\n"
+                                      "    30.3000        0     30.000         28.923        0.33333E-01\n");
 }
 
 TEST_F(PeakFitProgram, ExistingResultsFileIsAppendedToWrittenAnewOrKept) {
   // O with an empty peak list writes the background and the two empty input sections.
-  const std::string results = " Peak fit results for X-ray peak fixture" + std::string(48, ' ') + "\n"
+  const std::string results = " Peak fit results for X-ray peak fixture" + std::string(48, ' ') +
+                              "\n"
                               " Bank no.  1 Profile fxn type  2\n"
                               " No. background terms = 1\n"
                               " Coeff.    0.000    \n"
@@ -255,9 +257,9 @@ TEST_F(PeakFitProgram, ProfileTypeIsSearchedInTheInstrumentSets) {
       " C.J. Howard (1982) J. Appl. Cryst. 15, 615-620\n"
       " #1(U)    =    0.000   #2(V)    =    0.000   #3(W)    =   25.000  \n"
       " #4(asym) =   0.0000   #5(F1)   =    0.000   #6(F2)   =    0.000  \n";
-  EXPECT_NE(out.find(" Enter new profile function type > New instrument profile coefficients:\n" + gaussian +
-                     kFullPrompt),
-            std::string::npos)
+  EXPECT_NE(
+      out.find(" Enter new profile function type > New instrument profile coefficients:\n" + gaussian + kFullPrompt),
+      std::string::npos)
       << out;
   EXPECT_NE(out.find(" Peak profile type no. 1 Number of coefficients:  4\n"
                      " Peak no.  1 d-spacing  2.976197 Coeff.:\n"
@@ -300,22 +302,20 @@ TEST_F(PeakFitProgram, RefinementWithAZeroColumnKeepsThePeaks) {
 }
 
 TEST_F(PeakFitProgram, PeakListCommands) {
-  const ProgramResult r =
-      runXray(dir_, "R\nI 30\nI 29.5\nI 30.5\nD 2\nG\nY Y\nN N N\nV 9\nI 31.5\nK\nK\nE\nY\nX\nX\n");
+  const ProgramResult r = runXray(dir_, "R\nI 30\nI 29.5\nI 30.5\nD 2\nG\nY Y\nN N N\nV 9\nI 31.5\nK\nK\nE\nY\nX\nX\n");
   ASSERT_EQ(r.err, kDone) << r.out;
   const std::string out = fromPeakFit(r.out);
   // D of the middle peak: the third moves up. G then flags both peaks alike.
-  EXPECT_NE(out.find(" Peak no.  2 d-spacing  2.928536 Coeff.:\n #1(pos) =   3.0500E+01 N"), std::string::npos)
-      << out;
+  EXPECT_NE(out.find(" Peak no.  2 d-spacing  2.928536 Coeff.:\n #1(pos) =   3.0500E+01 N"), std::string::npos) << out;
   EXPECT_NE(out.find(" Peak no.  2 d-spacing  2.928536 Coeff.:\n #1(pos) =   3.0500E+01 Y #2(int) =   2.2037E+02 Y\n"
                      " #3(asy) =   0.0000E+00 N #4(sig) =   2.5000E+01 N #5(gam) =   1.0365E+00 N\n"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find(kFullPrompt + " Requested peak no. out of range\n" + kFullPrompt +
-                     " Peak is outside selected range\n" + kFullPrompt + " Cursor turned off\n" + kFullPrompt +
-                     " Cursor turned on\n" + kFullPrompt +
-                     " Are you sure you want to erase peak list (Y/<N>)? >" + kEmptyListing + kShortPrompt),
-            std::string::npos)
+  EXPECT_NE(
+      out.find(kFullPrompt + " Requested peak no. out of range\n" + kFullPrompt + " Peak is outside selected range\n" +
+               kFullPrompt + " Cursor turned off\n" + kFullPrompt + " Cursor turned on\n" + kFullPrompt +
+               " Are you sure you want to erase peak list (Y/<N>)? >" + kEmptyListing + kShortPrompt),
+      std::string::npos)
       << out;
 }
 
@@ -339,10 +339,11 @@ TEST_F(PeakFitProgram, FitRangeBoundsAndPeakPositions) {
   // A peak at the range's minimum is inside, one just below it outside.
   const ProgramResult r = runXray(dir_, "R\nM 29 30\n29.5 30.5\nI 29.5\nI 29.49\nX\nB\n0\nR\nX\n");
   ASSERT_EQ(r.err, kDone) << r.out;
-  EXPECT_NE(r.out.find(kShortPrompt + " Value29.000 too small\n"
-                                      " Enter minimum and maximum of scan for peak fit >"
-                                      " Selected d-spacing range is from  2.928536 to  3.025493\n"
-                                      " Selected scan range is from   29.5000 to   30.5000\n" +
+  EXPECT_NE(r.out.find(kShortPrompt +
+                       " Value29.000 too small\n"
+                       " Enter minimum and maximum of scan for peak fit >"
+                       " Selected d-spacing range is from  2.928536 to  3.025493\n"
+                       " Selected scan range is from   29.5000 to   30.5000\n" +
                        kShortPrompt + " D-spacing for this peak is:    3.0255\n" + kFullPrompt +
                        " Peak is outside selected range\n" + kFullPrompt),
             std::string::npos)

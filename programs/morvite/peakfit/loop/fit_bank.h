@@ -10,14 +10,14 @@
 namespace varn::morvite {
 
 struct FitBank {
-  int32_t INSUNT = 0;       // unit of the open instrument parameter file
-  std::string_view HTYPE;   // histogram type: letter 3 the units, letters 2-3 the kind
-  int32_t IBANK = 0;        // key of the instrument records and the results file's bank number
+  int32_t INSUNT = 0;                           // unit of the open instrument parameter file
+  std::string_view HTYPE;                       // histogram type: letter 3 the units, letters 2-3 the kind
+  int32_t IBANK = 0;                            // key of the instrument records and the results file's bank number
   float DIFC = 0.0f, DIFA = 0.0f, ZERO = 0.0f;  // in the data's units
-  float WAVE1 = 0.0f;       // wavelength (Ka1), or the detector 2-theta of energy-dispersive data
-  float WAVE2 = 0.0f;       // Ka2 wavelength, 0 when none
-  float RATIO = 0.0f;       // Ka2/Ka1 intensity ratio
-  float SINTH = 0.0f;       // sine of half the bank's 2-theta (time of flight)
+  float WAVE1 = 0.0f;                           // wavelength (Ka1), or the detector 2-theta of energy-dispersive data
+  float WAVE2 = 0.0f;                           // Ka2 wavelength, 0 when none
+  float RATIO = 0.0f;                           // Ka2/Ka1 intensity ratio
+  float SINTH = 0.0f;                           // sine of half the bank's 2-theta (time of flight)
   int32_t NPTS = 0;
   std::span<const float> X, Y, RNORM, VAR;
   const std::array<std::string, 3>* TITLE = nullptr;

@@ -29,10 +29,18 @@ void listProfileCoefficients(const FitBank& bank, PeakFitState& fit) {
   const auto kind = fitKind(bank);
   if (!kind) return;
   switch (*kind) {
-    case FitKind::NeutronTimeOfFlight: NTPRCF(fit.NCOEF, fit.NTYP, fit.COEF, fit.CFLAG); break;
-    case FitKind::NeutronWavelength: NCPRCF(fit.NCOEF, fit.NTYP, fit.COEF, fit.CFLAG); break;
-    case FitKind::XrayWavelength: XCPRCF(fit.NCOEF, fit.NTYP, fit.COEF, fit.CFLAG); break;
-    case FitKind::XrayEnergy: XEPRCF(fit.NCOEF, fit.NTYP, fit.COEF, fit.CFLAG); break;
+    case FitKind::NeutronTimeOfFlight:
+      NTPRCF(fit.NCOEF, fit.NTYP, fit.COEF, fit.CFLAG);
+      break;
+    case FitKind::NeutronWavelength:
+      NCPRCF(fit.NCOEF, fit.NTYP, fit.COEF, fit.CFLAG);
+      break;
+    case FitKind::XrayWavelength:
+      XCPRCF(fit.NCOEF, fit.NTYP, fit.COEF, fit.CFLAG);
+      break;
+    case FitKind::XrayEnergy:
+      XEPRCF(fit.NCOEF, fit.NTYP, fit.COEF, fit.CFLAG);
+      break;
   }
 }
 
@@ -40,10 +48,18 @@ void peakDialogue(const FitBank& bank, PeakFitState& fit, char option, PeakValue
   const auto kind = fitKind(bank);
   if (!kind) return;
   switch (*kind) {
-    case FitKind::NeutronTimeOfFlight: NTPKPR(option, fit.NSLOT, fit.NTYP, slots, flags); break;
-    case FitKind::NeutronWavelength: NCPKPR(option, fit.NSLOT, fit.NTYP, slots, flags); break;
-    case FitKind::XrayWavelength: XCPKPR(option, fit.NSLOT, fit.NTYP, slots, flags); break;
-    case FitKind::XrayEnergy: XEPKPR(option, fit.NSLOT, fit.NTYP, slots, flags); break;
+    case FitKind::NeutronTimeOfFlight:
+      NTPKPR(option, fit.NSLOT, fit.NTYP, slots, flags);
+      break;
+    case FitKind::NeutronWavelength:
+      NCPKPR(option, fit.NSLOT, fit.NTYP, slots, flags);
+      break;
+    case FitKind::XrayWavelength:
+      XCPKPR(option, fit.NSLOT, fit.NTYP, slots, flags);
+      break;
+    case FitKind::XrayEnergy:
+      XEPKPR(option, fit.NSLOT, fit.NTYP, slots, flags);
+      break;
   }
 }
 
@@ -55,9 +71,15 @@ void startingSlots(const FitBank& bank, PeakFitState& fit, int32_t p) {
     case FitKind::NeutronTimeOfFlight:
       NTPKIN(fit.NTYP, fit.COEF, fit.NSLOT, peak, fit.DSP[static_cast<std::size_t>(p)], bank.SINTH);
       break;
-    case FitKind::NeutronWavelength: NCPKIN(fit.NTYP, fit.COEF, fit.NSLOT, peak, peak[0]); break;
-    case FitKind::XrayWavelength: XCPKIN(fit.NTYP, fit.COEF, fit.NSLOT, peak, peak[0]); break;
-    case FitKind::XrayEnergy: XEPKIN(fit.NTYP, fit.COEF, fit.NSLOT, peak, peak[0]); break;
+    case FitKind::NeutronWavelength:
+      NCPKIN(fit.NTYP, fit.COEF, fit.NSLOT, peak, peak[0]);
+      break;
+    case FitKind::XrayWavelength:
+      XCPKIN(fit.NTYP, fit.COEF, fit.NSLOT, peak, peak[0]);
+      break;
+    case FitKind::XrayEnergy:
+      XEPKIN(fit.NTYP, fit.COEF, fit.NSLOT, peak, peak[0]);
+      break;
   }
 }
 

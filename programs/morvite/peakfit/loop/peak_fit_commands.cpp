@@ -84,23 +84,56 @@ void runPeakFitCommands(const FitBank& bank, PeakFitState& fit) {
     }
     switch (letter) {
       case '?':
-      case ' ': listCommands(fit); break;
-      case 'B': chooseBackground(fit); break;
-      case 'C': changePeak(bank, fit); break;
-      case 'D': deletePeak(fit); break;
-      case 'E': erasePeakList(fit); break;
-      case 'G': setGlobalFlags(bank, fit); break;
-      case 'I': insertPeak(bank, fit); break;
-      case 'K': toggleCursor(fit); break;
-      case 'L': listPeakFit(bank, fit); break;
-      case 'M': chooseFitRange(bank, fit); break;
-      case 'O': writeResultsFile(bank, fit); break;
-      case 'P': plotFit(bank, fit); break;
-      case 'R': refineFit(bank, fit); break;
-      case 'T': changeProfileType(bank, fit); break;
-      case 'V': setPeakFlags(bank, fit); break;
-      case 'X': return;
-      default: illegalCommand(fit, letter); continue;
+      case ' ':
+        listCommands(fit);
+        break;
+      case 'B':
+        chooseBackground(fit);
+        break;
+      case 'C':
+        changePeak(bank, fit);
+        break;
+      case 'D':
+        deletePeak(fit);
+        break;
+      case 'E':
+        erasePeakList(fit);
+        break;
+      case 'G':
+        setGlobalFlags(bank, fit);
+        break;
+      case 'I':
+        insertPeak(bank, fit);
+        break;
+      case 'K':
+        toggleCursor(fit);
+        break;
+      case 'L':
+        listPeakFit(bank, fit);
+        break;
+      case 'M':
+        chooseFitRange(bank, fit);
+        break;
+      case 'O':
+        writeResultsFile(bank, fit);
+        break;
+      case 'P':
+        plotFit(bank, fit);
+        break;
+      case 'R':
+        refineFit(bank, fit);
+        break;
+      case 'T':
+        changeProfileType(bank, fit);
+        break;
+      case 'V':
+        setPeakFlags(bank, fit);
+        break;
+      case 'X':
+        return;
+      default:
+        illegalCommand(fit, letter);
+        continue;
     }
     listNext = kListedAfter.find(letter) != std::string_view::npos;
   }

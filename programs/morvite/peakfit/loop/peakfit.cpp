@@ -29,7 +29,8 @@ void setUnitsAndLabels(const FitBank& bank, PeakFitState& fit) {
       fit.UFAC = 1.0f;
       fit.XLABEL = fixedText("Energy, keV", kFitLabelLength);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -64,13 +65,15 @@ void PEAKFIT(PeakFitState& fit, int32_t INSUNT, std::string_view HTYPE, int32_t 
     say(" No histogram selected for peak fitting - ERROR");
     return;
   }
-  const FitBank bank{INSUNT, HTYPE, IBANK, DIFC, DIFA, ZERO, WAVE1, WAVE2, RATIO, SINTH, NPTS, X, Y, RNORM, VAR,
-                     &TITLE};
+  const FitBank bank{INSUNT, HTYPE, IBANK, DIFC, DIFA, ZERO,  WAVE1, WAVE2,
+                     RATIO,  SINTH, NPTS,  X,    Y,    RNORM, VAR,   &TITLE};
   setUnitsAndLabels(bank, fit);
   readFirstProfileSet(bank, fit);
   // A fit without a range (the first of the run) starts afresh over the whole bank.
-  if (fit.ICH1 == 0) startAfresh(bank, fit);
-  else continueLastFit(bank, fit);
+  if (fit.ICH1 == 0)
+    startAfresh(bank, fit);
+  else
+    continueLastFit(bank, fit);
   fit.IOPT = kCursorOnOption;
   fit.IREF = 0;
   copyFitPoints(bank, fit);

@@ -67,7 +67,8 @@ void readProfileSet(const FitBank& bank, PeakFitState& fit, int32_t set) {
     std::string value;
     recordValue(bank.INSUNT, profileKey(bank, set, record), value);
     std::vector<fmt::Target> targets;
-    for (std::size_t n = first; n < std::min(count, first + kCoefficientsPerRecord); ++n) targets.emplace_back(&fit.COEF[n]);
+    for (std::size_t n = first; n < std::min(count, first + kCoefficientsPerRecord); ++n)
+      targets.emplace_back(&fit.COEF[n]);
     readFields(bank, "(4E15.6)", value, targets);
   }
 }

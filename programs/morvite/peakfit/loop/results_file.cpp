@@ -71,8 +71,8 @@ std::string numbersLine(std::string_view layout, std::vector<fmt::Value> head, s
 void writePeak(const FitBank& bank, PeakFitState& fit, int32_t unit, std::size_t p) {
   const float esd = dSpacingEsd(bank, fit, p);
   const int32_t peakNumber = static_cast<int32_t>(p) + 1;
-  writeLineOrAbort(unit, fmt::write("(A,I3,2(A,F12.6))",
-                                    {" Peak no.", peakNumber, " D-spacing:", fit.DSP[p], " Esd:", esd}));
+  writeLineOrAbort(unit,
+                   fmt::write("(A,I3,2(A,F12.6))", {" Peak no.", peakNumber, " D-spacing:", fit.DSP[p], " Esd:", esd}));
   const auto nslot = static_cast<std::size_t>(fit.NSLOT);
   std::vector<int32_t> slotNumbers(nslot);
   for (std::size_t s = 0; s < nslot; ++s) slotNumbers[s] = static_cast<int32_t>(s) + 1;
@@ -97,8 +97,7 @@ void writeResults(const FitBank& bank, PeakFitState& fit, int32_t unit, bool wit
   if (!withProfile) return;
   writeLineOrAbort(unit, "    Pos        ICODE       Y(obs)       Y(calc)       Weight");
   for (std::size_t i = 0; i < static_cast<std::size_t>(fit.NFPTS); ++i) {
-    writeLineOrAbort(unit,
-                     fmt::write("(G15.6,I5,3G15.5)", {fit.XF[i], fit.ICODE[i], fit.YF[i], fit.YC[i], fit.WF[i]}));
+    writeLineOrAbort(unit, fmt::write("(G15.6,I5,3G15.5)", {fit.XF[i], fit.ICODE[i], fit.YF[i], fit.YC[i], fit.WF[i]}));
   }
 }
 
