@@ -16,16 +16,26 @@ function(varn_library name)
   endif()
 endfunction()
 
-# A GoogleTest binary made of every .cpp file in a test directory.
+# A GoogleTest binary made of every .cpp file in a test directory. The FIXTURES files of the directory
+# (inputs built for the tests) become the library <name>_fixtures, which the benchmarks link too.
 function(varn_test name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;FIXTURES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()
+  set(deps ${ARG_DEPS})
+  if(ARG_FIXTURES)
+    list(TRANSFORM ARG_FIXTURES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/)
+    list(REMOVE_ITEM sources ${ARG_FIXTURES})
+    add_library(${name}_fixtures STATIC ${ARG_FIXTURES})
+    target_include_directories(${name}_fixtures PUBLIC ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+    target_link_libraries(${name}_fixtures PUBLIC ${ARG_DEPS})
+    list(APPEND deps ${name}_fixtures)
+  endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${deps} GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     VARN_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
     VARN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

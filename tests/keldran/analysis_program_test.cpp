@@ -7,6 +7,7 @@
 
 #include "keldran/profile_fixture.h"
 #include "support/exp_fixture.h"
+#include "support/external_tools.h"
 #include "support/hardcopy_readers.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
@@ -152,7 +153,7 @@ TEST(AnalysisProgram, CommaRepeatsTheSharedAnswer) {
 }
 
 TEST(AnalysisProgram, RadialDistributionsPlotted) {
-  if (std::system("command -v gs >/dev/null 2>&1") != 0) GTEST_SKIP() << "Ghostscript is not installed";
+  VARN_REQUIRE_TOOL("gs");
   struct Case {
     const char* what;
     std::string answers;  // after R

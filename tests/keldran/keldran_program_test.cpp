@@ -275,7 +275,9 @@ TEST_F(KeldranWindow, ShowsThePlotUnderXvfb) {
   // while the range question waits.
   keldran.send("A\nN\nH 1\nD\nP\n");
   ASSERT_TRUE(keldran.waitFor("Give X-min and X-max for next plot")) << keldran.out();
-  const XwdImage shot = XwdImage::capture("KELDRAN plot 1", dir.path().string());
+  const XwdImage shot = XwdImage::captureWhen("KELDRAN plot 1", dir.path().string(), [](const XwdImage& image) {
+    return showsPlot(image, {{red, 0.1}, {green, 0.8}, {magenta, 0.8}});
+  });
   keldran.send("\n\nX\n");
   const ProgramResult r = keldran.finish();
   EXPECT_EQ(r.status, 0) << r.err;

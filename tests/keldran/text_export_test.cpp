@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/console_capture.h"
+#include "support/external_tools.h"
 #include "support/fresh_run_test.h"
 #include "support/stop_of.h"
 #include "support/temp_dir.h"
@@ -102,7 +103,7 @@ TEST(TextExport, ScriptStringsCannotEscape) {
 
 // gnuplot loads the written script and draws the table into a file; a back-quote in a title runs nothing.
 TEST(TextExport, GnuplotLoadsTheScript) {
-  if (std::system("command -v gnuplot >/dev/null 2>&1") != 0) GTEST_SKIP() << "gnuplot is not installed";
+  VARN_REQUIRE_TOOL("gnuplot");
   test::TempDir dir;
   test::WorkingDirectory cwd(dir.path());
   std::array<std::string, 3> titles = kTitles;

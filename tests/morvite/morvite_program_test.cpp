@@ -282,7 +282,8 @@ TEST_F(MorviteWindow, ShowsThePlotUnderXvfb) {
   // Screen option A, no hardcopy.
   morvite.send("A\nN\nTOF.RAW\n\n\n1\nT\nP\n");
   ASSERT_TRUE(morvite.waitFor("Give X-min and X-max for next plot")) << morvite.out();
-  const XwdImage shot = XwdImage::capture("MORVITE plot 1", dir.path().string());
+  const XwdImage shot = XwdImage::captureWhen("MORVITE plot 1", dir.path().string(),
+                                              [](const XwdImage& image) { return showsPlot(image, {{red, 0.5}}); });
   morvite.send("\nX\n");
   const ProgramResult r = morvite.finish();
   EXPECT_EQ(r.status, 0) << r.err;

@@ -30,6 +30,7 @@
 #include "plot/profile_scaling.h"
 #include "support/console_capture.h"
 #include "support/fresh_run_test.h"
+#include "support/stop_of.h"
 #include "support/temp_dir.h"
 #include "util/fixed_text.h"
 #include "util/program_stop.h"
@@ -48,10 +49,7 @@ struct Piece {
 // The console output and standard error of a body that may stop the program.
 std::string consoleOf(const std::string& input, const std::function<void()>& body) {
   ConsoleCapture console(input);
-  try {
-    body();
-  } catch (const ProgramStop&) {
-  }
+  stopOf(body);
   return console.out() + console.err();
 }
 

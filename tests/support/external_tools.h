@@ -1,8 +1,12 @@
 // Runs outside programs (Ghostscript, hp2xx) on the files a test wrote.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
+
+#include "support/xvfb_session.h"
 
 namespace varn::test {
 
@@ -32,5 +36,20 @@ class BackgroundTool {
 
 // Whether a program of that name is on PATH.
 bool toolOnPath(const std::string& name);
+
+}  // namespace varn::test
+
+// The one rule for an outside program a check needs, in a test body or a helper returning void: when
+// it is missing, the test fails if the run must check everything (VARN_REQUIRE_XVFB=1, as CI sets it)
+// and is skipped otherwise.
+#define VARN_REQUIRE_TOOL(name)                                                            \
+  do {                                                                                     \
+    if (!::varn::test::toolOnPath(name)) {                                                 \
+      if (::varn::test::xvfbRequired()) FAIL() << (name) << " is not installed";           \
+      GTEST_SKIP() << (name) << " is not installed; the check that needs it is skipped";  \
+    }                                                                                      \
+  } while (false)
+
+namespace varn::test {
 
 }  // namespace varn::test

@@ -12,25 +12,15 @@
 
 namespace varn::test {
 
-namespace {
-
-bool needTool(const std::string& name) {
-  if (toolOnPath(name)) return true;
-  ADD_FAILURE() << name << " is not installed; the hardcopy files cannot be checked with it";
-  return false;
-}
-
-}  // namespace
-
 void expectGhostscriptRenders(const std::string& dir, const std::string& file) {
-  if (!needTool("gs")) return;
+  VARN_REQUIRE_TOOL("gs");
   const ToolRun run = runTool({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=nullpage", file}, dir);
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output, "");
 }
 
 void expectInkInsideBoundingBox(const std::string& dir, const std::string& file) {
-  if (!needTool("gs")) return;
+  VARN_REQUIRE_TOOL("gs");
   const ToolRun run = runTool({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=bbox", file}, dir);
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string key = "%%BoundingBox: ";
@@ -47,7 +37,7 @@ void expectInkInsideBoundingBox(const std::string& dir, const std::string& file)
 }
 
 void expectHp2xxReadsEveryPlot(const std::string& dir, const std::string& file, int plots) {
-  if (!needTool("hp2xx")) return;
+  VARN_REQUIRE_TOOL("hp2xx");
   std::ifstream in(dir + "/" + file, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::string reset = "\x1b%0A\x1b" "E\n";

@@ -42,24 +42,52 @@ std::optional<FrameBox> findFrame(const XwdImage& image) {
   return FrameBox{columns.front(), columns.back(), rows.front(), rows.back()};
 }
 
+namespace {
+
+struct Side {
+  const char* name;
+  double x1, y1, x2, y2;
+};
+
+constexpr Side kSides[] = {{"bottom", 0, 0, 12.5, 0}, {"right", 12.5, 0, 12.5, 7.5},
+                           {"top", 12.5, 7.5, 0, 7.5}, {"left", 0, 7.5, 0, 0}};
+constexpr int kSideSteps = 20;
+
+double sideX(const Side& side, int step) { return side.x1 + step * (side.x2 - side.x1) / kSideSteps; }
+double sideY(const Side& side, int step) { return side.y1 + step * (side.y2 - side.y1) / kSideSteps; }
+
+bool bigEnough(const XwdImage& image, const FrameBox& frame) {
+  return frame.bottom - frame.top > image.height() / 3 && frame.right - frame.left > image.width() / 3;
+}
+
+}  // namespace
+
 void expectFrameSides(const XwdImage& image, const FrameBox& frame) {
   // Top and bottom, left and right are separate lines, and the page keeps equal scales.
-  ASSERT_GT(frame.bottom - frame.top, image.height() / 3);
-  ASSERT_GT(frame.right - frame.left, image.width() / 3);
+  ASSERT_TRUE(bigEnough(image, frame)) << "frame " << frame.right - frame.left << " by " << frame.bottom - frame.top
+                                       << " in a window " << image.width() << " by " << image.height();
   EXPECT_NEAR(static_cast<double>(frame.right - frame.left) / (frame.bottom - frame.top), 12.5 / 7.5, 0.03);
-  struct Side {
-    const char* name;
-    double x1, y1, x2, y2;
-  };
-  for (const Side& side : {Side{"bottom", 0, 0, 12.5, 0}, Side{"right", 12.5, 0, 12.5, 7.5},
-                           Side{"top", 12.5, 7.5, 0, 7.5}, Side{"left", 0, 7.5, 0, 0}}) {
+  for (const Side& side : kSides) {
     SCOPED_TRACE(side.name);
-    for (double t = 0.0; t <= 1.0; t += 0.05) {
-      const double x = side.x1 + t * (side.x2 - side.x1);
-      const double y = side.y1 + t * (side.y2 - side.y1);
+    for (int step = 0; step <= kSideSteps; ++step) {
+      const double x = sideX(side, step), y = sideY(side, step);
       EXPECT_TRUE(near(image, frame.px(x), frame.py(y), dark)) << "no line at page " << x << ", " << y;
     }
   }
+}
+
+bool showsPlot(const XwdImage& image, std::initializer_list<Curve> curves) {
+  const std::optional<FrameBox> frame = findFrame(image);
+  if (!frame || !bigEnough(image, *frame)) return false;
+  for (const Side& side : kSides) {
+    for (int step = 0; step <= kSideSteps; ++step) {
+      if (!near(image, frame->px(sideX(side, step)), frame->py(sideY(side, step)), dark)) return false;
+    }
+  }
+  for (const Curve& curve : curves) {
+    if (columnCoverage(image, *frame, curve.colour) < curve.coverage) return false;
+  }
+  return true;
 }
 
 bool anyPixelIn(const XwdImage& image, const FrameBox& frame, const PageRect& rect, PixelTest test) {

@@ -2,6 +2,7 @@
 // pixels of text and curves.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 
 #include "support/xwd_image.h"
@@ -33,6 +34,16 @@ std::optional<FrameBox> findFrame(const XwdImage& image);
 
 // Expects a line along the whole of each of the frame's four sides, not only the first one drawn.
 void expectFrameSides(const XwdImage& image, const FrameBox& frame);
+
+// A curve of one colour across at least that share of the frame's columns (see columnCoverage).
+struct Curve {
+  PixelTest colour;
+  double coverage;
+};
+
+// Whether the screenshot shows the whole frame, its four sides drawn, and each of the curves: what
+// a window test waits for before it looks closer.
+bool showsPlot(const XwdImage& image, std::initializer_list<Curve> curves);
 
 // A rectangle in page coordinates, corners in any order.
 struct PageRect {

@@ -2,9 +2,11 @@
 #include "support/xwd_image.h"
 
 #include <bit>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "support/external_tools.h"
 
@@ -28,6 +30,8 @@ enum HeaderWord {
 };
 
 constexpr uint32_t kZPixmap = 2;
+constexpr auto kDrawingWait = std::chrono::seconds(10);
+constexpr auto kDrawingPoll = std::chrono::milliseconds(100);
 constexpr std::size_t kColourEntrySize = 12;
 
 uint32_t bigEndianWord(const std::string& bytes, std::size_t at) {
@@ -74,6 +78,17 @@ XwdImage XwdImage::capture(const std::string& title, const std::string& dir) {
   if (runTool({"xwd", "-silent", "-name", title, "-out", file}, dir).status != 0) return XwdImage();
   std::ifstream in(file, std::ios::binary);
   return read(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+XwdImage XwdImage::captureWhen(const std::string& title, const std::string& dir,
+                               const std::function<bool(const XwdImage&)>& ready) {
+  const auto deadline = std::chrono::steady_clock::now() + kDrawingWait;
+  XwdImage image = capture(title, dir);
+  while (!ready(image) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(kDrawingPoll);
+    image = capture(title, dir);
+  }
+  return image;
 }
 
 Rgb XwdImage::pixel(int x, int y) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ class XwdImage {
   // Dumps the window of that title with xwd through the file shot.xwd in dir; empty when there is
   // no such window.
   static XwdImage capture(const std::string& title, const std::string& dir);
+  // Dumps the window until the picture passes the test, for at most 10 s, and gives the last dump.
+  // The X server draws what a program has sent in its own time, so under load the window can lag
+  // behind the question the program asks next.
+  static XwdImage captureWhen(const std::string& title, const std::string& dir,
+                              const std::function<bool(const XwdImage&)>& ready);
 
   int width() const { return width_; }
   int height() const { return height_; }

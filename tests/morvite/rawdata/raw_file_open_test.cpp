@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "rawdata/physical_form.h"
 #include "rawdata/raw_file_open.h"
 #include "rawdata/raw_reading.h"
+#include "support/stop_of.h"
 #include "util/fixed_text.h"
 #include "util/program_stop.h"
 #include "util/units.h"
@@ -156,12 +158,8 @@ RawDataFile askAndOpen() {
 }
 
 std::string stopText(const std::function<void()>& run) {
-  try {
-    run();
-  } catch (const ProgramStop& s) {
-    return s.text;
-  }
-  return "(no stop)";
+  const std::optional<ProgramStop> stopped = test::stopOf(run);
+  return stopped ? stopped->text : "(no stop)";
 }
 
 TEST_F(RawFileOpen, NameGivenByTheCallerIsNotConfirmed) {

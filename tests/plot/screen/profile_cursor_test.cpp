@@ -2,12 +2,10 @@
 // written beside the cursor on the screen and into the PostScript page, the help line on the screen only.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "plot/axes.h"
@@ -95,15 +93,10 @@ std::string number(float value) {
   return out.str();
 }
 
-// Waits until the plot is complete on the screen: the help line is drawn just before the cursor is read.
-std::optional<FrameBox> waitForCursor(const std::string& dir) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const XwdImage shot = XwdImage::capture(kTitle, dir);
-    const std::optional<FrameBox> frame = test::findFrame(shot);
-    if (frame && test::anyPixelIn(shot, *frame, kHelpLine, test::dark)) return frame;
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
-  return std::nullopt;
+// Whether the window shows the frame and, in the page rectangle, something drawn.
+bool showsIn(const XwdImage& image, const PageRect& rect) {
+  const std::optional<FrameBox> frame = test::findFrame(image);
+  return frame && test::anyPixelIn(image, *frame, rect, test::dark);
 }
 
 TEST_P(ProfileCursor, ReadoutsOnTheScreenAndInTheHardcopy) {
@@ -115,9 +108,11 @@ TEST_P(ProfileCursor, ReadoutsOnTheScreenAndInTheHardcopy) {
   // Window A, PostScript hardcopy; the range, then revised Y limits.
   plot.send("A\nY\nB\n" + number(c.xLow) + " " + number(c.xHigh) + "\nR\n" + number(c.yLow) + " " +
             number(c.yHigh) + "\n");
-  const std::optional<FrameBox> frame = waitForCursor(where);
-  ASSERT_TRUE(frame.has_value()) << "no frame with the help line under it in the window";
-  const XwdImage before = XwdImage::capture(kTitle, where);
+  // The plot is complete once the help line is there: it is drawn just before the cursor is read.
+  const XwdImage before =
+      XwdImage::captureWhen(kTitle, where, [](const XwdImage& image) { return showsIn(image, kHelpLine); });
+  const std::optional<FrameBox> frame = test::findFrame(before);
+  ASSERT_TRUE(frame.has_value() && showsIn(before, kHelpLine)) << "no frame with the help line under it in the window";
 
   // Keys go to the focused window; without a window manager nobody else gives it the focus.
   const auto at = [&](double x, double y) {
@@ -131,7 +126,9 @@ TEST_P(ProfileCursor, ReadoutsOnTheScreenAndInTheHardcopy) {
   }
   EXPECT_EQ(test::runTool(typing, where).status, 0);
   ASSERT_TRUE(plot.waitFor(kHardcopyQuestion)) << plot.out();
-  const XwdImage after = XwdImage::capture(kTitle, where);
+  const XwdImage after = XwdImage::captureWhen(kTitle, where, [](const XwdImage& image) {
+    return showsIn(image, kLocationText) && showsIn(image, kHeightText);
+  });
   plot.send("Y\n\n");
   const test::ProgramResult run = plot.finish();
   ASSERT_EQ(run.status, 0) << run.out << run.err;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <initializer_list>
 #include <optional>
 
 #include "input/dialogue.h"
@@ -73,7 +74,11 @@ class ScreenWindowTest : public test::ScreenTest {
     PLTLIN(x, y, 3, 0);
   }
 
-  test::XwdImage screenshot(const std::string& title) { return test::XwdImage::capture(title, dir.path().string()); }
+  // The window once the server has drawn the frame and the curves this test expects on it.
+  test::XwdImage screenshot(const std::string& title, std::initializer_list<test::Curve> curves) {
+    return test::XwdImage::captureWhen(title, dir.path().string(),
+                                       [&](const test::XwdImage& image) { return test::showsPlot(image, curves); });
+  }
 
   test::TempDir dir;
   Lines log;
@@ -83,7 +88,8 @@ TEST_F(ScreenWindowTest, FrameSidesAndCurveAreOnTheScreen) {
   screenOption("/GW", 1);
   ConsoleCapture console;
   drawFramedPlot();
-  const test::XwdImage image = screenshot(std::string(kProgram) + " plot 1");
+  // The red curve spans x 10 to 90 of the 0 to 100 axis.
+  const test::XwdImage image = screenshot(std::string(kProgram) + " plot 1", {{test::red, 0.75}});
   ASSERT_GT(image.width(), 100);
   const std::optional<FrameBox> frame = findFrame(image);
   ASSERT_TRUE(frame.has_value()) << "no frame on the screen";
@@ -115,7 +121,7 @@ TEST_F(ScreenWindowTest, CursorGivesPositionsAndKeys) {
   ConsoleCapture console;
   drawFramedPlot();
   const std::string title = std::string(kProgram) + " plot 1";
-  const std::optional<FrameBox> frame = findFrame(screenshot(title));
+  const std::optional<FrameBox> frame = findFrame(screenshot(title, {}));
   ASSERT_TRUE(frame.has_value()) << "no frame on the screen";
 
   // Two page points inside the frame, and the keys as a user types them.
