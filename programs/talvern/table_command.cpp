@@ -10,7 +10,7 @@
 #include "util/program_stop.h"
 #include "util/units.h"
 
-namespace varn {
+namespace varn::talvern {
 
 void tabulateParameters(const TalvernSession& session) {
   std::string stem;
@@ -28,4 +28,4 @@ void tabulateParameters(const TalvernSession& session) {
   units().close(unit);
 }
 
-}  // namespace varn
+}  // namespace varn::talvern

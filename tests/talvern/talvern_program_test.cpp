@@ -10,7 +10,7 @@
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
-namespace varn {
+namespace varn::talvern {
 namespace {
 
 // No screen, PostScript hardcopy: the runs need no display.
@@ -235,4 +235,4 @@ TEST(TalvernExample, TheExampleSeriesLoadsAndTabulates) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::talvern
