@@ -7,9 +7,9 @@
 namespace varn::fuzz {
 
 void talvernBody() {
-  TalvernSession session;
-  startTalvern(session);
-  runCommandLoop(session);
+  talvern::TalvernSession session;
+  talvern::startTalvern(session);
+  talvern::runCommandLoop(session);
 }
 
 }  // namespace varn::fuzz

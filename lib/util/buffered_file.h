@@ -32,6 +32,9 @@ class BufferedFile {
   // `keep` characters are kept, the rest of the line is read past; a line that has not ended within
   // `limit` bytes gives EOVERFLOW, the file left just behind those bytes.
   int readLine(std::string& line, std::size_t keep = std::string::npos, std::size_t limit = std::string::npos);
+  // Sequential text: the bytes from the position to the end of the block read with them, line ends
+  // included; kIosEnd when nothing is left.
+  int readBlock(std::string& bytes);
   // Sequential text: writes text, and a line end when asked.
   int write(std::string_view text, bool lineEnd);
 

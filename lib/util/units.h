@@ -71,6 +71,9 @@ class UnitTable {
   // bytes is a failed read (EOVERFLOW), so that a file or console without line ends cannot fill memory.
   int readLine(int unit, std::string& line, std::size_t keep = std::string::npos,
                std::size_t limit = std::string::npos);
+  // Sequential text: the next bytes as they are in the file, line ends included, as many as one
+  // read brings; kIosEnd when nothing is left. For copying a file whole.
+  int readBlock(int unit, std::string& bytes);
   // Writes text and a line end.
   int writeLine(int unit, std::string_view text);
   // Writes text without a line end (a prompt awaiting its answer).

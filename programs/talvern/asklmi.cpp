@@ -5,7 +5,7 @@
 #include "util/field_format.h"
 #include "util/units.h"
 
-namespace varn {
+namespace varn::talvern {
 
 void ASKLMI(std::string_view prompt, int32_t mode, int32_t ilow, int32_t ihigh, int32_t iflag, int32_t& ivalue) {
   int32_t askMode = mode;
@@ -20,4 +20,4 @@ void ASKLMI(std::string_view prompt, int32_t mode, int32_t ilow, int32_t ihigh, 
   }
 }
 
-}  // namespace varn
+}  // namespace varn::talvern

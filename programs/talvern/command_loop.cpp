@@ -11,7 +11,7 @@
 #include "util/program_stop.h"
 #include "util/units.h"
 
-namespace varn {
+namespace varn::talvern {
 
 namespace {
 
@@ -87,4 +87,4 @@ void runCommandLoop(TalvernSession& session) {
   }
 }
 
-}  // namespace varn
+}  // namespace varn::talvern

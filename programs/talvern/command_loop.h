@@ -3,9 +3,9 @@
 
 #include "talvern_session.h"
 
-namespace varn {
+namespace varn::talvern {
 
 // Loads the further runs (command U), then carries out commands until X ends the program.
 [[noreturn]] void runCommandLoop(TalvernSession& session);
 
-}  // namespace varn
+}  // namespace varn::talvern

@@ -5,7 +5,7 @@
 #include "util/field_format.h"
 #include "util/units.h"
 
-namespace varn {
+namespace varn::talvern {
 
 void listParameterNames(const TalvernSession& session) {
   constexpr int32_t kPerLine = 5;
@@ -21,4 +21,4 @@ void listParameterNames(const TalvernSession& session) {
   }
 }
 
-}  // namespace varn
+}  // namespace varn::talvern

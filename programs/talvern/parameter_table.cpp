@@ -6,7 +6,7 @@
 #include "util/field_format.h"
 #include "util/units.h"
 
-namespace varn {
+namespace varn::talvern {
 
 namespace {
 
@@ -36,4 +36,4 @@ void writeParameterTable(int32_t unit, const RunTable& table, std::string_view x
   }
 }
 
-}  // namespace varn
+}  // namespace varn::talvern

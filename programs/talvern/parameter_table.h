@@ -6,9 +6,9 @@
 
 #include "run_table.h"
 
-namespace varn {
+namespace varn::talvern {
 
 // Writes the header (the first 11 characters of the x-axis label, the names) and one record per run.
 void writeParameterTable(int32_t unit, const RunTable& table, std::string_view xlabel);
 
-}  // namespace varn
+}  // namespace varn::talvern

@@ -5,7 +5,7 @@
 #include "talvern_commands.h"
 #include "util/fixed_text.h"
 
-namespace varn {
+namespace varn::talvern {
 
 void plotParameter(TalvernSession& session) {
   // A line through the points with vertical error bars from the sigmas.
@@ -31,4 +31,4 @@ void plotParameter(TalvernSession& session) {
           .yLabel = session.YLABEL});
 }
 
-}  // namespace varn
+}  // namespace varn::talvern

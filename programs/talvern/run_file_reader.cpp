@@ -7,7 +7,7 @@
 #include "util/field_format.h"
 #include "util/units.h"
 
-namespace varn {
+namespace varn::talvern {
 
 namespace {
 
@@ -50,4 +50,4 @@ bool readLaterRunFile(int32_t unit, int32_t npar, RunParameters& run) {
   return true;
 }
 
-}  // namespace varn
+}  // namespace varn::talvern

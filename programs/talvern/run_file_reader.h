@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace varn {
+namespace varn::talvern {
 
 // One run's parameter values and sigmas, in file order.
 struct RunParameters {
@@ -22,4 +22,4 @@ RunParameters readFirstRunFile(int32_t unit);
 // parameters, taken by position. False when the file holds fewer records or a field does not read.
 bool readLaterRunFile(int32_t unit, int32_t npar, RunParameters& run);
 
-}  // namespace varn
+}  // namespace varn::talvern

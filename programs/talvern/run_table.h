@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace varn {
+namespace varn::talvern {
 
 inline constexpr int32_t kMaxParameters = 200;
 inline constexpr int32_t kMaxRuns = 1000;
@@ -40,4 +40,4 @@ struct RunTable {
   }
 };
 
-}  // namespace varn
+}  // namespace varn::talvern

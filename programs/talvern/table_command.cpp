@@ -10,7 +10,7 @@
 #include "util/output_name.h"
 #include "util/units.h"
 
-namespace varn {
+namespace varn::talvern {
 
 void tabulateParameters(const TalvernSession& session) {
   std::string stem;
@@ -29,4 +29,4 @@ void tabulateParameters(const TalvernSession& session) {
   closeOrAbort(unit);
 }
 
-}  // namespace varn
+}  // namespace varn::talvern

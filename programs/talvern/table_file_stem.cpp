@@ -3,7 +3,7 @@
 
 #include "util/fixed_text.h"
 
-namespace varn {
+namespace varn::talvern {
 
 std::string tableFileStem(std::string_view answer) {
   std::string_view name = trimRight(answer);
@@ -13,4 +13,4 @@ std::string tableFileStem(std::string_view answer) {
   return std::string(name);
 }
 
-}  // namespace varn
+}  // namespace varn::talvern

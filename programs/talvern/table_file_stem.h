@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace varn {
+namespace varn::talvern {
 
 // Up to the first "." after the last "/", or, without one, up to the last non-blank.
 std::string tableFileStem(std::string_view answer);
 
-}  // namespace varn
+}  // namespace varn::talvern

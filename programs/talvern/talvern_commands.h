@@ -3,7 +3,7 @@
 
 #include "talvern_session.h"
 
-namespace varn {
+namespace varn::talvern {
 
 // U: loads the run files that follow the runs loaded, up to the first missing or unreadable one,
 // and resets the X values to the run numbers.
@@ -21,4 +21,4 @@ void replaceXValues(TalvernSession& session);
 // P: plots the current parameter against the X values with one-sigma error bars.
 void plotParameter(TalvernSession& session);
 
-}  // namespace varn
+}  // namespace varn::talvern

@@ -10,8 +10,8 @@ int main(int argc, char** argv) {
   varn::setCommandLine(argc, argv);
   varn::screenDevice().install(varn::makeGizaScreen("TALVERN"));
   return varn::runProgram([] {
-    varn::TalvernSession session;
-    varn::startTalvern(session);
-    varn::runCommandLoop(session);
+    varn::talvern::TalvernSession session;
+    varn::talvern::startTalvern(session);
+    varn::talvern::runCommandLoop(session);
   });
 }

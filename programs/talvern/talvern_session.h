@@ -7,7 +7,7 @@
 
 #include "run_table.h"
 
-namespace varn {
+namespace varn::talvern {
 
 inline constexpr std::size_t kCaptionLength = 66;
 inline constexpr std::size_t kAxisLabelLength = 20;
@@ -24,4 +24,4 @@ struct TalvernSession {
   const std::string& currentName() const { return table.PARNAM[static_cast<std::size_t>(IPAR - 1)]; }
 };
 
-}  // namespace varn
+}  // namespace varn::talvern

@@ -13,7 +13,7 @@
 #include "util/program_stop.h"
 #include "util/units.h"
 
-namespace varn {
+namespace varn::talvern {
 
 namespace {
 
@@ -56,4 +56,4 @@ void startTalvern(TalvernSession& session) {
   session.IPAR = 1;
 }
 
-}  // namespace varn
+}  // namespace varn::talvern

@@ -3,10 +3,10 @@
 
 #include "talvern_session.h"
 
-namespace varn {
+namespace varn::talvern {
 
 // Starts on the experiment named on the command line (or asked for) and reads the first run file;
 // without a readable first run file the program stops.
 void startTalvern(TalvernSession& session);
 
-}  // namespace varn
+}  // namespace varn::talvern

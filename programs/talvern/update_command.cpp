@@ -8,7 +8,7 @@
 #include "util/freeun.h"
 #include "util/units.h"
 
-namespace varn {
+namespace varn::talvern {
 
 namespace {
 
@@ -44,4 +44,4 @@ void updateRuns(TalvernSession& session) {
     table.XRUN[static_cast<std::size_t>(run - 1)] = static_cast<float>(run);
 }
 
-}  // namespace varn
+}  // namespace varn::talvern

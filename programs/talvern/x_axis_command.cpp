@@ -6,7 +6,7 @@
 #include "util/field_format.h"
 #include "util/units.h"
 
-namespace varn {
+namespace varn::talvern {
 
 namespace {
 
@@ -41,4 +41,4 @@ void replaceXValues(TalvernSession& session) {
   writeLineOrAbort(kConsoleOut, " New x-axis label: " + session.XLABEL);
 }
 
-}  // namespace varn
+}  // namespace varn::talvern

@@ -23,11 +23,15 @@ std::string upper(std::string text) {
   return text;
 }
 
-// A run that reached its normal end: the success stop, or for goniocalc (which ends without a stop
-// text) no failure report.
+// A run that reached its normal end: the success stop, or for goniocalc and dbwsconv (which end
+// without a stop text) no failure report.
 bool endedNormally(const SweepRun& run, const ProgramResult& result) {
-  if (run.program == "goniocalc") {
-    return result.err.empty() && result.out.find("FORTRAN error number") == std::string::npos;
+  const bool reportsFailure =
+      !result.err.empty() || result.out.find("FORTRAN error number") != std::string::npos;
+  if (run.program == "goniocalc") return !reportsFailure;
+  if (run.program == "dbwsconv") return !reportsFailure && result.out.find(" *** ") == std::string::npos;
+  if (run.program == "brendix") {
+    return result.err.find("STOP BRENDIX completed statement executed") != std::string::npos;
   }
   return result.err.find("STOP " + upper(run.program) + " terminated successfully statement executed") !=
          std::string::npos;
@@ -73,7 +77,10 @@ void expectSoundRun(const SweepRun& run, const std::string& label) {
   EXPECT_EQ(result.err.find("Sanitizer"), std::string::npos) << shown;
   EXPECT_EQ(result.err.find("runtime error:"), std::string::npos) << shown;
   EXPECT_EQ(result.status == 0, endedNormally(run, result)) << "status " << result.status << ": " << shown;
-  for (const auto& [name, bytes] : run.files) EXPECT_TRUE(dir.read(name) == bytes) << name << " changed: " << label;
+  for (const auto& [name, bytes] : run.files) {
+    if (run.written.contains(name)) continue;
+    EXPECT_TRUE(dir.read(name) == bytes) << name << " changed: " << label;
+  }
 }
 
 SweepRun withFile(SweepRun run, const std::string& name, std::string bytes) {

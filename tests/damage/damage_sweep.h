@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,11 @@ namespace varn::test {
 
 // One whole-program run: the program, its arguments, the files it finds and its standard input.
 struct SweepRun {
-  std::string program;  // keldran, talvern, goniocalc
+  std::string program;  // keldran, talvern, goniocalc, morvite, brendix, dbwsconv
   std::vector<std::string> args;
   std::map<std::string, std::string> files;
   std::string answers;
+  std::set<std::string> written = {};  // files the program's job is to change: not compared
 };
 
 // Runs it in a fresh folder and checks the three properties; label names the case in failures.

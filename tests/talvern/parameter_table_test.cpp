@@ -6,7 +6,7 @@
 #include "support/temp_dir.h"
 #include "util/units.h"
 
-namespace varn {
+namespace varn::talvern {
 namespace {
 
 TEST(ParameterTable, HeaderAndRecords) {
@@ -37,4 +37,4 @@ TEST(ParameterTable, HeaderAndRecords) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::talvern

@@ -10,7 +10,7 @@
 #include "support/temp_dir.h"
 #include "util/units.h"
 
-namespace varn {
+namespace varn::talvern {
 namespace {
 
 constexpr int32_t kUnit = 20;
@@ -119,4 +119,4 @@ TEST(LaterRunFile, ReadsValuesByPositionOrRefusesTheFile) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::talvern

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace varn {
+namespace varn::talvern {
 namespace {
 
 TEST(TableFileStem, IsCutAtTheFirstPeriodOfTheLastPathPart) {
@@ -18,4 +18,4 @@ TEST(TableFileStem, IsCutAtTheFirstPeriodOfTheLastPathPart) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::talvern

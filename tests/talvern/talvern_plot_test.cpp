@@ -12,7 +12,7 @@
 #include "support/screen_test.h"
 #include "support/temp_dir.h"
 
-namespace varn {
+namespace varn::talvern {
 namespace {
 
 int countOf(const std::string& text, const std::string& piece) {
@@ -59,4 +59,4 @@ TEST_F(TalvernWindow, ShowsThePlotUnderXvfb) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::talvern

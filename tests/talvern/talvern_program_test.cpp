@@ -11,7 +11,7 @@
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
-namespace varn {
+namespace varn::talvern {
 namespace {
 
 // No screen, PostScript hardcopy: the runs need no display.
@@ -264,4 +264,4 @@ TEST(TalvernExample, TheExampleSeriesLoadsAndTabulates) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::talvern

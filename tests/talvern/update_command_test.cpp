@@ -6,7 +6,7 @@
 #include "support/temp_dir.h"
 #include "talvern_commands.h"
 
-namespace varn {
+namespace varn::talvern {
 namespace {
 
 TEST(UpdateRuns, LoadsRunsAddedSinceTheLastScan) {
@@ -44,4 +44,4 @@ TEST(UpdateRuns, LoadsRunsAddedSinceTheLastScan) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::talvern
