@@ -49,7 +49,7 @@ void BM_TextExport(benchmark::State& state) {
   const std::array<std::string, 3> titles{std::string(66, 'T'), std::string(66, ' '), std::string(66, ' ')};
   int32_t unit = 0;
   for (auto _ : state) {
-    varn::writeTextExport("BENCH", unit, static_cast<int32_t>(kPoints), titles, "2-Theta, deg        ",
+    varn::keldran::writeTextExport("BENCH", unit, static_cast<int32_t>(kPoints), titles, "2-Theta, deg        ",
                           "Counts              ", p.x, p.observed, p.calculated, p.codes);
   }
 }
@@ -61,12 +61,12 @@ void BM_ErrorAnalysisNumbers(benchmark::State& state) {
   std::vector<int32_t> IDX(kPoints);
   for (auto _ : state) {
     int32_t NDS = 0;
-    varn::DELSIG(static_cast<int32_t>(kPoints), p.observed, p.calculated, p.weight, DS, DSL, NDS);
-    varn::IDXSRT(NDS, DSL, IDX);
+    varn::keldran::DELSIG(static_cast<int32_t>(kPoints), p.observed, p.calculated, p.weight, DS, DSL, NDS);
+    varn::keldran::IDXSRT(NDS, DSL, IDX);
     for (std::size_t i = 0; i < static_cast<std::size_t>(NDS); ++i) sorted[i] = DSL[static_cast<std::size_t>(IDX[i])];
-    varn::normalScores(std::span<float>(DSL).first(static_cast<std::size_t>(NDS)));
+    varn::keldran::normalScores(std::span<float>(DSL).first(static_cast<std::size_t>(NDS)));
     float AINT = 0.0f, SLOPE = 0.0f;
-    varn::LINFIT(NDS, -2.0f, 2.0f, DSL, sorted, AINT, SLOPE);
+    varn::keldran::LINFIT(NDS, -2.0f, 2.0f, DSL, sorted, AINT, SLOPE);
     benchmark::DoNotOptimize(SLOPE);
   }
 }
@@ -74,17 +74,17 @@ BENCHMARK(BM_ErrorAnalysisNumbers)->Unit(benchmark::kMillisecond);
 
 void BM_RadialDistribution(benchmark::State& state) {
   const Pattern& p = pattern();
-  std::vector<float> V(kPoints), QX(kPoints), QY(kPoints), QB(varn::NRDF), YB(varn::NRDF), R(varn::NRDF),
-      D(varn::NRDF);
+  std::vector<float> V(kPoints), QX(kPoints), QY(kPoints), QB(varn::keldran::NRDF), YB(varn::keldran::NRDF), R(varn::keldran::NRDF),
+      D(varn::keldran::NRDF);
   for (auto _ : state) {
     for (std::size_t i = 0; i < kPoints; ++i) V[i] = p.observed[i] - p.calculated[i];
     float QLO = 0.0f, QHI = 0.0f;
-    varn::windowedOnQ(varn::HistogramKind::ConstantWavelength, p.x, V, p.codes, {0.0f, 0.0f, 0.0f, 1.5406f}, QLO, QHI, QX, QY);
-    const float step = (QX.back() - QX.front()) / static_cast<float>(varn::NRDF);
+    varn::keldran::windowedOnQ(varn::HistogramKind::ConstantWavelength, p.x, V, p.codes, {0.0f, 0.0f, 0.0f, 1.5406f}, QLO, QHI, QX, QY);
+    const float step = (QX.back() - QX.front()) / static_cast<float>(varn::keldran::NRDF);
     for (std::size_t k = 0; k < QB.size(); ++k) QB[k] = QX.front() + (static_cast<float>(k) + 0.5f) * step;
-    varn::REBINE(QX, QY, YB);
-    varn::FFTSMO(YB, 10.0f);
-    varn::radialDistribution(QB, YB, 10.0f, R, D);
+    varn::keldran::REBINE(QX, QY, YB);
+    varn::keldran::FFTSMO(YB, 10.0f);
+    varn::keldran::radialDistribution(QB, YB, 10.0f, R, D);
     benchmark::DoNotOptimize(D.data());
   }
 }

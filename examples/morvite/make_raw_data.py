@@ -162,6 +162,20 @@ def xray_scan(rng, first, step, points):
     return counts
 
 
+# Profile set of the scan for MORVITE's peak fit, type 2 (pseudo-Voigt): GU, GV, GW in centidegrees
+# squared and LX, LY in centidegrees, close to the widths the scan was made with; the other 13 are 0.
+XRAY_PROFILE = [0.0, 0.0, 9.0, 4.0] + [0.0] * 14
+
+
+def profile_records(key, profile_type, coefficients):
+    """A profile set: header (type, count, a cut-off) and the coefficients four to a record."""
+    records = [instrument_record(key + " ", "%5d%5d%10.2f" % (profile_type, len(coefficients), 0.01))]
+    for j in range(0, len(coefficients), 4):
+        values = "".join("%15.6E" % c for c in coefficients[j:j + 4])
+        records.append(instrument_record(key + str(j // 4 + 1), values))
+    return records
+
+
 def xray_files(directory, rng):
     first, step, points = 1500.0, 2.0, 5000
     counts = xray_scan(rng, first, step, points)
@@ -177,8 +191,9 @@ def xray_files(directory, rng):
                           (1.540593, 1.544427, -1.5, "", 0.5, 0, 0.5)),
         instrument_record("INS  1BNKNAM", " Cu tube"),
         instrument_record("INS  1I ITYP", "%5d%10.3f%10.3f" % (0, 0.0, 180.0)),
-        instrument_record("ZZZZZZZZZZZZ", "  Last record"),
     ]
+    instrument += profile_records("INS  1PRCF1", 2, XRAY_PROFILE)
+    instrument.append(instrument_record("ZZZZZZZZZZZZ", "  Last record"))
     records_file(os.path.join(directory, "SILXRAY.RAW"), raw)
     records_file(os.path.join(directory, "SILXRAY.PRM"), instrument)
 

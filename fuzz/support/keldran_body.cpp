@@ -7,9 +7,9 @@
 namespace varn::fuzz {
 
 void keldranBody() {
-  KeldranSession session;
-  startKeldran(session);
-  commandLoop(session);
+  keldran::KeldranSession session;
+  keldran::startKeldran(session);
+  keldran::commandLoop(session);
 }
 
 }  // namespace varn::fuzz

@@ -17,7 +17,7 @@
 #include "util/program_stop.h"
 #include "console_line.h"
 
-namespace varn {
+namespace varn::keldran {
 namespace {
 
 constexpr std::array<std::string_view, 20> kHelpLines{
@@ -100,4 +100,4 @@ void commandLoop(KeldranSession& s) {
   }
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

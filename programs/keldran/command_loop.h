@@ -3,7 +3,7 @@
 
 #include "keldran_session.h"
 
-namespace varn {
+namespace varn::keldran {
 
 // The help listing of the commands.
 void listCommands();
@@ -11,4 +11,4 @@ void listCommands();
 // Asks for commands until X, which closes the plot output and stops the program.
 void commandLoop(KeldranSession& session);
 
-}  // namespace varn
+}  // namespace varn::keldran

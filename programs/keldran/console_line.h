@@ -5,8 +5,8 @@
 
 #include "util/units.h"
 
-namespace varn {
+namespace varn::keldran {
 
 inline void say(std::string_view line) { writeLineOrAbort(kConsoleOut, line); }
 
-}  // namespace varn
+}  // namespace varn::keldran

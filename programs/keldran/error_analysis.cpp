@@ -5,7 +5,7 @@
 #include "util/units.h"
 #include "util/work_memory.h"
 
-namespace varn {
+namespace varn::keldran {
 
 void showErrorAnalysis(KeldranSession& s) {
   HistogramData& h = s.HSTDAT;
@@ -31,4 +31,4 @@ void showErrorAnalysis(KeldranSession& s) {
   NPRBPL(s.PTITLE, NDS, h.YCPLT, h.YOPLT, IDX);
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

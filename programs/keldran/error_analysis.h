@@ -8,7 +8,7 @@
 
 #include "keldran_session.h"
 
-namespace varn {
+namespace varn::keldran {
 
 // DS(I) = (YO(I) - YC(I)) * sqrt(WT(I)) for every point, 0 where the weight is 0 or below; the
 // residuals of the weighted points are also appended, in point order, to DSL, counting NDS up.
@@ -34,4 +34,4 @@ void NPRBPL(std::array<std::string, 3>& PTITLE, int32_t NDS, std::span<float> DS
 // The whole analysis on the selected histogram's arrays as read: the residual plot, then NPRBPL.
 void showErrorAnalysis(KeldranSession& session);
 
-}  // namespace varn
+}  // namespace varn::keldran

@@ -5,7 +5,7 @@
 #include "util/program_stop.h"
 #include "util/units.h"
 
-namespace varn {
+namespace varn::keldran {
 
 void readValue(std::string_view key, const std::string& value, std::string_view layout,
                std::initializer_list<fmt::Target> targets) {
@@ -23,4 +23,4 @@ bool readRecordValue(int32_t iexp, std::string_view key, std::string_view layout
   return found;
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

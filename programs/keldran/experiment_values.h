@@ -8,7 +8,7 @@
 
 #include "util/field_format.h"
 
-namespace varn {
+namespace varn::keldran {
 
 // Reads value through layout into targets. A value that does not read stops the program with a
 // line naming the key: a damaged file must not feed undefined numbers to the plots.
@@ -19,4 +19,4 @@ void readValue(std::string_view key, const std::string& value, std::string_view 
 bool readRecordValue(int32_t iexp, std::string_view key, std::string_view layout,
                      std::initializer_list<fmt::Target> targets);
 
-}  // namespace varn
+}  // namespace varn::keldran

@@ -7,7 +7,7 @@
 #include "util/field_format.h"
 #include "util/units.h"
 
-namespace varn {
+namespace varn::keldran {
 
 int32_t smoothingLength(int32_t N, float PTS) {
   // Truncated as a count of points; never below N, so that the data always fit.
@@ -49,4 +49,4 @@ void FFTSMO(std::span<float> Y, float PTS) {
   std::copy_n(work.begin(), Y.size(), Y.begin());
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

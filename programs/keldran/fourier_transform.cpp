@@ -4,7 +4,7 @@
 
 #include "radial_distribution.h"
 
-namespace varn {
+namespace varn::keldran {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -95,4 +95,4 @@ void FFTRL(std::span<float> DATA, int32_t N, int32_t ISIGN) {
   }
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

@@ -5,7 +5,7 @@
 #include "util/units.h"
 #include "powder/histogram_kind.h"
 
-namespace varn {
+namespace varn::keldran {
 
 void ASKHST(int32_t NHST, int32_t& IHST, int32_t& asked, int32_t firstMode) {
   IHST = 0;
@@ -52,4 +52,4 @@ void NXTHST(int32_t NHST, std::span<const std::string> HTYPE, int32_t& IHST) {
   IHST = 0;
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

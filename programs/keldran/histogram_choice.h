@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-namespace varn {
+namespace varn::keldran {
 
 // Asks a histogram number in 1..NHST until one is in range; IHST out. asked is the number asked
 // last, the default of the next question (0 at the start of the run). firstMode is the question mode
@@ -21,4 +21,4 @@ void NEXTHS(int32_t NHST, std::span<const std::string> HTYPE, int32_t& IHST);
 // Command N: the next powder histogram after IHST; 0 when none is reached.
 void NXTHST(int32_t NHST, std::span<const std::string> HTYPE, int32_t& IHST);
 
-}  // namespace varn
+}  // namespace varn::keldran

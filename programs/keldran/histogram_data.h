@@ -8,7 +8,7 @@
 #include "plot/background_functions.h"
 #include "util/work_memory.h"
 
-namespace varn {
+namespace varn::keldran {
 
 struct HistogramData {
   int32_t IHST = 0;                      // selected histogram, 0 = none
@@ -30,4 +30,4 @@ struct HistogramData {
   int32_t ICODOR = 0;                    // inclusive OR of all code words
 };
 
-}  // namespace varn
+}  // namespace varn::keldran

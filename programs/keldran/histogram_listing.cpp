@@ -9,7 +9,7 @@
 #include "util/field_format.h"
 #include "console_line.h"
 
-namespace varn {
+namespace varn::keldran {
 namespace {
 
 // Writes a formatted text that may span several lines.
@@ -81,4 +81,4 @@ void LSTHST(int32_t IEXP, int32_t IHST, std::string_view HTYP) {
   statusLines(type);
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

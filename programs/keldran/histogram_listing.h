@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-namespace varn {
+namespace varn::keldran {
 
 void LSTHST(int32_t IEXP, int32_t IHST, std::string_view HTYP);
 
-}  // namespace varn
+}  // namespace varn::keldran

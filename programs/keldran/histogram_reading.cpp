@@ -14,7 +14,7 @@
 #include "util/units.h"
 #include "powder/histogram_kind.h"
 
-namespace varn {
+namespace varn::keldran {
 namespace {
 
 std::string padded(std::string text, std::size_t length) {
@@ -133,4 +133,4 @@ void readChosenHistogram(KeldranSession& s, int32_t IHST) {
   h.loadedType = h.HTYP;
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

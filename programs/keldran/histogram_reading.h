@@ -3,11 +3,11 @@
 
 #include "keldran_session.h"
 
-namespace varn {
+namespace varn::keldran {
 
 // Reads histogram IHST of the session into HSTDAT and builds title lines 1 and 2. A histogram that
 // is not ready for plotting, or has no points, is refused: IHST becomes 0, the arrays of the
 // histogram read before stay.
 void readChosenHistogram(KeldranSession& session, int32_t IHST);
 
-}  // namespace varn
+}  // namespace varn::keldran

@@ -5,7 +5,7 @@
 
 #include "error_analysis.h"
 
-namespace varn {
+namespace varn::keldran {
 
 void IDXSRT(int32_t N, std::span<const float> A, std::span<int32_t> IDX) {
   for (int32_t i = 0; i < N; ++i) IDX[static_cast<std::size_t>(i)] = i;
@@ -47,4 +47,4 @@ void IDXSRT(int32_t N, std::span<const float> A, std::span<int32_t> IDX) {
   }
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

@@ -11,8 +11,8 @@ int main(int argc, char** argv) {
   varn::setCommandLine(argc, argv);
   varn::screenDevice().install(varn::makeGizaScreen("KELDRAN"));
   return varn::runProgram([] {
-    varn::KeldranSession session;
-    varn::startKeldran(session);
-    varn::commandLoop(session);
+    varn::keldran::KeldranSession session;
+    varn::keldran::startKeldran(session);
+    varn::keldran::commandLoop(session);
   });
 }

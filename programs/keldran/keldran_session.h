@@ -10,7 +10,7 @@
 #include "histogram_data.h"
 #include "plot/profile_plot.h"
 
-namespace varn {
+namespace varn::keldran {
 
 inline constexpr int32_t kMaxScaleRanges = 4;
 // HSTTYP fills whole groups of 12 types, so 99 histograms need room for 108.
@@ -48,4 +48,4 @@ struct KeldranSession {
   std::string answer = " ";  // shared by the yes/no questions after plots
 };
 
-}  // namespace varn
+}  // namespace varn::keldran

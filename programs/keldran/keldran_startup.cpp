@@ -5,7 +5,7 @@
 #include "expfile/program_start.h"
 #include "plot/graphics_options.h"
 
-namespace varn {
+namespace varn::keldran {
 
 void startKeldran(KeldranSession& s) {
   const StartedExperiment started = startExperiment({"KELDRAN", "Powder pattern plotting program"});
@@ -18,4 +18,4 @@ void startKeldran(KeldranSession& s) {
   writeExperimentTitle(s.EXPTTL);
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

@@ -4,8 +4,8 @@
 
 #include "keldran_session.h"
 
-namespace varn {
+namespace varn::keldran {
 
 void startKeldran(KeldranSession& session);
 
-}  // namespace varn
+}  // namespace varn::keldran

@@ -1,7 +1,7 @@
 // LINFIT: least-squares straight line over a range of X.
 #include "error_analysis.h"
 
-namespace varn {
+namespace varn::keldran {
 
 void LINFIT(int32_t N, float XLO, float XHI, std::span<const float> X, std::span<const float> Y, float& AINT,
             float& SLOPE) {
@@ -25,4 +25,4 @@ void LINFIT(int32_t N, float XLO, float XHI, std::span<const float> X, std::span
   if (slopeDenominator != 0.0f) SLOPE = (Sx * Sy - n * Sxy) / slopeDenominator;
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

@@ -3,7 +3,7 @@
 
 #include "error_analysis.h"
 
-namespace varn {
+namespace varn::keldran {
 
 void normalScores(std::span<float> Z) {
   const auto n = static_cast<int32_t>(Z.size());
@@ -23,4 +23,4 @@ void normalScores(std::span<float> Z) {
   if (n % 2 == 1) Z[static_cast<std::size_t>((n + 1) / 2 - 1)] = 0.0f;
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

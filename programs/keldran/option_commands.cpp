@@ -9,7 +9,7 @@
 #include "console_line.h"
 #include "powder/histogram_kind.h"
 
-namespace varn {
+namespace varn::keldran {
 namespace {
 
 struct StateTexts {
@@ -119,4 +119,4 @@ void listOptions(const PlotOptions& o, std::string_view HTYP) {
     say(fmt::write("(A,F6.1,A,F6.1)", {" Plot scaled by ", o.SCLMUL[j], " beyond ", o.SCLPOS[j]}));
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

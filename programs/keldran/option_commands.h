@@ -5,7 +5,7 @@
 
 #include "keldran_session.h"
 
-namespace varn {
+namespace varn::keldran {
 
 // Flips the option of a toggle letter (B, C, D, E, I, M, O, S, W) and reports its new state.
 // False for any other letter.
@@ -20,4 +20,4 @@ void enterScaleRanges(PlotOptions& options);
 // The option lines of L, with the scale ranges when there are some.
 void listOptions(const PlotOptions& options, std::string_view HTYP);
 
-}  // namespace varn
+}  // namespace varn::keldran

@@ -11,7 +11,7 @@
 #include "util/units.h"
 #include "powder/histogram_kind.h"
 
-namespace varn {
+namespace varn::keldran {
 namespace {
 
 void preparePlotArrays(KeldranSession& s) {
@@ -86,4 +86,4 @@ void plotHistogram(KeldranSession& s, bool exportOnly) {
   }
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

@@ -3,9 +3,9 @@
 
 #include "keldran_session.h"
 
-namespace varn {
+namespace varn::keldran {
 
 // With exportOnly (command A) the prepared arrays are written as text instead of drawn.
 void plotHistogram(KeldranSession& session, bool exportOnly = false);
 
-}  // namespace varn
+}  // namespace varn::keldran

@@ -3,7 +3,7 @@
 
 #include "util/control_characters.h"
 
-namespace varn {
+namespace varn::keldran {
 
 std::string scriptQuoted(std::string_view text) {
   std::string out;
@@ -35,4 +35,4 @@ std::vector<std::string> plotScriptRecords(std::string_view stem, const std::arr
           "plot \"" + scriptQuoted(stem) + ".TXT\" us 2:3 wi po, \"\" us 2:4 wi li, \"\" us 2:5 wi li"};
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

@@ -6,7 +6,7 @@
 #include "util/field_format.h"
 #include "powder/histogram_kind.h"
 
-namespace varn {
+namespace varn::keldran {
 namespace {
 
 std::string label(std::string_view text) {
@@ -57,4 +57,4 @@ std::string_view curveDescription(int32_t IDIFF, int32_t ICALAV, int32_t IWTD) {
   return IDIFF == 1 ? " Obsd. and Diff. Profiles " : " Obsd. and Calc. Profiles ";
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

@@ -8,7 +8,7 @@
 #include "keldran_session.h"
 #include "powder/histogram_kind.h"
 
-namespace varn {
+namespace varn::keldran {
 
 // The X label (20 characters) for the X axis in use; current when the scan letter is unknown.
 std::string xAxisLabel(int32_t IDSP, HistogramKind kind, const std::string& current);
@@ -22,4 +22,4 @@ std::string scalingTitle(const PlotOptions& options);
 // Columns 41-66 of title line 2: which curves the plot shows.
 std::string_view curveDescription(int32_t IDIFF, int32_t ICALAV, int32_t IWTD);
 
-}  // namespace varn
+}  // namespace varn::keldran

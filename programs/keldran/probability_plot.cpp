@@ -5,7 +5,7 @@
 #include "util/field_format.h"
 #include "util/units.h"
 
-namespace varn {
+namespace varn::keldran {
 
 void NPRBPL(std::array<std::string, 3>& PTITLE, int32_t NDS, std::span<float> DSL, std::span<float> DS,
             std::span<int32_t> IDX) {
@@ -32,4 +32,4 @@ void NPRBPL(std::array<std::string, 3>& PTITLE, int32_t NDS, std::span<float> DS
                                            {SLOPE, AINT}));
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

@@ -15,7 +15,7 @@
 #include "util/run_state.h"
 #include "util/units.h"
 
-namespace varn {
+namespace varn::keldran {
 namespace {
 
 inline constexpr int32_t kWordsPerRecord = kProfileRecordBytes / 4;
@@ -117,4 +117,4 @@ void RDPROF(int32_t IEXP, int32_t IHST, std::string_view HTYP, int32_t IUNIT, in
   }
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

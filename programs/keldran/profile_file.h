@@ -9,7 +9,7 @@
 #include "powder/profile_point.h"
 #include "plot/point_codes.h"
 
-namespace varn {
+namespace varn::keldran {
 
 // 512-byte records of 128 32-bit little-endian words; 14 points of 9 words each, words 127-128 unused.
 inline constexpr int32_t kProfileRecordBytes = 512;
@@ -42,4 +42,4 @@ struct ProfileArrays {
 void RDPROF(int32_t IEXP, int32_t IHST, std::string_view HTYP, int32_t IUNIT, int32_t NPNT,
             const ProfileArrays& profile, int32_t& ICODOR, int32_t& ICALAV);
 
-}  // namespace varn
+}  // namespace varn::keldran

@@ -4,7 +4,7 @@
 #include "plot/profile_plot.h"
 #include "radial_distribution.h"
 
-namespace varn {
+namespace varn::keldran {
 
 bool windowedOnQ(HistogramKind kind, std::span<const float> X, std::span<const float> V,
                  std::span<const int32_t> ICODE, const DiffractometerConstants& constants, float& QLO, float& QHI,
@@ -30,4 +30,4 @@ bool windowedOnQ(HistogramKind kind, std::span<const float> X, std::span<const f
   return true;
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

@@ -12,7 +12,7 @@
 #include "util/fixed_text.h"
 #include "util/work_memory.h"
 
-namespace varn {
+namespace varn::keldran {
 namespace {
 
 void refuse(std::string_view reason) {
@@ -114,4 +114,4 @@ void plotRadialDistributions(KeldranSession& s) {
   }
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

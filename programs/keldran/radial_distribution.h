@@ -9,7 +9,7 @@
 #include "keldran_session.h"
 #include "powder/diffractometer_constants.h"
 
-namespace varn {
+namespace varn::keldran {
 
 // Points of the rebinned curves.
 inline constexpr int32_t NRDF = 512;
@@ -63,4 +63,4 @@ void RDFCAL(float& RMIN, float& RMAX, std::span<float> QB, std::span<float> YB);
 // Command R.
 void plotRadialDistributions(KeldranSession& session);
 
-}  // namespace varn
+}  // namespace varn::keldran

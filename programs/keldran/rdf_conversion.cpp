@@ -6,7 +6,7 @@
 #include "radial_distribution.h"
 #include "util/units.h"
 
-namespace varn {
+namespace varn::keldran {
 namespace {
 
 // Each routine offers its own last answer as the default.
@@ -68,4 +68,4 @@ bool RDFDLQ(const HistogramData& h, float& QLO, float& QHI, std::span<float> QX,
   return convertRebinSmooth(h, V, SMF, QLO, QHI, QX, QY, QB, YB);
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

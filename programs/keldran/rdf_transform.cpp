@@ -5,7 +5,7 @@
 #include "input/dialogue.h"
 #include "radial_distribution.h"
 
-namespace varn {
+namespace varn::keldran {
 
 void radialDistribution(std::span<const float> QB, std::span<const float> YB, float RMAX, std::span<float> R,
                         std::span<float> D) {
@@ -36,4 +36,4 @@ void RDFCAL(float& RMIN, float& RMAX, std::span<float> QB, std::span<float> YB) 
   std::copy(D.begin(), D.end(), YB.begin());
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

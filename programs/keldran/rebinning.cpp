@@ -3,7 +3,7 @@
 
 #include "radial_distribution.h"
 
-namespace varn {
+namespace varn::keldran {
 
 void REBINE(std::span<const float> X, std::span<const float> Y, std::span<float> YB) {
   const std::size_t N = X.size();
@@ -43,4 +43,4 @@ void REBINE(std::span<const float> X, std::span<const float> Y, std::span<float>
   closeBin();
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

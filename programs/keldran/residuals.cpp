@@ -3,7 +3,7 @@
 
 #include "error_analysis.h"
 
-namespace varn {
+namespace varn::keldran {
 
 void DELSIG(int32_t NPTS, std::span<const float> YO, std::span<const float> YC, std::span<const float> WT,
             std::span<float> DS, std::span<float> DSL, int32_t& NDS) {
@@ -20,4 +20,4 @@ void DELSIG(int32_t NPTS, std::span<const float> YO, std::span<const float> YC, 
   }
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

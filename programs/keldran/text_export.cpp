@@ -8,7 +8,7 @@
 #include "util/run_state.h"
 #include "util/units.h"
 
-namespace varn {
+namespace varn::keldran {
 namespace {
 
 // The name last typed and the unit used last, kept for the whole run.
@@ -75,4 +75,4 @@ void ASCOUT(int32_t NPTS, const std::array<std::string, 3>& PTITLE, const std::s
   writeTextExport(stem, state.unit, NPTS, PTITLE, XLABEL, YLABEL, X, YO, YC, ICODE);
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace varn {
+namespace varn::keldran {
 
 // The file name stem of an answer: up to its first ".", or up to its first blank when it has none.
 std::string exportStem(std::string_view name);
@@ -42,4 +42,4 @@ void ASCOUT(int32_t NPTS, const std::array<std::string, 3>& PTITLE, const std::s
             const std::string& YLABEL, std::span<const float> X, std::span<const float> YO, std::span<const float> YC,
             std::span<const int32_t> ICODE);
 
-}  // namespace varn
+}  // namespace varn::keldran

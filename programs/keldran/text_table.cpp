@@ -3,7 +3,7 @@
 
 #include "util/field_format.h"
 
-namespace varn {
+namespace varn::keldran {
 
 std::vector<std::string> textTableHeader(const std::array<std::string, 3>& PTITLE, std::string_view XLABEL,
                                          std::string_view YLABEL) {
@@ -20,4 +20,4 @@ std::string textTableRecord(int32_t I, float X, float YO, float YC, int32_t ICOD
   return fmt::write("(I5,4G15.6,I10)", {I, X, YO, YC, difference, ICODE});
 }
 
-}  // namespace varn
+}  // namespace varn::keldran

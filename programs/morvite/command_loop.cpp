@@ -8,7 +8,7 @@
 #include "data_commands.h"
 #include "input/dialogue.h"
 #include "option_commands.h"
-#include "peak_fit_entry.h"
+#include "peakfit/loop/peakfit.h"
 #include "plot/plot_windows.h"
 #include "plot_command.h"
 #include "text_output.h"
@@ -44,8 +44,8 @@ void newDataSetAndBank(MorviteSession& s) {
 
 void refinePeaks(MorviteSession& s) {
   const InstrumentConstants& c = s.constants;
-  PEAKFIT(s.INSUNT, s.HTYPE, s.IBANK, c.DIFC, c.DIFA, c.ZERO, c.WAVE1, c.WAVE2, c.RATIO, c.SINTH, s.bank.NPTS,
-          s.bank.X, s.bank.Y, s.RNORM, s.bank.VAR, s.TITLE);
+  PEAKFIT(s.peakFit, s.INSUNT, s.HTYPE, s.IBANK, c.DIFC, c.DIFA, c.ZERO, c.WAVE1, c.WAVE2, c.RATIO, c.SINTH,
+          s.bank.NPTS, s.bank.X, s.bank.Y, s.RNORM, s.bank.VAR, s.TITLE);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "peakfit/loop/peak_fit_state.h"
 #include "rawdata/bank_header.h"
 #include "rawdata/raw_data_file.h"
 #include "util/work_memory.h"
@@ -66,6 +67,7 @@ struct MorviteSession {
   std::string command = " ";
   int32_t mode = 1;      // type-ahead mode of the command, bank and compression questions
   int32_t textUnit = 0;  // unit of the last text output: the hint for the next
+  PeakFitState peakFit;  // the peak fit, kept from one R to the next
 };
 
 }  // namespace varn::morvite

@@ -10,7 +10,7 @@
 
 #include "error_analysis.h"
 
-namespace varn {
+namespace varn::keldran {
 namespace {
 
 TEST(ErrorAnalysis, Residuals) {
@@ -130,4 +130,4 @@ TEST(ErrorAnalysis, IndexSortOfTiesIsNotQuadratic) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::keldran

@@ -11,6 +11,8 @@
 namespace varn::test {
 namespace {
 
+using namespace varn::keldran;  // the routines under test
+
 const std::string kAsk = "  Enter histogram number >";
 
 TEST(HistogramChoice, NumberDialogue) {

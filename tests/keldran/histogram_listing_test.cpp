@@ -11,6 +11,8 @@
 namespace varn::test {
 namespace {
 
+using namespace varn::keldran;  // the routines under test
+
 class HistogramListingTest : public KeldranTest {};
 
 TEST_F(HistogramListingTest, StatusLinesByFourthLetter) {

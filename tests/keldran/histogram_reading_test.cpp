@@ -13,6 +13,8 @@
 namespace varn::test {
 namespace {
 
+using namespace varn::keldran;  // the routines under test
+
 std::string padded(std::string text, std::size_t n = 66) {
   text.resize(n, ' ');
   return text;

@@ -9,6 +9,8 @@
 namespace varn::test {
 namespace {
 
+using namespace varn::keldran;  // the routines under test
+
 std::string padded(std::string text, std::size_t n) {
   text.resize(n, ' ');
   return text;

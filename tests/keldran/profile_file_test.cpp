@@ -13,6 +13,8 @@
 namespace varn::test {
 namespace {
 
+using namespace varn::keldran;  // the routines under test
+
 class ProfileFileTest : public KeldranTest {
  protected:
   // Reads points with RDPROF from histogram 1 of type htyp; background is the value of "HST  1BAKGD ".

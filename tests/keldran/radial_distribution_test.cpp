@@ -8,7 +8,7 @@
 
 #include "radial_distribution.h"
 
-namespace varn {
+namespace varn::keldran {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -197,4 +197,4 @@ TEST(RadialDistribution, SineTransform) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::keldran

@@ -15,7 +15,7 @@
 #include "support/stop_of.h"
 #include "support/temp_dir.h"
 
-namespace varn {
+namespace varn::keldran {
 namespace {
 
 const std::array<std::string, 3> kTitles{std::string("Sodium chloride").append(51, ' '),
@@ -161,4 +161,4 @@ TEST_F(TextExportFailure, ReportNamesTheFile) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::keldran

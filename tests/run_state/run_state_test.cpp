@@ -88,8 +88,8 @@ class RunState : public FreshRunTest {
  protected:
   RunState() : cwd_(dir_.path()) {
     // Profile records: the first holds nothing, the second holds 3.0 in every word.
-    dir_.write("ZERO.P01", std::string(kProfileRecordBytes, '\0'));
-    dir_.write("FULL.P01", std::string(kProfileRecordBytes, '\x40'));
+    dir_.write("ZERO.P01", std::string(keldran::kProfileRecordBytes, '\0'));
+    dir_.write("FULL.P01", std::string(keldran::kProfileRecordBytes, '\x40'));
     dir_.write("ABC.EXP", std::string(82, ' '));
     dir_.write("ABC.R01", std::string(72, '\0'));
     dir_.write("INST.PRM", std::string(82, ' '));
@@ -145,19 +145,19 @@ std::vector<Piece> pieces() {
       {"profile scaling", [] { profilePlotState().cursorX = 2.0f; }, [] { return profilePlotState().cursorX == 0.0f; }},
       {"profile buffer",
        [] {
-         openFile(40, "ZERO.P01", kProfileRecordBytes);
-         RDPPNT(40, 1);
+         openFile(40, "ZERO.P01", keldran::kProfileRecordBytes);
+         keldran::RDPPNT(40, 1);
        },
        [] {
          units().close(40);
-         openFile(40, "FULL.P01", kProfileRecordBytes);
-         return RDPPNT(40, 1).observed != 0.0f;
+         openFile(40, "FULL.P01", keldran::kProfileRecordBytes);
+         return keldran::RDPPNT(40, 1).observed != 0.0f;
        }},
       {"text export",
        [] {
          consoleOf("OUT\n", [] {
            const std::array<std::string, 3> titles{"", "", ""};
-           ASCOUT(0, titles, "", "", {}, {}, {}, {});
+           keldran::ASCOUT(0, titles, "", "", {}, {}, {}, {});
          });
        },
        [] {
@@ -165,7 +165,7 @@ std::vector<Piece> pieces() {
          return contains(consoleOf(",\nNEW\n",
                                    [] {
                                      const std::array<std::string, 3> titles{"", "", ""};
-                                     ASCOUT(0, titles, "", "", {}, {}, {}, {});
+                                     keldran::ASCOUT(0, titles, "", "", {}, {}, {}, {});
                                    }),
                          "Output file name is: NEW.TXT");
        }},

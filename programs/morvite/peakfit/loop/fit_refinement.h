@@ -1,0 +1,12 @@
+// Command R: the peaks and background refined on a working copy, kept when the refinement succeeds.
+#pragma once
+
+#include "peakfit/loop/fit_bank.h"
+#include "peakfit/loop/peak_fit_state.h"
+
+namespace varn::morvite {
+
+// Refused with a message when no fit point has a weight.
+void refineFit(const FitBank& bank, PeakFitState& fit);
+
+}  // namespace varn::morvite

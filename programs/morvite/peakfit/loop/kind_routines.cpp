@@ -1,0 +1,86 @@
+// Dispatch of the coefficient listing, peak dialogue and starting slots by histogram kind.
+#include "peakfit/loop/kind_routines.h"
+
+#include <optional>
+
+#include "peakfit/coefficient_listings.h"
+#include "peakfit/peak_dialogues.h"
+#include "peakfit/starting_widths.h"
+
+namespace varn::morvite {
+namespace {
+
+// The kinds with routines of their own; the neutron and X-ray constant-wavelength kinds share the
+// dialogue and starting slots but not the listing.
+enum class FitKind { NeutronTimeOfFlight, NeutronWavelength, XrayWavelength, XrayEnergy };
+
+std::optional<FitKind> fitKind(const FitBank& bank) {
+  const std::string_view letters = bank.kindLetters();
+  if (letters == "NT") return FitKind::NeutronTimeOfFlight;
+  if (letters == "NC") return FitKind::NeutronWavelength;
+  if (letters == "XC") return FitKind::XrayWavelength;
+  if (letters == "XE") return FitKind::XrayEnergy;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void listProfileCoefficients(const FitBank& bank, PeakFitState& fit) {
+  const auto kind = fitKind(bank);
+  if (!kind) return;
+  switch (*kind) {
+    case FitKind::NeutronTimeOfFlight:
+      NTPRCF(fit.NCOEF, fit.NTYP, fit.COEF, fit.CFLAG);
+      break;
+    case FitKind::NeutronWavelength:
+      NCPRCF(fit.NCOEF, fit.NTYP, fit.COEF, fit.CFLAG);
+      break;
+    case FitKind::XrayWavelength:
+      XCPRCF(fit.NCOEF, fit.NTYP, fit.COEF, fit.CFLAG);
+      break;
+    case FitKind::XrayEnergy:
+      XEPRCF(fit.NCOEF, fit.NTYP, fit.COEF, fit.CFLAG);
+      break;
+  }
+}
+
+void peakDialogue(const FitBank& bank, PeakFitState& fit, char option, PeakValues& slots, PeakFlags& flags) {
+  const auto kind = fitKind(bank);
+  if (!kind) return;
+  switch (*kind) {
+    case FitKind::NeutronTimeOfFlight:
+      NTPKPR(option, fit.NSLOT, fit.NTYP, slots, flags);
+      break;
+    case FitKind::NeutronWavelength:
+      NCPKPR(option, fit.NSLOT, fit.NTYP, slots, flags);
+      break;
+    case FitKind::XrayWavelength:
+      XCPKPR(option, fit.NSLOT, fit.NTYP, slots, flags);
+      break;
+    case FitKind::XrayEnergy:
+      XEPKPR(option, fit.NSLOT, fit.NTYP, slots, flags);
+      break;
+  }
+}
+
+void startingSlots(const FitBank& bank, PeakFitState& fit, int32_t p) {
+  const auto kind = fitKind(bank);
+  if (!kind) return;
+  PeakValues& peak = fit.PEAK[static_cast<std::size_t>(p)];
+  switch (*kind) {
+    case FitKind::NeutronTimeOfFlight:
+      NTPKIN(fit.NTYP, fit.COEF, fit.NSLOT, peak, fit.DSP[static_cast<std::size_t>(p)], bank.SINTH);
+      break;
+    case FitKind::NeutronWavelength:
+      NCPKIN(fit.NTYP, fit.COEF, fit.NSLOT, peak, peak[0]);
+      break;
+    case FitKind::XrayWavelength:
+      XCPKIN(fit.NTYP, fit.COEF, fit.NSLOT, peak, peak[0]);
+      break;
+    case FitKind::XrayEnergy:
+      XEPKIN(fit.NTYP, fit.COEF, fit.NSLOT, peak, peak[0]);
+      break;
+  }
+}
+
+}  // namespace varn::morvite

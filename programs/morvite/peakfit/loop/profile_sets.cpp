@@ -1,0 +1,116 @@
+// Reading profile sets from the instrument parameter file and the profile type command.
+#include "peakfit/loop/profile_sets.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "console_line.h"
+#include "expfile/expget.h"
+#include "input/dialogue.h"
+#include "instrument_file.h"
+#include "peakfit/loop/kind_routines.h"
+#include "peakfit/loop/peak_list_commands.h"
+#include "util/field_format.h"
+#include "util/program_stop.h"
+
+namespace varn::morvite {
+namespace {
+
+// Set and record numbers are one digit of the key.
+constexpr int32_t kLastProfileSet = 9;
+constexpr std::size_t kCoefficientsPerRecord = 4;
+// Types that command T accepts; other answers ask for type 1.
+constexpr int32_t kLastChoosableType = 4;
+
+std::string profileKey(const FitBank& bank, int32_t set, char record) {
+  return INSKEY(bank.IBANK) + "PRCF" + static_cast<char>('0' + set) + record;
+}
+
+// Reads a record's fields; a field that does not read ends the program with the run-time report.
+void readFields(const FitBank& bank, std::string_view layout, std::string_view value,
+                std::span<const fmt::Target> targets) {
+  const int ios = fmt::read(layout, value, targets);
+  if (ios != 0) runtimeError("READ", ios, bank.INSUNT);
+}
+
+struct ProfileHeader {
+  int32_t type = 0;
+  int32_t count = 0;
+  float cutoff = 0.0f;
+};
+
+// The header of a set; nothing when its record is missing.
+std::optional<ProfileHeader> readHeader(const FitBank& bank, int32_t set) {
+  std::string value;
+  ProfileHeader h;
+  const bool found = recordValue(bank.INSUNT, profileKey(bank, set, ' '), value);
+  const std::array<fmt::Target, 3> targets{&h.type, &h.count, &h.cutoff};
+  readFields(bank, "(2I5,F10.2)", value, targets);
+  if (!found) return std::nullopt;
+  return h;
+}
+
+// Reads a set into the profile in force: its header (zeros when missing) and at most 36 coefficients.
+void readProfileSet(const FitBank& bank, PeakFitState& fit, int32_t set) {
+  fit.COEF.fill(0.0f);
+  const ProfileHeader h = readHeader(bank, set).value_or(ProfileHeader{});
+  fit.NTYP = h.type;
+  fit.NCOEF = h.count;
+  fit.CUTOFF = h.cutoff;
+  const std::size_t count = static_cast<std::size_t>(std::clamp<int32_t>(fit.NCOEF, 0, kProfileCoefficients));
+  for (std::size_t first = 0; first < count; first += kCoefficientsPerRecord) {
+    const char record = static_cast<char>('1' + first / kCoefficientsPerRecord);
+    std::string value;
+    recordValue(bank.INSUNT, profileKey(bank, set, record), value);
+    std::vector<fmt::Target> targets;
+    for (std::size_t n = first; n < std::min(count, first + kCoefficientsPerRecord); ++n)
+      targets.emplace_back(&fit.COEF[n]);
+    readFields(bank, "(4E15.6)", value, targets);
+  }
+}
+
+// The first set whose type is wanted; nothing when a set is missing before one is found.
+std::optional<int32_t> findSetOfType(const FitBank& bank, int32_t wanted) {
+  for (int32_t set = 1; set <= kLastProfileSet; ++set) {
+    const auto h = readHeader(bank, set);
+    if (!h) return std::nullopt;
+    if (h->type == wanted) return set;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void readFirstProfileSet(const FitBank& bank, PeakFitState& fit) {
+  fit.CFLAG.fill(' ');
+  readProfileSet(bank, fit, 1);
+  say(" Instrument profile coefficients:");
+  listProfileCoefficients(bank, fit);
+}
+
+void changeProfileType(const FitBank& bank, PeakFitState& fit) {
+  say(" Old instrument profile coefficients:");
+  listProfileCoefficients(bank, fit);
+  int32_t wanted = fit.NTYP;
+  ASKINT("Enter new profile function type", 0, wanted);
+  if (wanted < 1 || wanted > kLastChoosableType) wanted = 1;
+  const auto set = findSetOfType(bank, wanted);
+  if (!set) {
+    say(" Selected profile function not in instrument parameter file");
+    return;
+  }
+  if (wanted == fit.NTYP) return;
+  readProfileSet(bank, fit, *set);
+  say(" New instrument profile coefficients:");
+  listProfileCoefficients(bank, fit);
+  for (int32_t p = 0; p < fit.NPEAK; ++p) {
+    startingSlots(bank, fit, p);
+    resetPeakFlags(fit.PFLAG[static_cast<std::size_t>(p)]);
+  }
+}
+
+}  // namespace varn::morvite

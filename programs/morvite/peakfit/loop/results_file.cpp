@@ -1,0 +1,114 @@
+// The results file: background, peaks with esds and d-spacings, input lines for MORVITE's peak fit
+// and for the indexing program, and the profile table.
+#include "peakfit/loop/results_file.h"
+
+#include <cmath>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "input/dialogue.h"
+#include "peakfit/loop/fit_positions.h"
+#include "util/field_format.h"
+#include "util/fixed_text.h"
+#include "util/freeun.h"
+#include "util/program_stop.h"
+#include "util/units.h"
+
+namespace varn::morvite {
+namespace {
+
+// Degrees 2-theta to radians of theta: the constant-wavelength d-spacing derivative is per radian of theta.
+constexpr float kTwoThetaDegreeInThetaRadians = 0.0087266f;
+
+bool askYes(std::string_view prompt, int32_t mode) {
+  std::string answer = "N";
+  ASKSTR(prompt, mode, answer);
+  UPCASE(answer);
+  return answer == "Y";
+}
+
+// Opens the file named by the user on LUN; "N" for an existing file asks for another name.
+void openResultsFile(PeakFitState& fit) {
+  std::string name;
+  FileStatus status = FileStatus::New;
+  FileAccess access = FileAccess::Sequential;
+  while (true) {
+    fit.RFNAME.assign(kResultsFileNameLength, ' ');
+    do {
+      ASKSTR("Enter output file name", 0, fit.RFNAME);
+    } while (trimmedLength(fit.RFNAME) == 0);
+    name = std::string(trimRight(fit.RFNAME));
+    if (!fileExists(name)) break;
+    std::string answer = "A";
+    ASKSTR("Do you want to append or overwrite your results to this file (<A>/O/N)?", 0, answer);
+    UPCASE(answer);
+    if (answer == "N") continue;
+    status = answer == "O" ? FileStatus::Replace : FileStatus::Old;
+    access = answer == "O" ? FileAccess::Sequential : FileAccess::Append;
+    break;
+  }
+  FREEUN(fit.LUN);
+  openOrAbort(fit.LUN, {name, status, FileAction::ReadWrite, access});
+}
+
+// The esd of a peak's d-spacing, 0 unless its position was refined; then its d-spacing is recomputed.
+float dSpacingEsd(const FitBank& bank, PeakFitState& fit, std::size_t p) {
+  if (fit.PFLAG[p][0] != 'Y') return 0.0f;
+  float dddp = 0.0f;
+  fit.DSP[p] = dSpacingOf(bank, fit, fit.PEAK[p][0], dddp);
+  const float perPosition = bank.scanLetter() == 'C' ? kTwoThetaDegreeInThetaRadians : fit.UFAC;
+  return std::abs(dddp) * fit.PESD[p][0] * perPosition;
+}
+
+// A layout's leading values followed by a run of numbers.
+template <typename Number>
+std::string numbersLine(std::string_view layout, std::vector<fmt::Value> head, std::span<const Number> numbers) {
+  for (Number v : numbers) head.emplace_back(v);
+  return fmt::write(layout, head);
+}
+
+void writePeak(const FitBank& bank, PeakFitState& fit, int32_t unit, std::size_t p) {
+  const float esd = dSpacingEsd(bank, fit, p);
+  const int32_t peakNumber = static_cast<int32_t>(p) + 1;
+  writeLineOrAbort(unit,
+                   fmt::write("(A,I3,2(A,F12.6))", {" Peak no.", peakNumber, " D-spacing:", fit.DSP[p], " Esd:", esd}));
+  const auto nslot = static_cast<std::size_t>(fit.NSLOT);
+  std::vector<int32_t> slotNumbers(nslot);
+  for (std::size_t s = 0; s < nslot; ++s) slotNumbers[s] = static_cast<int32_t>(s) + 1;
+  writeLineOrAbort(unit, numbersLine<int32_t>("(A,7I12)", {" Parm."}, slotNumbers));
+  writeLineOrAbort(unit, numbersLine<float>("(A,6X,1P7G12.6)", {" Value"}, std::span(fit.PEAK[p]).first(nslot)));
+  writeLineOrAbort(unit, numbersLine<float>("(A,6X,1P7G12.4)", {" Esd  "}, std::span(fit.PESD[p]).first(nslot)));
+}
+
+void writeResults(const FitBank& bank, PeakFitState& fit, int32_t unit, bool withProfile) {
+  const auto nbkg = static_cast<std::size_t>(fit.NBKG);
+  const auto npeak = static_cast<std::size_t>(fit.NPEAK);
+  writeLineOrAbort(unit, " Peak fit results for " + fixedText((*bank.TITLE)[0], 66));
+  writeLineOrAbort(unit, fmt::write("(2(A,I3))", {" Bank no.", bank.IBANK, " Profile fxn type", fit.NTYP}));
+  writeLineOrAbort(unit, fmt::write("(A,I2)", {" No. background terms =", fit.NBKG}));
+  writeLineOrAbort(unit, numbersLine<float>("(A,1P5G12.4)", {" Coeff. "}, std::span(fit.BKGCOF).first(nbkg)));
+  writeLineOrAbort(unit, numbersLine<float>("(A,1P5G12.4)", {" Esd    "}, std::span(fit.BKGESD).first(nbkg)));
+  for (std::size_t p = 0; p < npeak; ++p) writePeak(bank, fit, unit, p);
+  writeLineOrAbort(unit, " Input for MORVITE:");
+  for (std::size_t p = 0; p < npeak; ++p) writeLineOrAbort(unit, fmt::write("(A,F12.6)", {" I", fit.PEAK[p][0]}));
+  writeLineOrAbort(unit, " Input for CRYSFIRE:");
+  for (std::size_t p = 0; p < npeak; ++p) writeLineOrAbort(unit, fmt::write("(F12.6)", {fit.DSP[p]}));
+  if (!withProfile) return;
+  writeLineOrAbort(unit, "    Pos        ICODE       Y(obs)       Y(calc)       Weight");
+  for (std::size_t i = 0; i < static_cast<std::size_t>(fit.NFPTS); ++i) {
+    writeLineOrAbort(unit, fmt::write("(G15.6,I5,3G15.5)", {fit.XF[i], fit.ICODE[i], fit.YF[i], fit.YC[i], fit.WF[i]}));
+  }
+}
+
+}  // namespace
+
+void writeResultsFile(const FitBank& bank, PeakFitState& fit) {
+  const bool withProfile = askYes("Do you want observed & fitted profile appended to list file (Y,<N>)?", 1);
+  openResultsFile(fit);
+  writeResults(bank, fit, fit.LUN, withProfile);
+  const int ios = units().close(fit.LUN);
+  if (ios != 0) runtimeError("CLOSE", ios, fit.LUN);
+}
+
+}  // namespace varn::morvite

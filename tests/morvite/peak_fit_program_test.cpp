@@ -1,0 +1,369 @@
+// The peak fit (MORVITE's command R) as a whole program: generated raw and instrument files, answers
+// on standard input, screen option Z with PostScript hardcopy.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "peak_fit_fixture.h"
+#include "support/hardcopy_readers.h"
+#include "support/program_run.h"
+#include "support/temp_dir.h"
+
+namespace varn::test {
+namespace {
+
+const std::string kDone = "STOP MORVITE terminated successfully statement executed\n";
+const std::string kMorvitePrompt = " Enter morvite command (<?>,B,C,E,F,I,K,L,O,P,R,S,T,V,X) >";
+const std::string kShortPrompt = " Enter peak fit command (<?>,B,I,K,L,M,P,T,X) >";
+const std::string kFullPrompt = " Enter peak fit command (<?>,B,C,D,E,G,I,K,L,M,O,P,R,T,V,X) >";
+
+const std::string kXrayProfileListing =
+    " Instrument profile coefficients:\n"
+    " Peak profile type no. 2 Number of coefficients: 18\n"
+    " Profile coefficients for Simpson's rule integration of pseudovoigt function\n"
+    " C.J. Howard (1982) J. Appl. Cryst. 15, 615-620\n"
+    " P. Thompson, D.E. Cox & J.B. Hastings (1987) J. Appl. Cryst. 20, 79-83\n"
+    " #1(GU)   =    0.000   #2(GV)   =    0.000   #3(GW)   =   25.000  \n"
+    " #4(LX)   =    1.000   #5(LY)   =    0.000   #6(trns) =    0.000  \n"
+    " #7(asym) =   0.0000   #8(shft) =   0.0000   #9(GP)   =    0.000  \n"
+    " #10(stec)=     0.00   #11(ptec)=     0.00   #12(sfec)=     0.00  \n"
+    " #13(L11) =    0.000   #14(L22) =    0.000   #15(L33) =    0.000  \n"
+    " #16(L12) =    0.000   #17(L13) =    0.000   #18(L23) =    0.000  \n";
+
+const std::string kEmptyListing =
+    " No. background terms = 1 refine Y\n"
+    " Coeff.    0.000    \n"
+    " Selected d-spacing range is from  2.882432 to  3.076510\n"
+    " Selected scan range is from   29.0000 to   31.0000\n"
+    " Peak list is empty\n";
+
+const std::string kShortHelp =
+    " Peak fit commands:\n"
+    "  <?> - Type this help listing\n"
+    "  B   - Select order of polynomial for background and refinement flags\n"
+    "  I   - Insert peak to be fitted\n"
+    "  K   - Toggle cursor control\n"
+    "  L   - List results of peak fit\n"
+    "  M   - Select range for peak fit\n"
+    "  P   - Plot histogram\n"
+    "  T   - Select new profile function type\n"
+    "  X   - Exit from peak fitting\n";
+
+// Headless, the X-ray scan (one instrument set, so no set question), then the answers.
+ProgramResult runXray(const TempDir& dir, const std::string& answers) {
+  return runProgram("morvite", {}, "Z\nB\nXPEAK.RAW\n\n\n1\n" + answers, dir.path().string());
+}
+
+ProgramResult runFlight(const TempDir& dir, const std::string& answers) {
+  return runProgram("morvite", {}, "Z\nB\nTPEAK.RAW\n\n\n1\n" + answers, dir.path().string());
+}
+
+// The output from the first R on.
+std::string fromPeakFit(const std::string& out) {
+  const std::size_t at = out.find(kMorvitePrompt + " Instrument profile coefficients:");
+  return at == std::string::npos ? out : out.substr(at + kMorvitePrompt.size());
+}
+
+std::size_t count(const std::string& text, const std::string& piece) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+  return n;
+}
+
+class PeakFitProgram : public ::testing::Test {
+ protected:
+  PeakFitProgram() {
+    writeXrayPeakFiles(dir_);
+    writeFlightPeakFiles(dir_);
+  }
+  TempDir dir_;
+};
+
+TEST_F(PeakFitProgram, FirstCallListsTheProfileSetThenAnEmptyPeakList) {
+  // C needs a peak: illegal, and the rest of its line is dropped.
+  const ProgramResult r = runXray(dir_, "R\n?\nC 1 L\nL\nX\nX\n");
+  ASSERT_EQ(r.err, kDone) << r.out;
+  EXPECT_EQ(fromPeakFit(r.out), kXrayProfileListing + kEmptyListing + kShortPrompt + kShortHelp + kShortPrompt +
+                                    " *** Illegal option - C - try again ***\n" + kShortHelp + kShortPrompt +
+                                    kEmptyListing + kShortPrompt + kMorvitePrompt);
+}
+
+TEST_F(PeakFitProgram, RefinesThePeakAndWritesTheResultsFile) {
+  // Range 29.8 to 30.3, the peak at 30 with position, intensity and widths refined, three cycles.
+  const ProgramResult r = runXray(dir_, "R\nM 29.8 30.3\nI 30\nV 1\nY Y\nN Y Y\nR\n3\nO\nY\nRES.TXT\nX\nX\n");
+  ASSERT_EQ(r.err, kDone) << r.out;
+  const std::string out = fromPeakFit(r.out);
+  EXPECT_NE(out.find(kShortPrompt +
+                     " Selected d-spacing range is from  2.947410 to  2.995715\n"
+                     " Selected scan range is from   29.8000 to   30.3000\n" +
+                     kShortPrompt + " D-spacing for this peak is:    2.9762\n" + kFullPrompt +
+                     " Enter refinement flags for pos and int (Y/<N>) >"
+                     " Enter refinement flags for asy, sig and gam (Y/<N>) >"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find(" Enter number of refinement cycles >"
+                     " Cycle   1 RP=   35.2     RPW=   35.4     CHISQ=   117.     MARQ=    1.010\n"
+                     " Cycle   2 RP=   1.56     RPW=   2.43     CHISQ=  0.549     MARQ=    1.010\n"
+                     " Cycle   3 RP=  0.146     RPW=  0.273     CHISQ=  0.694E-02 MARQ=    1.010\n"
+                     " Parameters updated\n"
+                     " No. background terms = 1 refine Y\n"
+                     " Coeff.    28.15    \n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find(" Peak no.  1 d-spacing  2.976200 Coeff.:\n"
+                     " #1(pos) =   3.0000E+01 Y #2(int) =   2.5181E+04 Y\n"
+                     " #3(asy) =   0.0000E+00 N #4(sig) =   2.4643E+01 Y #5(gam) =   1.1386E-01 Y\n"),
+            std::string::npos)
+      << out;
+  // The peak's point is the channel holding its refined position (just below 30); 5 marks the Ka2 copy.
+  EXPECT_EQ(dir_.read("RES.TXT"), " Peak fit results for X-ray peak fixture" + std::string(48, ' ') +
+                                      "\n"
+                                      " Bank no.  1 Profile fxn type  2\n"
+                                      " No. background terms = 1\n"
+                                      " Coeff.    28.15    \n"
+                                      " Esd      0.5288    \n"
+                                      " Peak no.  1 D-spacing:    2.976200 Esd:    0.000004\n"
+                                      " Parm.           1           2           3           4           5\n"
+                                      " Value       30.0000     25181.4     0.00000     24.6427    0.113862    \n"
+                                      " Esd          3.9279E-05   34.35       0.000      0.1054      3.1232E-02\n"
+                                      " Input for MORVITE:\n"
+                                      " I   29.999975\n"
+                                      " Input for CRYSFIRE:\n"
+                                      "    2.976200\n"
+                                      "    Pos        ICODE       Y(obs)       Y(calc)       Weight\n"
+                                      "    29.8000        0     31.000         30.552        0.32258E-01\n"
+                                      "    29.8200        0     33.000         33.478        0.30303E-01\n"
+                                      "    29.8400        0     42.000         42.838        0.23810E-01\n"
+                                      "    29.8600        0     70.000         70.796        0.14286E-01\n"
+                                      "    29.8800        0     143.00         143.27        0.69930E-02\n"
+                                      "    29.9000        0     303.00         302.04        0.33003E-02\n"
+                                      "    29.9200        0     594.00         591.62        0.16835E-02\n"
+                                      "    29.9400        0     1028.0         1025.5        0.97276E-03\n"
+                                      "    29.9600        0     1549.0         1548.7        0.64558E-03\n"
+                                      "    29.9800        4     2032.0         2035.7        0.49213E-03\n"
+                                      "    30.0000        0     2341.0         2346.4        0.42717E-03\n"
+                                      "    30.0200        0     2406.0         2407.5        0.41563E-03\n"
+                                      "    30.0400        0     2250.0         2248.0        0.44444E-03\n"
+                                      "    30.0600        5     1951.0         1949.5        0.51256E-03\n"
+                                      "    30.0800        0     1583.0         1583.2        0.63171E-03\n"
+                                      "    30.1000        0     1195.0         1195.1        0.83682E-03\n"
+                                      "    30.1200        0     826.00         825.18        0.12107E-02\n"
+                                      "    30.1400        0     515.00         514.08        0.19417E-02\n"
+                                      "    30.1600        0     289.00         288.66        0.34602E-02\n"
+                                      "    30.1800        0     150.00         150.11        0.66667E-02\n"
+                                      "    30.2000        0     78.000         78.261        0.12821E-01\n"
+                                      "    30.2200        0     46.000         46.722        0.21739E-01\n"
+                                      "    30.2400        0     35.000         34.838        0.28571E-01\n"
+                                      "    30.2600        0     31.000         30.836        0.32258E-01\n"
+                                      "    30.2800        0     30.000         29.488        0.33333E-01\n"
+                                      "    30.3000        0     30.000         28.923        0.33333E-01\n");
+}
+
+TEST_F(PeakFitProgram, ExistingResultsFileIsAppendedToWrittenAnewOrKept) {
+  // O with an empty peak list writes the background and the two empty input sections.
+  const std::string results = " Peak fit results for X-ray peak fixture" + std::string(48, ' ') +
+                              "\n"
+                              " Bank no.  1 Profile fxn type  2\n"
+                              " No. background terms = 1\n"
+                              " Coeff.    0.000    \n"
+                              " Esd       0.000    \n"
+                              " Input for MORVITE:\n"
+                              " Input for CRYSFIRE:\n";
+  const std::string old = "an earlier fit\n";
+  struct Case {
+    const char* what;
+    std::string answer;
+    std::string kept;
+    std::string other;
+  };
+  const std::vector<Case> cases{
+      {"empty answer appends", "\n", old + results, ""},
+      {"A appends", "A\n", old + results, ""},
+      {"O writes anew", "o\n", results, ""},
+      {"N asks for another name", "N\nOTHER.TXT\n", old, results},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    writeXrayPeakFiles(dir);
+    dir.write("RES.TXT", old);
+    const ProgramResult r = runXray(dir, "R\nO\n\nRES.TXT\n" + c.answer + "X\nX\n");
+    EXPECT_EQ(r.err, kDone) << c.what << r.out;
+    EXPECT_NE(r.out.find(" Enter output file name > Do you want to append or overwrite your results to this file"
+                         " (<A>/O/N)? >"),
+              std::string::npos)
+        << c.what << r.out;
+    EXPECT_EQ(dir.read("RES.TXT"), c.kept) << c.what;
+    if (!c.other.empty()) {
+      EXPECT_EQ(dir.read("OTHER.TXT"), c.other) << c.what;
+    }
+  }
+}
+
+TEST_F(PeakFitProgram, SecondCallContinuesWithTheKeptPeaks) {
+  // The first call refines and then flags the position; the second starts with the intensity flag only,
+  // and its refinement of the unchanged fit stops after one cycle.
+  const ProgramResult r = runXray(dir_, "R\nI 30\nR\n5\nV 1\nY Y\nN N N\nX\nR\n\nR\n3\nX\nX\n");
+  ASSERT_EQ(r.err, kDone) << r.out;
+  const std::string second = r.out.substr(r.out.rfind(kMorvitePrompt + " Instrument profile coefficients:"));
+  EXPECT_NE(second.find(kXrayProfileListing + " Scan range & peak fit coefficients from previous fit\n"
+                                              " Enter <CR> to continue > No. background terms = 1 refine Y\n"),
+            std::string::npos)
+      << second;
+  EXPECT_NE(second.find(" #1(pos) =   3.0000E+01 N #2(int) ="), std::string::npos) << second;
+  EXPECT_EQ(count(second, " Cycle"), 1u) << second;
+  EXPECT_NE(second.find(" Cycle   1 RP="), std::string::npos) << second;
+}
+
+TEST_F(PeakFitProgram, TimeOfFlightPointsWithoutSpectrumHaveNoWeight) {
+  // Bank 1's spectrum starts at 4.84 ms: the ten points before it have value and weight 0. Bank 2
+  // has no spectrum at all, and is shorter than the range kept from bank 1.
+  const ProgramResult r = runFlight(dir_, "R\nI 5.0\nR\n3\nO\nY\nRES.TXT\nX\nB\n2\nR\n\nR\nX\nX\n");
+  ASSERT_EQ(r.err, kDone) << r.out;
+  const std::string results = dir_.read("RES.TXT");
+  EXPECT_NE(results.find("    4.83600        0     0.0000         10.880         0.0000    \n"
+                         "    4.84000        0     12.500         10.880        0.32000    \n"),
+            std::string::npos)
+      << results;
+  EXPECT_EQ(count(results, "         0.0000    \n"), 10u) << results;
+  EXPECT_NE(r.out.find(" Scan range & peak fit coefficients from previous fit\n"
+                       " Enter <CR> to continue > Fit range reached past the end of this bank - range shortened\n"
+                       " No. background terms = 1 refine Y\n"
+                       " Coeff.    10.88    \n"
+                       " Selected d-spacing range is from  0.960000 to  1.000000\n"
+                       " Selected scan range is from    4.8000 to    5.0000\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(kFullPrompt + " No point of the fit range has a weight - nothing to refine\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(count(r.out, "Enter number of refinement cycles"), 1u);
+}
+
+TEST_F(PeakFitProgram, ProfileTypeIsSearchedInTheInstrumentSets) {
+  // 3 is in no set; 1 is set 2 and gives the peak new starting slots; 7 asks for 1, already in force.
+  const ProgramResult r = runXray(dir_, "R\nI 30\nT\n3\nT\n1\nL\nT\n7\nX\nX\n");
+  ASSERT_EQ(r.err, kDone) << r.out;
+  const std::string out = fromPeakFit(r.out);
+  EXPECT_NE(out.find(" Enter new profile function type > Selected profile function not in instrument parameter file\n" +
+                     kFullPrompt + " Old instrument profile coefficients:\n Peak profile type no. 2"),
+            std::string::npos)
+      << out;
+  const std::string gaussian =
+      " Peak profile type no. 1 Number of coefficients:  6\n"
+      " Profile coefficients for Simpson's rule integration of Gaussian function\n"
+      " H.M. Rietveld (1969) J. Appl. Cryst. 2, 65-71\n"
+      " G. Caglioti, A. Paoletti & F.P. Ricci (1958) Nucl. Instrum. 3, 223-228\n"
+      " C.J. Howard (1982) J. Appl. Cryst. 15, 615-620\n"
+      " #1(U)    =    0.000   #2(V)    =    0.000   #3(W)    =   25.000  \n"
+      " #4(asym) =   0.0000   #5(F1)   =    0.000   #6(F2)   =    0.000  \n";
+  EXPECT_NE(
+      out.find(" Enter new profile function type > New instrument profile coefficients:\n" + gaussian + kFullPrompt),
+      std::string::npos)
+      << out;
+  EXPECT_NE(out.find(" Peak profile type no. 1 Number of coefficients:  4\n"
+                     " Peak no.  1 d-spacing  2.976197 Coeff.:\n"
+                     " #1(pos) =   3.0000E+01 N #2(int) =   1.7198E+04 Y\n"
+                     " #3(asy) =   0.0000E+00 N #4(sig) =   2.5000E+01 N\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find(" Old instrument profile coefficients:\n" + gaussian + " Enter new profile function type >" +
+                     kFullPrompt + kMorvitePrompt),
+            std::string::npos)
+      << out;
+}
+
+TEST_F(PeakFitProgram, ProfileSetsReadAtMost36Coefficients) {
+  // A header that claims 40 coefficients: nine records of four are read, the listing shows the type's 18.
+  std::string instrument = dir_.read("XPEAK.PRM");
+  const std::string header = "INS  1PRCF1     2   18      0.01";
+  instrument.replace(instrument.find(header), header.size(), "INS  1PRCF1     2   40      0.01");
+  dir_.write("XPEAK.PRM", instrument);
+  const ProgramResult r = runXray(dir_, "R\nX\nX\n");
+  ASSERT_EQ(r.err, kDone) << r.out;
+  EXPECT_EQ(fromPeakFit(r.out), kXrayProfileListing + kEmptyListing + kShortPrompt + kMorvitePrompt);
+}
+
+TEST_F(PeakFitProgram, RefinementWithAZeroColumnKeepsThePeaks) {
+  // A Gaussian peak at 30 has no profile left in the range 30.9 to 31: its intensity cannot be refined.
+  const ProgramResult r = runXray(dir_, "R\nI 30\nT\n1\nM 30.9 31\nR\n1\n\nX\nX\n");
+  ASSERT_EQ(r.err, kDone) << r.out;
+  EXPECT_NE(r.out.find(" Cycle   1 RP=   100.     RPW=   100.     CHISQ=   45.0     MARQ=    1.010\n"
+                       "\n"
+                       "    1 Columns of the     2 Column matrix are 0.0\n"
+                       "         Variable A( 2) was deleted from the L.S.\n"
+                       " Refinement terminated because of problems\n"
+                       " Parameters not updated\n"
+                       " Enter <CR> to continue > No. background terms = 1 refine Y\n"
+                       " Coeff.    0.000    \n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(" #1(pos) =   3.0000E+01 N #2(int) =   1.7198E+04 Y\n"), std::string::npos) << r.out;
+}
+
+TEST_F(PeakFitProgram, PeakListCommands) {
+  const ProgramResult r = runXray(dir_, "R\nI 30\nI 29.5\nI 30.5\nD 2\nG\nY Y\nN N N\nV 9\nI 31.5\nK\nK\nE\nY\nX\nX\n");
+  ASSERT_EQ(r.err, kDone) << r.out;
+  const std::string out = fromPeakFit(r.out);
+  // D of the middle peak: the third moves up. G then flags both peaks alike.
+  EXPECT_NE(out.find(" Peak no.  2 d-spacing  2.928536 Coeff.:\n #1(pos) =   3.0500E+01 N"), std::string::npos) << out;
+  EXPECT_NE(out.find(" Peak no.  2 d-spacing  2.928536 Coeff.:\n #1(pos) =   3.0500E+01 Y #2(int) =   2.2037E+02 Y\n"
+                     " #3(asy) =   0.0000E+00 N #4(sig) =   2.5000E+01 N #5(gam) =   1.0365E+00 N\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(
+      out.find(kFullPrompt + " Requested peak no. out of range\n" + kFullPrompt + " Peak is outside selected range\n" +
+               kFullPrompt + " Cursor turned off\n" + kFullPrompt + " Cursor turned on\n" + kFullPrompt +
+               " Are you sure you want to erase peak list (Y/<N>)? >" + kEmptyListing + kShortPrompt),
+      std::string::npos)
+      << out;
+}
+
+TEST_F(PeakFitProgram, SeventyFivePeaksAtMostAndTheListingPauses) {
+  std::string answers = "R\n";
+  for (int i = 0; i < 76; ++i) answers += "I 30\n";
+  answers += "L\n" + std::string(12, '\n') + "X\nX\n";
+  const ProgramResult r = runXray(dir_, answers);
+  ASSERT_EQ(r.err, kDone) << r.out;
+  EXPECT_EQ(count(r.out, " No more than 75 peaks can be fitted simultaneously\n"), 1u);
+  EXPECT_NE(r.out.find(" Peak no. 75 d-spacing"), std::string::npos);
+  // Before peaks 6, 12, ..., 72.
+  EXPECT_EQ(count(r.out, " Enter <CR> to continue >"), 12u);
+  EXPECT_NE(r.out.find(" #3(asy) =   0.0000E+00 N #4(sig) =   2.5000E+01 N #5(gam) =   1.0353E+00 N\n"
+                       " Enter <CR> to continue > Peak no.  6 d-spacing"),
+            std::string::npos);
+}
+
+TEST_F(PeakFitProgram, FitRangeBoundsAndPeakPositions) {
+  // The first point is outside (the lower bound is exclusive); a typed-ahead maximum is then dropped.
+  // A peak at the range's minimum is inside, one just below it outside.
+  const ProgramResult r = runXray(dir_, "R\nM 29 30\n29.5 30.5\nI 29.5\nI 29.49\nX\nB\n0\nR\nX\n");
+  ASSERT_EQ(r.err, kDone) << r.out;
+  EXPECT_NE(r.out.find(kShortPrompt +
+                       " Value29.000 too small\n"
+                       " Enter minimum and maximum of scan for peak fit >"
+                       " Selected d-spacing range is from  2.928536 to  3.025493\n"
+                       " Selected scan range is from   29.5000 to   30.5000\n" +
+                       kShortPrompt + " D-spacing for this peak is:    3.0255\n" + kFullPrompt +
+                       " Peak is outside selected range\n" + kFullPrompt),
+            std::string::npos)
+      << r.out;
+  // R without a bank.
+  EXPECT_NE(r.out.find(kMorvitePrompt + " No histogram selected for peak fitting - ERROR\n" + kMorvitePrompt),
+            std::string::npos)
+      << r.out;
+}
+
+TEST_F(PeakFitProgram, PlotsTheDataThenTheFitWithItsDifference) {
+  const ProgramResult r = runXray(dir_, "R\nI 30\nP\n\nR\n2\nP\n\nX\nX\n");
+  ASSERT_EQ(r.err, kDone) << r.out;
+  EXPECT_EQ(count(r.out, " Give X-min and X-max for next plot"), 2u);
+  const std::string ps = dir_.read("MORVITE.PS");
+  EXPECT_EQ(count(ps, "%%Page:"), 2u);
+  EXPECT_NE(ps.find("(2-Theta, deg"), std::string::npos);
+  EXPECT_NE(ps.find("(Counts"), std::string::npos);
+  expectGhostscriptRenders(dir_.path().string(), "MORVITE.PS");
+}
+
+}  // namespace
+}  // namespace varn::test
