@@ -7,7 +7,7 @@
 
 namespace varn {
 
-PlotLayer& plotLayer() {
+PlotLayer& plotLayerStorage() {
   static PlotLayer layer;
   return layer;
 }

@@ -68,7 +68,13 @@ struct PlotLayer {
   HardcopyMemory hardcopy;
 };
 
-PlotLayer& plotLayer();
+// The layer itself, made on first use.
+PlotLayer& plotLayerStorage();
+// Inline and small, since every pen movement reaches it several times.
+inline PlotLayer& plotLayer() {
+  static PlotLayer& layer = plotLayerStorage();
+  return layer;
+}
 inline PlotDevice& PLTDEV() { return plotLayer().device; }
 
 // Back to the start-of-run state (the installed screen stays).

@@ -16,8 +16,6 @@ namespace varn {
 
 namespace {
 
-constexpr std::size_t kScratchLineLength = 255;
-
 void checked(int ios, const char* operation, int32_t unit) {
   if (ios != 0) runtimeError(operation, ios, unit);
 }
@@ -68,15 +66,14 @@ void writeHeaders(const PlotDevice& dev, const HardcopyMemory& memory) {
   }
 }
 
-// Reads the scratch file from its start and appends its lines, each without trailing blanks.
+// Appends the scratch file as it is: its lines went in in the hardcopy's form.
 void copyScratch(const PlotDevice& dev) {
   checked(units().close(dev.IPLTU), "CLOSE", dev.IPLTU);
   openOrAbort(dev.IPLTU, OpenSpec{kScratchPlotFile, FileStatus::Old, FileAction::Read, FileAccess::Sequential, 0});
-  std::string line;
-  while (units().readLine(dev.IPLTU, line) == 0) {
-    const std::string_view text = trimRight(std::string_view(line).substr(0, kScratchLineLength));
-    writeHardcopy(dev, text.empty() ? std::string_view(" ") : text);
-  }
+  std::string block;
+  int ios = 0;
+  while ((ios = units().readBlock(dev.IPLTU, block)) == 0) checked(units().writeText(dev.IHCU, block), "WRITE", dev.IHCU);
+  if (ios != kIosEnd) runtimeError("READ", ios, dev.IPLTU);
 }
 
 void takeIntoHardcopy(PlotDevice& dev, HardcopyMemory& memory) {

@@ -136,6 +136,22 @@ int BufferedFile::readLine(std::string& line) {
   return any ? 0 : kIosEnd;
 }
 
+int BufferedFile::readBlock(std::string& bytes) {
+  bytes.clear();
+  if (writing_) {
+    if (int ios = flush(); ios != 0) return ios;
+    writing_ = false;
+  }
+  if (position_ < readStart_ || position_ >= readStart_ + static_cast<int64_t>(readFilled_)) {
+    if (int ios = fill(position_, kReadBlock, false); ios != 0) return ios;
+    if (readFilled_ == 0) return kIosEnd;
+  }
+  const auto available = static_cast<std::size_t>(readStart_ + static_cast<int64_t>(readFilled_) - position_);
+  bytes.assign(readBuffer_.get() + (position_ - readStart_), available);
+  position_ += static_cast<int64_t>(available);
+  return 0;
+}
+
 int BufferedFile::write(std::string_view text, bool lineEnd) {
   if (!writing_) {
     if (cutAtWrite_ && ::ftruncate(fd_, position_) != 0) return errnoOr(EIO);

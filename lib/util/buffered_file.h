@@ -30,6 +30,9 @@ class BufferedFile {
 
   // Sequential text: the next line without its '\n'; kIosEnd when nothing is left.
   int readLine(std::string& line);
+  // Sequential text: the bytes from the position to the end of the block read with them, line ends
+  // included; kIosEnd when nothing is left.
+  int readBlock(std::string& bytes);
   // Sequential text: writes text, and a line end when asked.
   int write(std::string_view text, bool lineEnd);
 

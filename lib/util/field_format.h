@@ -35,6 +35,8 @@ std::string write(std::string_view layout, std::span<const Value> values);
 // Ew.d cannot take (outside -d < k < d + 2), or a width, d or scale factor beyond 255, throws
 // std::invalid_argument.
 void putI(std::string& out, int64_t value, int w, int m = -1);
+// Iw.m into exactly w characters at field, for lines built in a buffer; returns field + w.
+char* putI(char* field, int64_t value, int w, int m = -1);
 void putF(std::string& out, double value, int w, int d, int scale = 0);
 void putE(std::string& out, double value, int w, int d, int scale = 0);
 void putG(std::string& out, double value, int w, int d, int scale = 0);

@@ -17,6 +17,11 @@ namespace {
 constexpr int kMaxWidth = 255;
 constexpr int kBufferSize = 1024;
 
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 void checkWidth(int w, int d, int scale = 0) {
   if (w < 1 || w > kMaxWidth || d > kMaxWidth || std::abs(scale) > kMaxWidth) {
     throw std::invalid_argument("field width, decimals or scale factor out of range");
@@ -245,32 +250,45 @@ void putGeneral(std::string& out, T value, int w, int d, int scale) {
 
 }  // namespace
 
-void putI(std::string& out, int64_t value, int w, int m) {
+char* putI(char* field, int64_t value, int w, int m) {
   checkWidth(w, m);
+  char* const end = field + w;
+  char* p = end;
+  const auto stars = [&] { return std::fill_n(field, w, '*'); };
+  // Digits right to left into the field itself, two at a time by 32-bit division once the value
+  // fits; zero has none of its own ("0" comes from the minimum count of 1, nothing from Iw.0).
   uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-  const std::size_t start = out.size();
-  out.resize(start + static_cast<std::size_t>(w), ' ');
-  // Digits right to left into the field itself; zero has none of its own ("0" comes from the
-  // minimum count of 1, nothing from Iw.0).
-  char* const field = out.data() + start;
-  char* p = field + w;
-  const int minimum = m < 0 ? 1 : m;
-  int written = 0;
-  for (; magnitude != 0 || written < minimum; ++written) {
-    if (p == field) {
-      std::fill_n(field, w, '*');
-      return;
-    }
+  for (; magnitude > UINT32_MAX; magnitude /= 10) {
+    if (p == field) return stars();
     *--p = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
+  }
+  auto small = static_cast<uint32_t>(magnitude);
+  for (; small >= 10; small /= 100) {
+    if (p - field < 2) return stars();
+    const char* pair = kDigitPairs + 2 * (small % 100);
+    *--p = pair[1];
+    *--p = pair[0];
+  }
+  if (small != 0) {
+    if (p == field) return stars();
+    *--p = static_cast<char>('0' + small);
+  }
+  for (const int minimum = m < 0 ? 1 : m; end - p < minimum; *--p = '0') {
+    if (p == field) return stars();
   }
   if (value < 0) {
-    if (p == field) {
-      std::fill_n(field, w, '*');
-      return;
-    }
+    if (p == field) return stars();
     *--p = '-';
   }
+  while (p != field) *--p = ' ';
+  return end;
+}
+
+void putI(std::string& out, int64_t value, int w, int m) {
+  checkWidth(w, m);
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(w));
+  putI(out.data() + start, value, w, m);
 }
 
 void putF(std::string& out, double value, int w, int d, int scale) {

@@ -150,6 +150,13 @@ int UnitTable::readLine(int unit, std::string& line) {
   return 0;
 }
 
+int UnitTable::readBlock(int unit, std::string& bytes) {
+  bytes.clear();
+  Unit* u = find(unit);
+  if (!u || u->spec.access == FileAccess::Direct) return EBADF;
+  return u->file->readBlock(bytes);
+}
+
 int UnitTable::writeText(int unit, std::string_view text) { return put(unit, text, false); }
 
 int UnitTable::writeLine(int unit, std::string_view text) { return put(unit, text, true); }

@@ -68,6 +68,9 @@ class UnitTable {
 
   // Sequential text: one line without its line end (a trailing CR is stripped).
   int readLine(int unit, std::string& line);
+  // Sequential text: the next bytes as they are in the file, line ends included, as many as one
+  // read brings; kIosEnd when nothing is left. For copying a file whole.
+  int readBlock(int unit, std::string& bytes);
   // Writes text and a line end.
   int writeLine(int unit, std::string_view text);
   // Writes text without a line end (a prompt awaiting its answer).

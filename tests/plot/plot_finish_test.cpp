@@ -120,8 +120,11 @@ TEST_F(FinishTest, ScratchLinesAreCopiedTrimmedAndCut) {
   writeScratch(std::string(300, 'x'));
   writeScratch("");
   writeScratch("abc   ");
+  writeScratch("two\nlines  \n");
+  writeScratch("carriage return \r");
   PLTFIN();
-  EXPECT_TRUE(dir.read("TEST.PS").ends_with("[] 0 sd\n" + std::string(255, 'x') + "\n \nabc\nshowpage\n"));
+  EXPECT_TRUE(dir.read("TEST.PS").ends_with("[] 0 sd\n" + std::string(255, 'x') +
+                                            "\n \nabc\ntwo\nlines\n \ncarriage return\nshowpage\n"));
 }
 
 TEST_F(FinishTest, EachPlotIsOnDiskWhenPltfinReturns) {

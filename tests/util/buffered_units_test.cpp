@@ -105,6 +105,26 @@ TEST(BufferedUnits, LinesLongerThanTheBuffersGoInAndOutWhole) {
   units().close(33);
 }
 
+TEST(BufferedUnits, BlocksGiveTheFileWholeAfterTheLinesAlreadyRead) {
+  test::TempDir dir;
+  std::string bytes = "first\r\nsecond  \n";
+  for (int32_t r = 1; r <= kRecords; ++r) bytes += recordText(r) + "\n";  // several read blocks
+  bytes += "no line end";
+  dir.write("copy.TXT", bytes);
+  ASSERT_EQ(units().open(36, {dir.file("copy.TXT"), FileStatus::Old, FileAction::Read}), 0);
+  std::string line, block, copied;
+  ASSERT_EQ(units().readLine(36, line), 0);
+  int ios = 0;
+  while ((ios = units().readBlock(36, block)) == 0) copied += block;
+  EXPECT_EQ(ios, kIosEnd);
+  EXPECT_EQ(copied, bytes.substr(std::string("first\r\n").size()));
+  units().close(36);
+
+  ASSERT_EQ(units().open(36, {dir.file("copy.TXT"), FileStatus::Old, FileAction::Read, FileAccess::Direct, kLength}), 0);
+  EXPECT_EQ(units().readBlock(36, block), EBADF);
+  units().close(36);
+}
+
 // Makes writes beyond `bytes` fail with EFBIG instead of a signal, for the life of the object.
 class FileSizeLimit {
  public:
