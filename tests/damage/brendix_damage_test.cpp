@@ -23,7 +23,9 @@ std::map<std::string, std::string> fluoriteFiles() {
     const char* extension;
     const char* countKey;
     std::size_t recordBytes;
-  } histograms[] = {{"R01", "HST  1 NREF ", 72}, {"R02", "HST  2 NREF ", 72}, {"S03", "HST  3 NREF ", 144},
+  } histograms[] = {{"R01", "HST  1 NREF ", 72},
+                    {"R02", "HST  2 NREF ", 72},
+                    {"S03", "HST  3 NREF ", 144},
                     {"M04", "HST  4 NREFM", 88}};
   std::string experiment = example("FLUORITE.EXP");
   std::map<std::string, std::string> files;

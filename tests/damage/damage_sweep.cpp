@@ -26,8 +26,7 @@ std::string upper(std::string text) {
 // A run that reached its normal end: the success stop, or for goniocalc and dbwsconv (which end
 // without a stop text) no failure report.
 bool endedNormally(const SweepRun& run, const ProgramResult& result) {
-  const bool reportsFailure =
-      !result.err.empty() || result.out.find("FORTRAN error number") != std::string::npos;
+  const bool reportsFailure = !result.err.empty() || result.out.find("FORTRAN error number") != std::string::npos;
   if (run.program == "goniocalc") return !reportsFailure;
   if (run.program == "dbwsconv") return !reportsFailure && result.out.find(" *** ") == std::string::npos;
   if (run.program == "brendix") {
@@ -103,7 +102,8 @@ void sweepExtremeAnswers(const SweepRun& run) {
       SweepRun changed = run;
       changed.answers.clear();
       for (std::size_t j = 0; j < lines.size(); ++j) changed.answers += (j == i ? extreme : lines[j]) + "\n";
-      expectSoundRun(changed, run.program + " answer line " + std::to_string(i + 1) + " replaced by \"" + extreme + "\"");
+      expectSoundRun(changed,
+                     run.program + " answer line " + std::to_string(i + 1) + " replaced by \"" + extreme + "\"");
     }
   }
 }

@@ -47,7 +47,8 @@ TEST(KeldranDamageTest, SoundSessionEndsSuccessfully) { expectSoundRun(keldranRu
 TEST(KeldranDamageTest, DamagedExperimentFile) { sweepRecordFile(keldranRun(), "NACL.EXP"); }
 
 TEST(KeldranDamageTest, DamagedProfileFiles) {
-  for (const std::string name : {"NACL.P01", "NACL.P02"}) sweepBinaryFile(keldranRun(), name, {0, 1, 511, 512, 700, 1535});
+  for (const std::string name : {"NACL.P01", "NACL.P02"})
+    sweepBinaryFile(keldranRun(), name, {0, 1, 511, 512, 700, 1535});
 }
 
 // Each word of the first point (code, position, observed, calculated, factor, subtracted part,

@@ -49,8 +49,8 @@ std::string xrayInstrument() {
 }
 
 // Every command on bank 1 of the time-of-flight file (toggles, compression, listing, both axes,
-// scale ranges, plots asking their range and scaling, text output, peak fit, help), bank 2, then
-// the X-ray file through F, then X.
+// scale ranges, plots asking their range and scaling, text output, the peak fit's help, background,
+// listing and plot, help), bank 2, then the X-ray file through F, then X.
 SweepRun morviteRun(ExpLayout rawLayout = ExpLayout::Direct) {
   return {"morvite",
           {},
@@ -58,7 +58,8 @@ SweepRun morviteRun(ExpLayout rawLayout = ExpLayout::Direct) {
            {"TOF.PRM", timeOfFlightInstrument()},
            {"XRAY.RAW", xrayScan(rawLayout)},
            {"XRAY.PRM", xrayInstrument()}},
-          "Z\nB\nTOF.RAW\n\n\n1\nC\nE\nI\nS\nK 3\nL\nP\n0 0\nA\n\nT\nV\n0.3 2\n0\nP\n0 0\nA\n\nO\nFZOUT.TXT\nR\n?\n"
+          "Z\nB\nTOF.RAW\n\n\n1\nC\nE\nI\nS\nK 3\nL\nP\n0 0\nA\n\nT\nV\n0.3 2\n0\nP\n0 0\nA\n\nO\nFZOUT.TXT\n"
+          "R\n?\nB\n2\nY\nL\nP\n0 0\nA\n\nX\n?\n"
           "B\n2\nK 1\nP\n0 0\nA\n\nF\nXRAY.RAW\n\n\n1\n1\nP\n0 0\nA\n\nX\n"};
 }
 

@@ -17,7 +17,9 @@ std::string example(const std::string& name) {
 
 // Four runs of the heating series: list, select, plot, table, update, X values, next and previous.
 SweepRun talvernRun() {
-  SweepRun run{"talvern", {"SEQDEMO"}, {{"SEQDEMO.EXP", example("SEQDEMO.EXP")}},
+  SweepRun run{"talvern",
+               {"SEQDEMO"},
+               {{"SEQDEMO.EXP", example("SEQDEMO.EXP")}},
                "Z\nB\nL\nS\n2\nP\n\nA\nFZTABLE\nU\nR\n/\nTEMP\nN\nM\nP\n\nX\n"};
   for (const std::string suffix : {"", "_1", "_2", "_3"}) {
     run.files["SEQDEMO" + suffix + ".PVE"] = example("SEQDEMO" + suffix + ".PVE");
@@ -41,7 +43,8 @@ TEST(TalvernDamageTest, DamagedExperimentFile) { sweepRecordFile(talvernRun(), "
 
 TEST(TalvernDamageTest, DamagedRunFiles) {
   const SweepRun run = talvernRun();
-  for (const std::string name : {"SEQDEMO.PVE", "SEQDEMO_2.PVE"}) sweepBinaryFile(run, name, lineCuts(run.files.at(name)));
+  for (const std::string name : {"SEQDEMO.PVE", "SEQDEMO_2.PVE"})
+    sweepBinaryFile(run, name, lineCuts(run.files.at(name)));
 }
 
 TEST(TalvernDamageTest, EndOfInputAtEveryByte) { sweepEndOfInput(talvernRun()); }
