@@ -9,6 +9,7 @@
 #include "plot/recording_fixture.h"
 #include "plot/plot_windows.h"
 #include "support/console_capture.h"
+#include "support/stop_of.h"
 #include "util/program_stop.h"
 #include "util/units.h"
 
@@ -113,13 +114,10 @@ TEST_F(WindowTest, AWindowThatCannotBeOpenedStopsTheProgram) {
     if (c.install) useRecordingScreen().openResult = c.openResult;
     screenOption(c.scrdev, 1);
     ConsoleCapture console;
-    try {
-      PLTBEG();
-      ADD_FAILURE() << "PLTBEG returned";
-    } catch (const ProgramStop& s) {
-      EXPECT_EQ(s.text, "Error: cannot set graphics mode");
-      EXPECT_EQ(s.status, kExitFailure);
-    }
+    const auto stop = test::stopOf([] { PLTBEG(); });
+    ASSERT_TRUE(stop) << "PLTBEG returned";
+    EXPECT_EQ(stop->text, "Error: cannot set graphics mode");
+    EXPECT_EQ(stop->status, kExitFailure);
     EXPECT_EQ(console.out(), "");
   }
 }
