@@ -7,16 +7,19 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+
+#include "support/write_confinement.h"
 
 namespace varn::test {
 
 std::string binaryPath(const std::string& program) { return std::string(VARN_BIN_DIR) + "/" + program; }
 
 SpawnedProgram spawnProgram(const std::string& program, const std::vector<std::string>& args,
-                            const std::string& dir) {
+                            const std::string& dir, bool confined) {
   int inPipe[2], outPipe[2], errPipe[2];
   if (pipe(inPipe) || pipe(outPipe) || pipe(errPipe)) throw std::runtime_error("pipe failed");
   std::string path = binaryPath(program);
@@ -29,6 +32,17 @@ SpawnedProgram spawnProgram(const std::string& program, const std::vector<std::s
     dup2(errPipe[1], 2);
     for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) close(fd);
     if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
+    if (confined) {
+      const std::string error = confineWrites({"."});
+      if (!error.empty()) {
+        const std::string line = "write confinement: " + error + "\n";
+        [[maybe_unused]] const ssize_t shown = write(2, line.data(), line.size());
+        _exit(125);
+      }
+      // Its scratch files belong in its folder too: elsewhere they could not be made.
+      char here[PATH_MAX];
+      if (getcwd(here, sizeof here) != nullptr) setenv("TMPDIR", here, 1);
+    }
     // Sanitizer builds list the X libraries' suppressed leaks on standard error at exit; only the
     // program's own text belongs there. Real leaks are still reported.
     setenv("LSAN_OPTIONS", "print_suppressions=0", 1);

@@ -24,9 +24,11 @@ struct SpawnedProgram {
   int in = -1, out = -1, err = -1;
 };
 
-// Starts build/bin/<program> with the arguments in dir (the current directory when empty).
+// Starts build/bin/<program> with the arguments in dir (the current directory when empty). A
+// confined program (one run on hostile input) may change files only below dir and reaches no
+// network: a file name that points elsewhere fails to open as on a read-only disk.
 SpawnedProgram spawnProgram(const std::string& program, const std::vector<std::string>& args,
-                            const std::string& dir);
+                            const std::string& dir, bool confined = false);
 
 // The status of a child as waitpid reports it: its exit status, or 128 + the signal that ended it.
 int exitStatus(int waitStatus);
