@@ -10,7 +10,7 @@ namespace varn::test {
 
 class ProgramSession {
  public:
-  // Starts build/bin/<program> with the arguments in dir; confined as spawnProgram says.
+  // Starts build/bin/<program> with the arguments in dir; confined as ChildSpec says.
   ProgramSession(const std::string& program, const std::vector<std::string>& args, const std::string& dir,
                  bool confined = false);
   // Kills the program when the test left it running.
