@@ -39,11 +39,11 @@ std::string yAxisLabel(int32_t IDIV, int32_t IWTD, HistogramKind kind, const std
 
 std::string scalingTitle(const PlotOptions& o) {
   std::string title;
-  if (o.NSCL >= 1) {
+  if (o.scaleRangeCount >= 1) {
     std::vector<fmt::Value> values{std::string_view("Scaling:")};
-    for (int32_t j = 0; j < o.NSCL; ++j) {
-      values.emplace_back(o.SCLPOS[j]);
-      values.emplace_back(o.SCLMUL[j]);
+    for (int32_t j = 0; j < o.scaleRangeCount; ++j) {
+      values.emplace_back(o.scaleRangeStarts[j]);
+      values.emplace_back(o.scaleRangeFactors[j]);
     }
     title = fmt::write("(A,4(F5.1,\"(\",F5.1,\"X) \"))", values);
   }

@@ -99,21 +99,21 @@ void RDPROF(int32_t IEXP, int32_t IHST, std::string_view HTYP, int32_t IUNIT, in
   ICALAV = 0;
   for (int32_t I = 0; I < NPNT; ++I) {
     const ProfilePoint point = RDPPNT(IUNIT, I + 1);
-    profile.ICODE[I] = point.code;
-    profile.XRAW[I] = point.position / divisor;
-    profile.YOBS[I] = point.observed;
-    profile.YCALC[I] = point.calculated;
-    profile.FACT[I] = point.factor;
-    profile.WT[I] = point.weight;
+    profile.codes[I] = point.code;
+    profile.positions[I] = point.position / divisor;
+    profile.observed[I] = point.observed;
+    profile.calculated[I] = point.calculated;
+    profile.factors[I] = point.factor;
+    profile.weights[I] = point.weight;
     // An excluded point still tells that the histogram has calculated intensities.
-    if (profile.YCALC[I] > 0.0f) ICALAV = 1;
-    if (profile.ICODE[I] & kExcludedPoint) {
-      profile.YOBS[I] = profile.YCALC[I] = profile.FACT[I] = profile.WT[I] = 0.0f;
+    if (profile.calculated[I] > 0.0f) ICALAV = 1;
+    if (profile.codes[I] & kExcludedPoint) {
+      profile.observed[I] = profile.calculated[I] = profile.factors[I] = profile.weights[I] = 0.0f;
     } else {
-      profile.YOBS[I] -= point.subtracted;
+      profile.observed[I] -= point.subtracted;
     }
-    if ((profile.ICODE[I] & kWeightDroppedPoint) && !backgroundRefined) profile.WT[I] = 0.0f;
-    ICODOR |= profile.ICODE[I];
+    if ((profile.codes[I] & kWeightDroppedPoint) && !backgroundRefined) profile.weights[I] = 0.0f;
+    ICODOR |= profile.codes[I];
   }
 }
 

@@ -31,8 +31,8 @@ ProfilePoint RDPPNT(int32_t IUNIT, int32_t IPT);
 
 // The arrays of a profile as read, each of NPNT elements.
 struct ProfileArrays {
-  std::span<int32_t> ICODE;
-  std::span<float> XRAW, YOBS, YCALC, FACT, WT;
+  std::span<int32_t> codes;
+  std::span<float> positions, observed, calculated, factors, weights;
 };
 
 // Reads NPNT points: positions into plot units by the third letter of HTYP (T: microseconds to

@@ -25,11 +25,11 @@ float askSmoothing(int32_t mode, float& lastAnswer) {
 // V on the Q axis under the window, then rebinned onto the bin centres QB and smoothed.
 bool convertRebinSmooth(const HistogramData& h, std::span<const float> V, float SMF, float& QLO, float& QHI,
                         std::span<float> QX, std::span<float> QY, std::span<float> QB, std::span<float> YB) {
-  const auto n = static_cast<std::size_t>(h.NPNT);
-  const std::span<const float> X(h.XRAW.data(), n);
-  const std::span<const int32_t> codes(h.ICODE.data(), n);
-  if (!windowedOnQ(histogramKind(h.loadedType), X, V, codes, {h.DIFC, h.DIFA, h.ZERO, h.WAVE}, QLO, QHI,
-                   QX.first(n), QY.first(n))) {
+  const auto n = static_cast<std::size_t>(h.pointCount);
+  const std::span<const float> X(h.positions.data(), n);
+  const std::span<const int32_t> codes(h.codes.data(), n);
+  if (!windowedOnQ(histogramKind(h.loadedType), X, V, codes, {h.difc, h.difa, h.zero, h.wave}, QLO, QHI, QX.first(n),
+                   QY.first(n))) {
     writeLineOrAbort(kConsoleOut, " Radial distributions will not be plotted");
     writeLineOrAbort(kConsoleOut, " The histogram has no usable Q range");
     return false;
@@ -49,11 +49,12 @@ bool convertRebinSmooth(const HistogramData& h, std::span<const float> V, float 
 bool RDFQCV(const HistogramData& h, std::span<const float> Y, float& QLO, float& QHI, std::span<float> QX,
             std::span<float> QY, std::span<float> QB, std::span<float> YB) {
   const float SMF = askSmoothing(1, lastIntensitySmoothing);
-  const auto n = static_cast<std::size_t>(h.NPNT);
+  const auto n = static_cast<std::size_t>(h.pointCount);
   std::vector<float> V(n);
   for (std::size_t i = 0; i < n; ++i) {
     float B = 0.0f;
-    BKGFUN(h.loadedType, h.BKGSCL, h.DIFC, h.WAVE, h.TMIN, h.TMAX, h.IBTYP, h.NBTRM, h.BCOEF, h.XRAW[i], B);
+    BKGFUN(h.loadedType, h.backgroundScale, h.difc, h.wave, h.rangeMin, h.rangeMax, h.backgroundType,
+           h.backgroundTermCount, h.backgroundCoefficients, h.positions[i], B);
     V[i] = Y[i] - B;
   }
   return convertRebinSmooth(h, V, SMF, QLO, QHI, QX, QY, QB, YB);
@@ -62,9 +63,9 @@ bool RDFQCV(const HistogramData& h, std::span<const float> Y, float& QLO, float&
 bool RDFDLQ(const HistogramData& h, float& QLO, float& QHI, std::span<float> QX, std::span<float> QY,
             std::span<float> QB, std::span<float> YB) {
   const float SMF = askSmoothing(0, lastResidualSmoothing);
-  const auto n = static_cast<std::size_t>(h.NPNT);
+  const auto n = static_cast<std::size_t>(h.pointCount);
   std::vector<float> V(n);
-  for (std::size_t i = 0; i < n; ++i) V[i] = h.YOBS[i] - h.YCALC[i];
+  for (std::size_t i = 0; i < n; ++i) V[i] = h.observed[i] - h.calculated[i];
   return convertRebinSmooth(h, V, SMF, QLO, QHI, QX, QY, QB, YB);
 }
 
