@@ -1,7 +1,7 @@
 // The normal-equation sums: each tile of points is laid out by groups of four variables, four values
-// per point, and the upper triangle of groups is updated three column groups at a time, each triple
-// against every row group up to it while the triple stays in the first-level cache. Groups without a
-// non-zero entry in the tile are left out, so a peak that is zero over the whole tile costs nothing there.
+// per point, and the upper triangle of groups is updated a row group at a time, three column groups
+// per kernel call. Groups without a non-zero entry in the tile are left out, so a peak that is zero
+// over the whole tile costs nothing there.
 #include "peakfit/normal_equations.h"
 
 #include <algorithm>
@@ -85,25 +85,22 @@ void NormalEquations::packTile(std::span<const float> dvar, std::span<const floa
   }
 }
 
-// For each triple of column groups, every row group ga up to its last group, against the triple's
-// groups gb >= ga, over the points where the row group and at least one of them are non-zero;
-// elsewhere in that stretch the products are exact zeros, which change no sum.
+// Each row group ga against the column groups gb >= ga, three at a time (its row of blocks lies in
+// one stretch of the matrix), over the points where the row group and at least one of them are
+// non-zero; elsewhere in that stretch the products are exact zeros, which change no sum.
 void NormalEquations::updateTriangle() {
   BlockUpdate update;
-  for (std::size_t c0 = 0; c0 < columnGroups_.size(); c0 += kPanelGroups) {
-    const std::size_t c1 = std::min(c0 + kPanelGroups, columnGroups_.size());
-    for (const std::size_t ga : rowGroups_) {
-      if (ga > columnGroups_[c1 - 1]) break;
-      const Stretch rows = weightedStretch_[ga];
-      update.rows = weighted_.data() + ga * kTile * kGroup;
-      update.groups = 0;
+  for (const std::size_t ga : rowGroups_) {
+    const Stretch rows = weightedStretch_[ga];
+    update.rows = weighted_.data() + ga * kTile * kGroup;
+    auto next = std::lower_bound(columnGroups_.begin(), columnGroups_.end(), ga);
+    while (next != columnGroups_.end()) {
+      update.groups = std::min<std::size_t>(kPanelGroups, static_cast<std::size_t>(columnGroups_.end() - next));
       Stretch columns{kTile, 0};
-      for (std::size_t c = c0; c < c1; ++c) {
-        const std::size_t gb = columnGroups_[c];
-        if (gb < ga) continue;
-        update.columns[update.groups] = plain_.data() + gb * kTile * kGroup;
-        update.sums[update.groups] = block(ga, gb);
-        ++update.groups;
+      for (std::size_t c = 0; c < update.groups; ++c, ++next) {
+        const std::size_t gb = *next;
+        update.columns[c] = plain_.data() + gb * kTile * kGroup;
+        update.sums[c] = block(ga, gb);
         columns.first = std::min(columns.first, plainStretch_[gb].first);
         columns.end = std::max(columns.end, plainStretch_[gb].end);
       }

@@ -17,7 +17,7 @@ namespace varn::morvite {
 class NormalEquations {
  public:
   // Tiles of up to kTilePoints points.
-  static constexpr std::size_t kTilePoints = 64;
+  static constexpr std::size_t kTilePoints = 128;
 
   explicit NormalEquations(std::size_t variables, KernelChoice kernel = KernelChoice::Fastest);
 

@@ -69,10 +69,17 @@ void PeakProfile::evaluatePseudoVoigt(std::span<const float> x, float position, 
     dx[i] = x[i] - position;
     e[i] = pseudoVoigtExponent(dx[i], shape);
   }
-  // Away from the peak the exponent sits at its floor: its exponential once for all those points.
+  // Away from the peak the exponent sits at its floor: its exponential once for all those points, and
+  // a pass that lies wholly away from the peak (most of them) asks for no other.
   const auto floor = static_cast<float>(kPseudoVoigtExponentFloor);
   const float expFloor = std::exp(floor);
-  for (std::size_t i = 0; i < n; ++i) expE[i] = e[i] == floor ? expFloor : std::exp(e[i]);
+  int32_t nearPeak = 0;
+  for (std::size_t i = 0; i < n; ++i) nearPeak |= static_cast<int32_t>(e[i] != floor);
+  if (nearPeak != 0) {
+    for (std::size_t i = 0; i < n; ++i) expE[i] = e[i] == floor ? expFloor : std::exp(e[i]);
+  } else {
+    std::fill_n(expE.begin(), n, expFloor);
+  }
   for (std::size_t i = 0; i < n; ++i) {
     const ProfileValue<float, 2> p = pseudoVoigtFromExponent(dx[i], e[i], expE[i], shape);
     // The first derivative is by the offset: the position derivative has the other sign.
