@@ -171,12 +171,12 @@ AxisLayout axisLayout(Axis axis, float dataMin, float dataMax) {
 void PLTAXS(float XMIN, float XMAX, float YMIN, float YMAX) {
   PlotDevice& dev = PLTDEV();
   const AxisLayout xAxis = axisLayout(Axis::X, XMIN, XMAX);
-  dev.WXMIN = xAxis.low;
-  dev.WXMAX = xAxis.high;
+  dev.worldXMin = xAxis.low;
+  dev.worldXMax = xAxis.high;
   drawAxis(Axis::X, xAxis);
   const AxisLayout yAxis = axisLayout(Axis::Y, YMIN, YMAX);
-  dev.WYMIN = yAxis.low;
-  dev.WYMAX = yAxis.high;
+  dev.worldYMin = yAxis.low;
+  dev.worldYMax = yAxis.high;
   drawAxis(Axis::Y, yAxis);
 }
 

@@ -24,9 +24,22 @@ float pageY(const PlotDevice& dev, float y);
 float pageLengthX(const PlotDevice& dev, float length);
 float pageLengthY(const PlotDevice& dev, float length);
 
-// Page point to hardcopy device units, cut toward zero and held to what five columns can show
-// (for PostScript, with a blank before each number).
-int32_t deviceX(const PlotDevice& dev, float x);
-int32_t deviceY(const PlotDevice& dev, float y);
+// Page value to hardcopy device units of the chosen form, cut toward zero and held to what its
+// commands can show; a value that is not a number goes to the lowest. Inline: every recorded pen
+// movement comes here.
+inline int32_t deviceUnits(const PlotDevice& dev, float page, float origin, int32_t units, float length) {
+  const HardcopyWriter::Page& form = dev.hardcopy->page();
+  float d = (page - origin) * static_cast<float>(units) / length;
+  if (!(d >= form.lowest)) d = form.lowest;
+  if (d > form.highest) d = form.highest;
+  return static_cast<int32_t>(d);
+}
+inline int32_t deviceX(const PlotDevice& dev, float x) {
+  return deviceUnits(dev, x, dev.hardcopyLeft, dev.deviceWidth, dev.hardcopyWidth);
+}
+inline int32_t deviceY(const PlotDevice& dev, float y) {
+  return deviceUnits(dev, y, dev.hardcopyBottom, dev.deviceHeight, dev.hardcopyHeight);
+}
+inline DevicePoint devicePoint(const PlotDevice& dev, float x, float y) { return {deviceX(dev, x), deviceY(dev, y)}; }
 
 }  // namespace varn

@@ -23,12 +23,8 @@ constexpr std::array<std::string_view, 6> kScreenOptionList{
 };
 
 constexpr std::array<std::string_view, 6> kHardcopyOptionList{
-    " High resolution hardcopy device:",
-    "  A    HP Laserjet printer",
-    "  B    PostScript printer",
-    "  C    EPS PostScript file",
-    "  D    Color PostScript printer",
-    "  E    Color EPS PostScript file",
+    " High resolution hardcopy device:", "  A    HP Laserjet printer",      "  B    PostScript printer",
+    "  C    EPS PostScript file",        "  D    Color PostScript printer", "  E    Color EPS PostScript file",
 };
 
 template <std::size_t N>
@@ -55,15 +51,15 @@ void GRFOPT(std::string_view NAME) {
   PlotDevice& dev = layer.device;
   if (memory.done) return;
 
-  dev.SCRDEV = std::string(8, ' ');
-  while (!acceptedScreenOption(dev.SCRDEV)) {
-    ASKSTR("Enter graphic screen option (<?>,A,B,C,D,Z)", 1, dev.SCRDEV);
-    UPCASE(dev.SCRDEV);
-    if (!acceptedScreenOption(dev.SCRDEV)) writeLines(kScreenOptionList);
-    dev.IPLTID = 0;
+  dev.screenType = std::string(8, ' ');
+  while (!acceptedScreenOption(dev.screenType)) {
+    ASKSTR("Enter graphic screen option (<?>,A,B,C,D,Z)", 1, dev.screenType);
+    UPCASE(dev.screenType);
+    if (!acceptedScreenOption(dev.screenType)) writeLines(kScreenOptionList);
+    dev.windowId = 0;
   }
-  dev.ONTOP = (equalFixed(dev.SCRDEV, "C") || equalFixed(dev.SCRDEV, "D")) ? 0 : 1;
-  dev.SCRDEV = screenDeviceFor(dev.SCRDEV);
+  dev.onTop = (equalFixed(dev.screenType, "C") || equalFixed(dev.screenType, "D")) ? 0 : 1;
+  dev.screenType = screenDeviceFor(dev.screenType);
 
   if (hasScreen(dev)) {
     memory.save = "N";
@@ -73,17 +69,19 @@ void GRFOPT(std::string_view NAME) {
     memory.save = "Y";
   }
 
-  dev.HCOPT = " ";
+  dev.hardcopy = nullptr;
   if (memory.save == "Y") {
-    while (!(dev.HCOPT >= "A" && dev.HCOPT <= "E")) {
-      ASKSTR("Enter hardcopy option (<?>,A,B,C,D,E)", 1, dev.HCOPT);
-      UPCASE(dev.HCOPT);
-      if (!(dev.HCOPT >= "A" && dev.HCOPT <= "E")) writeLines(kHardcopyOptionList);
+    std::string option = " ";  // one letter
+    while (!(option >= "A" && option <= "E")) {
+      ASKSTR("Enter hardcopy option (<?>,A,B,C,D,E)", 1, option);
+      UPCASE(option);
+      if (!(option >= "A" && option <= "E")) writeLines(kHardcopyOptionList);
     }
-    if (dev.HCOPT == "A") memory.extension = ".HGL";
-    if (dev.HCOPT == "B" || dev.HCOPT == "D") memory.extension = ".PS ";
+    if (option == "A") memory.extension = ".HGL";
+    if (option == "B" || option == "D") memory.extension = ".PS ";
     // The file is named without the extension's trailing blank; EPS files are named per plot.
-    dev.HCFILE = std::string(trimRight(NAME)) + std::string(trimRight(memory.extension));
+    dev.hardcopyFile = std::string(trimRight(NAME)) + std::string(trimRight(memory.extension));
+    dev.hardcopy = hardcopyWriter(option);
   }
   memory.done = true;
 }

@@ -20,21 +20,21 @@ void drawDot(float x, float y) {
   const PlotDevice& dev = PLTDEV();
   PLTMOV(x, y);
   if (hasScreen(dev)) screenDevice().point(x, y, kScreenDotMarker);
-  if (isRecording(dev)) writeScratch(isHpgl(dev) ? "PD;PU;" : " 1 1 rlineto");
+  if (isRecording(dev)) recordScratch([&](std::string& out) { dev.hardcopy->dot(out); });
 }
 
 }  // namespace
 
 void PLTSYM(int32_t ISYM, float SIZE) {
   PlotDevice& dev = PLTDEV();
-  dev.MSYM = (ISYM >= 0 && ISYM <= kLastSymbol) ? ISYM : 0;
-  dev.MSIZE = SIZE >= 0.0f ? SIZE : kDefaultMarkerSize;
+  dev.markerSymbol = (ISYM >= 0 && ISYM <= kLastSymbol) ? ISYM : 0;
+  dev.markerSize = SIZE >= 0.0f ? SIZE : kDefaultMarkerSize;
 }
 
 void PLTPNT(float X, float Y) {
   const PlotDevice& dev = PLTDEV();
-  const float h = dev.MSIZE / 2.0f;
-  switch (dev.MSYM) {
+  const float h = dev.markerSize / 2.0f;
+  switch (dev.markerSymbol) {
     case 1:
       PLTMOV(X, Y - h);
       PLTDRW(X, Y + h);
@@ -76,7 +76,7 @@ void PLTPNT(float X, float Y) {
 }
 
 void PLTERB(float X, float Y, float EX, float EY) {
-  const float size = PLTDEV().MSIZE;
+  const float size = PLTDEV().markerSize;
   const float v = std::max(EY, size) / 2.0f;
   const float h = std::max(EX, size) / 2.0f;
   PLTMOV(X, Y - v);

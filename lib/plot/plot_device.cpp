@@ -2,7 +2,6 @@
 #include "plot/plot_device.h"
 
 #include "plot/screen_device.h"
-#include "util/fixed_text.h"
 #include "util/run_state.h"
 
 namespace varn {
@@ -20,9 +19,5 @@ void resetPlotLayer() {
 namespace {
 [[maybe_unused]] const bool registered = registerRunState("plot layer", resetPlotLayer);
 }  // namespace
-
-bool hasScreen(const PlotDevice& dev) { return !equalFixed(dev.SCRDEV, "Z"); }
-
-bool isRecording(const PlotDevice& dev) { return dev.HCOPT != " " && dev.IRECRD == 1; }
 
 }  // namespace varn

@@ -5,28 +5,31 @@
 #include <cstdint>
 #include <string>
 
+#include "plot/hardcopy_writer.h"
+
 namespace varn {
 
 inline constexpr int32_t kMaxPlotWindows = 8;
 
 // World window, frame, screen device, hardcopy page and marker of the plot being drawn.
 struct PlotDevice {
-  float WXMIN = 0.0f, WXMAX = 0.0f, WYMIN = 0.0f, WYMAX = 0.0f;  // world values at the frame's edges
-  float FRMXL = 0.0f, FRMYL = 0.0f;                              // frame size in page units
-  float FRMX0 = 0.0f, FRMY0 = 0.0f;                              // frame's lower left corner on the page
-  std::string SCRDEV = std::string(8, ' ');                      // "/GW", "/CGW", or "Z" for no screen
-  int32_t ONTOP = 0;
-  int32_t PAGEW = 0, PAGEH = 0;  // hardcopy page in device units
-  int32_t IPLTU = 0;             // scratch plot file
-  int32_t IHCU = 0;              // open hardcopy file, 0 when none
-  int32_t IRECRD = 0;            // 1 while the primitives write to the scratch file
-  std::string HCFILE;            // hardcopy file name
-  std::string HCOPT = " ";       // " " none, "A" HP-GL, "B" PostScript, "C" EPS, "D"/"E" their colour forms
-  float HCX0 = 0.0f, HCY0 = 0.0f;  // page coordinates of the hardcopy page's lower left corner
-  float HCXL = 0.0f, HCYL = 0.0f;  // hardcopy page size in page units
-  int32_t IPLTID = 0;              // screen window opened last; 0 after each PLTFIN
-  int32_t MSYM = 0;                // marker symbol 0-5
-  float MSIZE = 0.0f;              // marker size in page units
+  float worldXMin = 0.0f, worldXMax = 0.0f;  // world values at the frame's edges
+  float worldYMin = 0.0f, worldYMax = 0.0f;
+  float frameWidth = 0.0f, frameHeight = 0.0f;        // frame size in page units
+  float frameLeft = 0.0f, frameBottom = 0.0f;         // frame's lower left corner on the page
+  std::string screenType = std::string(8, ' ');       // "/GW", "/CGW", or "Z" for no screen
+  int32_t onTop = 0;                                  // 1 when the windows stay above the others
+  int32_t deviceWidth = 0, deviceHeight = 0;          // hardcopy page in device units
+  int32_t scratchUnit = 0;                            // the scratch plot file
+  int32_t hardcopyUnit = 0;                           // open hardcopy file, 0 when none
+  bool recording = false;                             // while the primitives write to the scratch file
+  std::string hardcopyFile;                           // hardcopy file name
+  const HardcopyWriter* hardcopy = nullptr;           // the hardcopy form chosen, none when null
+  float hardcopyLeft = 0.0f, hardcopyBottom = 0.0f;   // page coordinates of the hardcopy page's lower left corner
+  float hardcopyWidth = 0.0f, hardcopyHeight = 0.0f;  // hardcopy page size in page units
+  int32_t windowId = 0;                               // screen window opened last; 0 after each PLTFIN
+  int32_t markerSymbol = 0;                           // marker symbol 0-5
+  float markerSize = 0.0f;                            // marker size in page units
 };
 
 // GRFOPT asks once per run.
@@ -53,10 +56,10 @@ struct PenMemory {
 
 // PLTFIN's answers and page count.
 struct HardcopyMemory {
-  std::string HCANS = " ";
-  int32_t NHCPAG = 0;
-  std::string EPSTTL = std::string(80, ' ');
-  std::string EPSNAM;  // the last EPS file's name without ".EPS": a folder part, then up to 8 characters
+  std::string lastAnswer = " ";
+  int32_t pagesTaken = 0;
+  std::string epsTitle = std::string(80, ' ');
+  std::string epsName;  // the last EPS file's name without ".EPS": a folder part, then up to 8 characters
 };
 
 // Everything the plot layer keeps for the length of a run.
@@ -66,6 +69,7 @@ struct PlotLayer {
   WindowMemory windows;
   PenMemory pen;
   HardcopyMemory hardcopy;
+  std::string scratchPending;  // lines on their way to the scratch file
 };
 
 // The layer itself, made on first use.
@@ -80,11 +84,12 @@ inline PlotDevice& PLTDEV() { return plotLayer().device; }
 // Back to the start-of-run state (the installed screen stays).
 void resetPlotLayer();
 
-// A screen unless the option is "Z"; recording while a hardcopy form is set and recording is on.
-bool hasScreen(const PlotDevice& dev);
-bool isRecording(const PlotDevice& dev);
-inline bool isHpgl(const PlotDevice& dev) { return dev.HCOPT == "A"; }
-inline bool isPostScript(const PlotDevice& dev) { return dev.HCOPT >= "B" && dev.HCOPT <= "E"; }
-inline bool isEps(const PlotDevice& dev) { return dev.HCOPT == "C" || dev.HCOPT == "E"; }
+// A screen unless the option is "Z" (trailing blanks aside); recording while a hardcopy form is set
+// and recording is on. Inline, since every pen movement asks both.
+inline bool hasScreen(const PlotDevice& dev) {
+  const std::string& type = dev.screenType;
+  return type.empty() || type[0] != 'Z' || type.find_first_not_of(' ', 1) != std::string::npos;
+}
+inline bool isRecording(const PlotDevice& dev) { return dev.hardcopy != nullptr && dev.recording; }
 
 }  // namespace varn

@@ -3,9 +3,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "input/dialogue.h"
-#include "plot/hardcopy_headers.h"
 #include "plot/plot_device.h"
 #include "plot/scratch_file.h"
 #include "util/fixed_text.h"
@@ -40,61 +40,51 @@ std::optional<std::string> epsNameAnswer() {
 
 // Asks for the title and the file name of the plot's EPS file.
 void askEpsFile(PlotDevice& dev, HardcopyMemory& memory) {
-  GETLIN("Enter title: ", memory.EPSTTL);
-  memory.NHCPAG = 1;
-  memory.EPSNAM.clear();
-  while (memory.EPSNAM.empty()) {
+  GETLIN("Enter title: ", memory.epsTitle);
+  memory.pagesTaken = 1;
+  memory.epsName.clear();
+  while (memory.epsName.empty()) {
     const std::optional<std::string> answer = epsNameAnswer();
     if (!answer) continue;
     const std::string file = *answer + ".EPS";
     if (refusedOutputName(*answer, {file})) continue;
-    memory.EPSNAM = *answer;
-    dev.HCFILE = file;
-    if (fileExists(dev.HCFILE)) {
+    memory.epsName = *answer;
+    dev.hardcopyFile = file;
+    if (fileExists(dev.hardcopyFile)) {
       std::string overwrite = "N";
       ASKSTR("File exists, overwrite? (Y,<N>)", 1, overwrite);
       UPCASE(overwrite);
-      if (overwrite != "Y") memory.EPSNAM.clear();
+      if (overwrite != "Y") memory.epsName.clear();
     }
   }
 }
 
-void writeHardcopy(const PlotDevice& dev, std::string_view line) { writeLineOrAbort(dev.IHCU, line); }
-
-void writeHeaders(const PlotDevice& dev, const HardcopyMemory& memory) {
-  if (isHpgl(dev)) {
-    writeHardcopy(dev, kHpglPlotStart);
-    return;
-  }
-  if (memory.NHCPAG == 1) {
-    for (const std::string& line : isEps(dev) ? epsFileHeader(memory.EPSTTL) : postScriptFileHeader())
-      writeHardcopy(dev, line);
-  }
-  if (!isEps(dev)) {
-    for (const std::string& line : postScriptPageHeader(memory.NHCPAG)) writeHardcopy(dev, line);
-  }
+void writeHardcopy(const PlotDevice& dev, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) writeLineOrAbort(dev.hardcopyUnit, line);
 }
 
 // Appends the scratch file as it is: its lines went in in the hardcopy's form.
 void copyScratch(const PlotDevice& dev) {
-  checked(units().rewind(dev.IPLTU), "REWIND", dev.IPLTU);
+  checked(units().rewind(dev.scratchUnit), "REWIND", dev.scratchUnit);
   std::string block;
   int ios = 0;
-  while ((ios = units().readBlock(dev.IPLTU, block)) == 0) checked(units().writeText(dev.IHCU, block), "WRITE", dev.IHCU);
-  if (ios != kIosEnd) runtimeError("READ", ios, dev.IPLTU);
+  while ((ios = units().readBlock(dev.scratchUnit, block)) == 0)
+    checked(units().writeText(dev.hardcopyUnit, block), "WRITE", dev.hardcopyUnit);
+  if (ios != kIosEnd) runtimeError("READ", ios, dev.scratchUnit);
 }
 
 void takeIntoHardcopy(PlotDevice& dev, HardcopyMemory& memory) {
-  memory.NHCPAG += 1;
-  if (isEps(dev)) askEpsFile(dev, memory);
-  if (dev.IHCU == 0) {
-    dev.IHCU = 50;
-    FREEUN(dev.IHCU);
-    openOrAbort(dev.IHCU, OpenSpec{dev.HCFILE, FileStatus::Replace, FileAction::ReadWrite, FileAccess::Sequential, 0});
+  memory.pagesTaken += 1;
+  if (dev.hardcopy->filePerPlot()) askEpsFile(dev, memory);
+  if (dev.hardcopyUnit == 0) {
+    dev.hardcopyUnit = 50;
+    FREEUN(dev.hardcopyUnit);
+    openOrAbort(dev.hardcopyUnit,
+                OpenSpec{dev.hardcopyFile, FileStatus::Replace, FileAction::ReadWrite, FileAccess::Sequential, 0});
   }
-  writeHeaders(dev, memory);
+  writeHardcopy(dev, dev.hardcopy->plotHeader(memory.pagesTaken, memory.epsTitle));
   copyScratch(dev);
-  if (isHpgl(dev)) writeHardcopy(dev, kHpglPrinterReset);
+  writeHardcopy(dev, dev.hardcopy->plotTrailer());
 }
 
 }  // namespace
@@ -103,28 +93,28 @@ void PLTFIN() {
   PlotLayer& layer = plotLayer();
   PlotDevice& dev = layer.device;
   HardcopyMemory& memory = layer.hardcopy;
-  dev.IPLTID = 0;
-  if (dev.HCOPT == " ") return;
+  dev.windowId = 0;
+  if (!dev.hardcopy) return;
 
-  writeScratch(isHpgl(dev) ? kHpglPlotEnd : kPostScriptPlotEnd);
+  recordScratch([&](std::string& out) { dev.hardcopy->endPlot(out); });
+  flushScratch();
   if (hasScreen(dev)) {
-    ASKSTR("Do you want hardcopy of this plot (Y,<N>)", 1, memory.HCANS);
-    UPCASE(memory.HCANS);
+    ASKSTR("Do you want hardcopy of this plot (Y,<N>)", 1, memory.lastAnswer);
+    UPCASE(memory.lastAnswer);
   } else {
-    memory.HCANS.assign(1, 'Y');  // not = "Y": GCC 12 gives a false -Wrestrict there
+    memory.lastAnswer.assign(1, 'Y');  // not = "Y": GCC 12 gives a false -Wrestrict there
   }
-  const bool taken = memory.HCANS == "Y";
+  const bool taken = memory.lastAnswer == "Y";
   if (taken) takeIntoHardcopy(dev, memory);
-  closeOrAbort(dev.IPLTU);
+  closeOrAbort(dev.scratchUnit);
 
   if (!taken) return;
-  if (isEps(dev)) {
-    writeHardcopy(dev, kPostScriptTrailer);
-    closeOrAbort(dev.IHCU);
-    dev.IHCU = 0;
+  if (dev.hardcopy->filePerPlot()) {
+    closeOrAbort(dev.hardcopyUnit);
+    dev.hardcopyUnit = 0;
   } else {
     // A run that ends in any way later still leaves every page taken so far on disk.
-    checked(units().flush(dev.IHCU), "FLUSH", dev.IHCU);
+    checked(units().flush(dev.hardcopyUnit), "FLUSH", dev.hardcopyUnit);
   }
 }
 

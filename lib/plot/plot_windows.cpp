@@ -1,7 +1,6 @@
 // Screen windows and the scratch file at the start of each plot; closing at the end of the run.
 #include "plot/plot_windows.h"
 
-#include "plot/hardcopy_headers.h"
 #include "plot/pen.h"
 #include "plot/plot_device.h"
 #include "plot/scratch_file.h"
@@ -19,8 +18,8 @@ void beginScreenPlot(PlotDevice& dev, WindowMemory& windows) {
   if (!windows.firstWindow) screen.showWindow(kShowRaised);
   windows.plotCount += 1;
   if (windows.plotCount <= kMaxPlotWindows) {
-    dev.IPLTID = screen.open(dev.SCRDEV);
-    if (dev.IPLTID <= 0) stop("Error: cannot set graphics mode", kExitFailure);
+    dev.windowId = screen.open(dev.screenType);
+    if (dev.windowId <= 0) stop("Error: cannot set graphics mode", kExitFailure);
     writeLineOrAbort(kConsoleOut, fmt::write("(A,I2,A)", {" Plot number ", windows.plotCount, " is current"}));
     if (windows.firstWindow) {
       screen.showWindow(kShowRaised);
@@ -28,7 +27,7 @@ void beginScreenPlot(PlotDevice& dev, WindowMemory& windows) {
     } else {
       screen.arrangeWindows(kArrangeCascade);
     }
-    windows.ids[static_cast<std::size_t>(windows.plotCount - 1)] = dev.IPLTID;
+    windows.ids[static_cast<std::size_t>(windows.plotCount - 1)] = dev.windowId;
   } else {
     const int32_t window = (windows.plotCount - 1) % kMaxPlotWindows + 1;
     writeLineOrAbort(kConsoleOut, fmt::write("(A,I2,A)", {" Plot number ", window, " will be replaced"}));
@@ -37,7 +36,7 @@ void beginScreenPlot(PlotDevice& dev, WindowMemory& windows) {
   }
   screen.erase();
   screen.setPrompting(false);
-  if (dev.ONTOP == 0) screen.showWindow(kShowNotOnTop);
+  if (dev.onTop == 0) screen.showWindow(kShowNotOnTop);
 }
 
 }  // namespace
@@ -46,28 +45,29 @@ void PLTBEG() {
   PlotLayer& layer = plotLayer();
   PlotDevice& dev = layer.device;
   if (hasScreen(dev)) beginScreenPlot(dev, layer.windows);
-  dev.IRECRD = 0;
-  if (dev.HCOPT != " ") {
+  dev.recording = 0;
+  if (dev.hardcopy) {
     if (!layer.windows.pageSizeSet) {
-      dev.PAGEW = isHpgl(dev) ? 10364 : 3299;
-      dev.PAGEH = isHpgl(dev) ? 7961 : 2549;
+      dev.deviceWidth = dev.hardcopy->page().width;
+      dev.deviceHeight = dev.hardcopy->page().height;
       layer.windows.pageSizeSet = true;
     }
     openScratchFile();
-    if (isHpgl(dev)) writeScratch(kHpglScratchStart);
+    recordScratch([&](std::string& out) { dev.hardcopy->beginPlot(out); });
   }
   PLTPEN(1, 1, 1);
 }
 
 void PLTCLS() {
   PlotDevice& dev = PLTDEV();
-  if (dev.SCRDEV.starts_with('/')) screenDevice().close();
-  if ((dev.HCOPT == "B" || dev.HCOPT == "D") && dev.IHCU != 0) {
-    writeLineOrAbort(dev.IHCU, kPostScriptTrailer);
-    closeOrAbort(dev.IHCU);
-    dev.IHCU = 0;
-  }
+  if (dev.screenType.starts_with('/')) screenDevice().close();
+  if (!dev.hardcopy || dev.hardcopyUnit == 0) return;
+  // A form that ends its file (PostScript) closes it here; the HP-GL file stays open to the end.
+  const std::vector<std::string> trailer = dev.hardcopy->fileTrailer();
+  if (trailer.empty()) return;
+  for (const std::string& line : trailer) writeLineOrAbort(dev.hardcopyUnit, line);
+  closeOrAbort(dev.hardcopyUnit);
+  dev.hardcopyUnit = 0;
 }
 
 }  // namespace varn
-

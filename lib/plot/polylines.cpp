@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "plot/coordinates.h"
 #include "plot/markers.h"
@@ -52,22 +53,24 @@ void PLTLIN(std::span<const float> X, std::span<const float> Y, int32_t N, int32
   if (n == 0) return;
   const PlotDevice& dev = PLTDEV();
   ScreenBatch batch;
+  if (ISTEP < 0) {
+    forEachPoint(n, ISTEP, [&](std::size_t i) { PLTPNT(pageX(dev, X[i]), pageY(dev, Y[i])); });
+    return;
+  }
+  std::vector<float> x;
+  std::vector<float> y;
+  x.reserve(n);
+  y.reserve(n);
   forEachPoint(n, ISTEP, [&](std::size_t i) {
-    const float x = pageX(dev, X[i]);
-    const float y = pageY(dev, Y[i]);
-    if (ISTEP < 0) {
-      PLTPNT(x, y);
-    } else if (i == 0) {
-      PLTMOV(x, y);
-    } else {
-      PLTDRW(x, y);
-    }
+    x.push_back(pageX(dev, X[i]));
+    y.push_back(pageY(dev, Y[i]));
   });
+  drawPath(x, y);
   if (ISTEP == 0) PLTSTK();
 }
 
-void PLTEBL(std::span<const float> X, std::span<const float> Y, std::span<const float> EX,
-            std::span<const float> EY, int32_t N, int32_t ISTEP) {
+void PLTEBL(std::span<const float> X, std::span<const float> Y, std::span<const float> EX, std::span<const float> EY,
+            int32_t N, int32_t ISTEP) {
   const std::size_t n = pointCount(N, {X.size(), Y.size(), EX.size(), EY.size()});
   if (n == 0) return;
   const PlotDevice& dev = PLTDEV();

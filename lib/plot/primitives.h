@@ -1,7 +1,7 @@
 // The pen movements every drawing is made of: move, draw, stroke, and the recording switch.
 #pragma once
 
-#include <string>
+#include <span>
 
 #include "plot/plot_device.h"
 
@@ -13,8 +13,8 @@ void PLTSTK();                  // end a PostScript path
 void PLTSAV();                  // suspend recording into the scratch file
 void PLTRST();                  // resume it
 
-// The hardcopy lines of a move and a draw to a page point, in the device's hardcopy form.
-std::string moveCommand(const PlotDevice& dev, float x, float y);
-std::string drawCommand(const PlotDevice& dev, float x, float y);
+// A move to the first page point and a draw to each following one: the same as PLTMOV and PLTDRW
+// point by point, in one piece.
+void drawPath(std::span<const float> x, std::span<const float> y);
 
 }  // namespace varn

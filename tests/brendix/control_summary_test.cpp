@@ -11,6 +11,7 @@
 #include "brendix/page_text.h"
 #include "expfile/listing_state.h"
 #include "support/console_capture.h"
+#include "support/stop_of.h"
 #include "util/program_stop.h"
 #include "util/units.h"
 
@@ -123,13 +124,10 @@ TEST_F(ControlSummaryTest, NoControlRecordStopsAfterTheErrorBlock) {
   openExperiment(ExpFixture());
   ConsoleCapture console;
   units().open(30, {"ABC.TBL", FileStatus::Replace, FileAction::ReadWrite, FileAccess::Sequential, 0});
-  try {
-    brendix::LSCPRT(kExpUnit, 30);
-    FAIL() << "no stop";
-  } catch (const ProgramStop& s) {
-    EXPECT_EQ(s.text, "");
-    EXPECT_EQ(s.status, kExitFailure);
-  }
+  const auto stop = stopOf([] { brendix::LSCPRT(kExpUnit, 30); });
+  ASSERT_TRUE(stop) << "no stop";
+  EXPECT_EQ(stop->text, "");
+  EXPECT_EQ(stop->status, kExitFailure);
   units().close(30);
   const std::string block =
       "***** ERROR *****\n No SUNDAL control data was found.\n  You need to run the 'L' option in the\n"

@@ -9,6 +9,7 @@
 #include "brendix/brendix_test.h"
 #include "brendix/reflection_fixture.h"
 #include "support/console_capture.h"
+#include "support/stop_of.h"
 #include "util/program_stop.h"
 #include "util/units.h"
 
@@ -136,15 +137,9 @@ TEST_F(ReflectionFilesTest, MissingFileStopsWithTheFailureReport) {
   openExperiment(ExpFixture());
   ConsoleCapture console;
   ReflectionWords w;
-  const auto stopped = [&] {
-    try {
-      brendix::RDPREF(kExpUnit, 400001, kPowderMask, w);
-    } catch (const ProgramStop& s) {
-      return s.status;
-    }
-    return 0;
-  }();
-  EXPECT_EQ(stopped, kExitFailure);
+  const auto stopped = stopOf([&] { brendix::RDPREF(kExpUnit, 400001, kPowderMask, w); });
+  ASSERT_TRUE(stopped);
+  EXPECT_EQ(stopped->status, kExitFailure);
   EXPECT_NE(console.out().find(" FORTRAN error number"), std::string::npos);
 }
 

@@ -3,6 +3,7 @@
 #include "expfile_test.h"
 #include "support/console_capture.h"
 #include "support/exp_fixture.h"
+#include "support/stop_of.h"
 #include "util/program_stop.h"
 #include "util/units.h"
 
@@ -61,13 +62,10 @@ TEST_F(HistogramTypesTest, CountThatDoesNotReadStopsClearly) {
   ConsoleCapture console;
   std::vector<std::string> types(12, "????");
   int32_t nhst = 0;
-  try {
-    HSTTYP(20, nhst, types);
-    FAIL() << "no stop";
-  } catch (const ProgramStop& s) {
-    EXPECT_EQ(s.status, kExitFailure);
-    EXPECT_EQ(s.text, "Damaged experiment file");
-  }
+  const auto stop = stopOf([&] { HSTTYP(20, nhst, types); });
+  ASSERT_TRUE(stop) << "no stop";
+  EXPECT_EQ(stop->status, kExitFailure);
+  EXPECT_EQ(stop->text, "Damaged experiment file");
   EXPECT_EQ(console.out(), " *** ERROR *** The number of histograms does not read:   abc" + std::string(63, ' ') + "\n");
 }
 

@@ -6,6 +6,7 @@
 
 #include "input/dialogue.h"
 #include "support/console_capture.h"
+#include "support/stop_of.h"
 #include "util/fixed_text.h"
 #include "util/program_stop.h"
 
@@ -225,13 +226,10 @@ TEST(Ask, EndOfInputIsForgivenOnceThenReported) {
   test::ConsoleCapture console("1\n");
   int32_t value = 0;
   ASKINT("N", 0, value);
-  try {
-    ASKINT("M", 0, value);
-    FAIL() << "the second question returned";
-  } catch (const ProgramStop& s) {
-    EXPECT_EQ(s.status, kExitFailure);
-    EXPECT_EQ(s.text, "");
-  }
+  const auto stop = test::stopOf([&] { ASKINT("M", 0, value); });
+  ASSERT_TRUE(stop) << "the second question returned";
+  EXPECT_EQ(stop->status, kExitFailure);
+  EXPECT_EQ(stop->text, "");
   EXPECT_EQ(console.out(), " N > M > M > FORTRAN error number  -1 on unit  5\n");
 }
 

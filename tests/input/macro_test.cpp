@@ -8,6 +8,7 @@
 #include "input/dialogue.h"
 #include "support/console_capture.h"
 #include "support/temp_dir.h"
+#include "support/stop_of.h"
 #include "util/fixed_text.h"
 #include "util/program_stop.h"
 
@@ -174,12 +175,9 @@ TEST(Macro, EndOfInputNeverLoops) {
     resetDialogue();
     test::ConsoleCapture console(c.input);
     std::string line;
-    try {
-      GETLIN("A", line);
-      ADD_FAILURE() << "GETLIN returned";
-    } catch (const ProgramStop& s) {
-      EXPECT_EQ(s.status, kExitFailure);
-    }
+    const auto stop = test::stopOf([&] { GETLIN("A", line); });
+    ASSERT_TRUE(stop) << "GETLIN returned";
+    EXPECT_EQ(stop->status, kExitFailure);
     EXPECT_EQ(console.out(), c.output);
   }
 }

@@ -8,6 +8,7 @@
 #include "keldran/keldran_test.h"
 #include "keldran/profile_fixture.h"
 #include "support/console_capture.h"
+#include "support/stop_of.h"
 #include "util/program_stop.h"
 
 namespace varn::test {
@@ -159,12 +160,9 @@ TEST_F(HistogramReadingTest, HistogramWithoutPointsIsRefused) {
 TEST_F(HistogramReadingTest, DamagedValueStopsNamingTheKey) {
   KeldranSession s = start("PXC ", "HST  1 ICONS    1.5x06");
   ConsoleCapture console;
-  try {
-    readChosenHistogram(s, 1);
-    FAIL() << "no stop";
-  } catch (const ProgramStop& stop) {
-    EXPECT_EQ(stop.status, kExitFailure);
-  }
+  const auto stop = stopOf([&] { readChosenHistogram(s, 1); });
+  ASSERT_TRUE(stop) << "no stop";
+  EXPECT_EQ(stop->status, kExitFailure);
   EXPECT_NE(console.out().find(" *** ERROR *** The value of record \"HST  1 ICONS\" cannot be read"),
             std::string::npos)
       << console.out();

@@ -7,6 +7,7 @@
 #include "keldran/profile_fixture.h"
 #include "profile_file.h"
 #include "support/console_capture.h"
+#include "support/stop_of.h"
 #include "util/program_stop.h"
 #include "util/units.h"
 
@@ -115,24 +116,18 @@ TEST_F(ProfileFileTest, MissingFileGivesTheFailureReport) {
   openExperiment(ExpFixture());
   ConsoleCapture console;
   int32_t unit = 0;
-  try {
-    OPNPRF(kExpUnit, 2, unit);
-    FAIL() << "no stop";
-  } catch (const ProgramStop& s) {
-    EXPECT_EQ(s.status, kExitFailure);
-    EXPECT_EQ(s.text, "");
-  }
+  const auto stop = stopOf([&] { OPNPRF(kExpUnit, 2, unit); });
+  ASSERT_TRUE(stop) << "no stop";
+  EXPECT_EQ(stop->status, kExitFailure);
+  EXPECT_EQ(stop->text, "");
   EXPECT_EQ(console.out(), " FORTRAN error number   2 on unit 11\n");
 }
 
 TEST_F(ProfileFileTest, ShortFileGivesTheRecordReadError) {
   ConsoleCapture console;
-  try {
-    readAll(std::vector<ProfilePoint>(14), "PXC ", nullptr, 15);
-    FAIL() << "no stop";
-  } catch (const ProgramStop& s) {
-    EXPECT_EQ(s.status, kExitFailure);
-  }
+  const auto stop = stopOf([&] { readAll(std::vector<ProfilePoint>(14), "PXC ", nullptr, 15); });
+  ASSERT_TRUE(stop) << "no stop";
+  EXPECT_EQ(stop->status, kExitFailure);
   EXPECT_EQ(console.out(), " **** Profile read error on record     2\n FORTRAN error number  -1 on unit 11\n");
 }
 

@@ -6,6 +6,7 @@
 
 #include "morvite_test.h"
 #include "support/console_capture.h"
+#include "support/stop_of.h"
 #include "text_output.h"
 #include "util/program_stop.h"
 
@@ -53,13 +54,10 @@ TEST_F(TextOutput, AFileThatCannotBeMadeEndsWithTheRunTimeReport) {
   test::ConsoleCapture console("NOSUCHDIR/BANK.TXT\n");
   int32_t unit = 0;
   const std::vector<float> X{1.0f}, Y{1.0f}, RNORM{1.0f};
-  try {
-    TXTOUT("PXC ", "scan", 1, X, Y, RNORM, unit);
-    FAIL() << "the program went on";
-  } catch (const ProgramStop& stop) {
-    EXPECT_NE(stop.status, 0);
-    EXPECT_NE(console.err().find("NOSUCHDIR/BANK.TXT"), std::string::npos) << console.err();
-  }
+  const auto stop = test::stopOf([&] { TXTOUT("PXC ", "scan", 1, X, Y, RNORM, unit); });
+  ASSERT_TRUE(stop) << "the program went on";
+  EXPECT_NE(stop->status, 0);
+  EXPECT_NE(console.err().find("NOSUCHDIR/BANK.TXT"), std::string::npos) << console.err();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "plot/background_functions.h"
 #include "support/console_capture.h"
+#include "support/stop_of.h"
 #include "util/program_stop.h"
 
 namespace varn {
@@ -121,13 +122,10 @@ TEST(Background, StopsForTypeThreeAndNonPositiveXInTypeNine) {
     SCOPED_TRACE(k.type);
     ConsoleCapture console;
     float bkg = 0.0f;
-    try {
-      BKGFUN("PNT ", 1, 1, 1, k.tmin, 100, k.type, 3, c, k.x, bkg);
-      ADD_FAILURE() << "no stop";
-    } catch (const ProgramStop& s) {
-      EXPECT_EQ(s.text, "");
-      EXPECT_EQ(s.status, kExitFailure);
-    }
+    const auto stop = test::stopOf([&] { BKGFUN("PNT ", 1, 1, 1, k.tmin, 100, k.type, 3, c, k.x, bkg); });
+    ASSERT_TRUE(stop) << "no stop";
+    EXPECT_EQ(stop->text, "");
+    EXPECT_EQ(stop->status, kExitFailure);
     EXPECT_EQ(console.out(), k.message);
   }
 }

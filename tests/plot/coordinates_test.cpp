@@ -15,14 +15,14 @@ using test::PlotTest;
 // Frame (1, 2) to (11, 7) showing world x 100..200 and y -1..1.
 PlotDevice frameDevice() {
   PlotDevice dev;
-  dev.WXMIN = 100.0f;
-  dev.WXMAX = 200.0f;
-  dev.WYMIN = -1.0f;
-  dev.WYMAX = 1.0f;
-  dev.FRMX0 = 1.0f;
-  dev.FRMXL = 10.0f;
-  dev.FRMY0 = 2.0f;
-  dev.FRMYL = 5.0f;
+  dev.worldXMin = 100.0f;
+  dev.worldXMax = 200.0f;
+  dev.worldYMin = -1.0f;
+  dev.worldYMax = 1.0f;
+  dev.frameLeft = 1.0f;
+  dev.frameWidth = 10.0f;
+  dev.frameBottom = 2.0f;
+  dev.frameHeight = 5.0f;
   return dev;
 }
 
@@ -61,31 +61,31 @@ TEST_F(PlotTest, PltxfmTurnsCursorPagePointsIntoWorldPoints) {
 
 TEST_F(PlotTest, PageRectangleAndFrameSetTheWindowAndHardcopyPage) {
   PlotDevice& dev = PLTDEV();
-  dev.SCRDEV = "Z";
-  dev.HCOPT = "B";
+  dev.screenType = "Z";
+  dev.hardcopy = hardcopyWriter("B");
   PLTVPT(-1.0f, 13.0f, -1.7f, 8.3f);
-  EXPECT_FLOAT_EQ(dev.WXMIN, -1.0f);
-  EXPECT_FLOAT_EQ(dev.WYMAX, 8.3f);
-  EXPECT_FLOAT_EQ(dev.FRMXL, 14.0f);
-  EXPECT_FLOAT_EQ(dev.FRMYL, 10.0f);
-  EXPECT_FLOAT_EQ(dev.HCX0, -1.0f);
-  EXPECT_FLOAT_EQ(dev.HCY0, -1.7f);
-  EXPECT_FLOAT_EQ(dev.HCXL, 14.0f);
-  EXPECT_FLOAT_EQ(dev.HCYL, 10.0f);
+  EXPECT_FLOAT_EQ(dev.worldXMin, -1.0f);
+  EXPECT_FLOAT_EQ(dev.worldYMax, 8.3f);
+  EXPECT_FLOAT_EQ(dev.frameWidth, 14.0f);
+  EXPECT_FLOAT_EQ(dev.frameHeight, 10.0f);
+  EXPECT_FLOAT_EQ(dev.hardcopyLeft, -1.0f);
+  EXPECT_FLOAT_EQ(dev.hardcopyBottom, -1.7f);
+  EXPECT_FLOAT_EQ(dev.hardcopyWidth, 14.0f);
+  EXPECT_FLOAT_EQ(dev.hardcopyHeight, 10.0f);
   PLTWIN(0.0f, 12.5f, 0.0f, 7.5f);
-  EXPECT_FLOAT_EQ(dev.FRMX0, 0.0f);
-  EXPECT_FLOAT_EQ(dev.FRMXL, 12.5f);
-  EXPECT_FLOAT_EQ(dev.FRMYL, 7.5f);
+  EXPECT_FLOAT_EQ(dev.frameLeft, 0.0f);
+  EXPECT_FLOAT_EQ(dev.frameWidth, 12.5f);
+  EXPECT_FLOAT_EQ(dev.frameHeight, 7.5f);
 }
 
 TEST(DeviceUnits, CutTowardZeroAndHeldToFiveColumns) {
   PlotDevice dev;
-  dev.HCX0 = -1.0f;
-  dev.HCY0 = -1.7f;
-  dev.HCXL = 14.0f;
-  dev.HCYL = 10.0f;
-  dev.PAGEW = 3299;
-  dev.PAGEH = 2549;
+  dev.hardcopyLeft = -1.0f;
+  dev.hardcopyBottom = -1.7f;
+  dev.hardcopyWidth = 14.0f;
+  dev.hardcopyHeight = 10.0f;
+  dev.deviceWidth = 3299;
+  dev.deviceHeight = 2549;
   struct Case {
     const char* hcopt;
     float x, y;
@@ -97,7 +97,7 @@ TEST(DeviceUnits, CutTowardZeroAndHeldToFiveColumns) {
                         Case{"B", 1.0e6f, -1.0e6f, 9999, -999}, Case{"E", nan, 1.0e30f, -999, 9999},
                         Case{"A", 1.0e6f, -1.0e6f, 99999, -9999}, Case{"A", nan, -10.0f, -9999, -2115}}) {
     SCOPED_TRACE(std::string(c.hcopt) + " " + std::to_string(c.x) + ", " + std::to_string(c.y));
-    dev.HCOPT = c.hcopt;
+    dev.hardcopy = hardcopyWriter(c.hcopt);
     EXPECT_EQ(deviceX(dev, c.x), c.ix);
     EXPECT_EQ(deviceY(dev, c.y), c.iy);
   }

@@ -63,10 +63,10 @@ TEST_F(PlotTest, GraphicsOptionDialogue) {
     GRFOPT("TEST");
     const PlotDevice& dev = PLTDEV();
     EXPECT_EQ(console.out(), c.output);
-    EXPECT_EQ(dev.SCRDEV, c.scrdev);
-    EXPECT_EQ(dev.ONTOP, c.ontop);
-    EXPECT_EQ(dev.HCOPT, c.hcopt);
-    EXPECT_EQ(dev.HCFILE, c.hcfile);
+    EXPECT_EQ(dev.screenType, c.scrdev);
+    EXPECT_EQ(dev.onTop, c.ontop);
+    EXPECT_EQ(dev.hardcopy, hardcopyWriter(c.hcopt));
+    EXPECT_EQ(dev.hardcopyFile, c.hcfile);
   }
 }
 
@@ -78,8 +78,8 @@ TEST_F(PlotTest, GraphicsOptionsAreAskedOncePerRun) {
   ConsoleCapture console("");
   GRFOPT("SECOND");
   EXPECT_EQ(console.out(), "");
-  EXPECT_EQ(PLTDEV().HCFILE, "FIRST.PS");
-  EXPECT_EQ(PLTDEV().HCOPT, "B");
+  EXPECT_EQ(PLTDEV().hardcopyFile, "FIRST.PS");
+  EXPECT_EQ(PLTDEV().hardcopy, hardcopyWriter("B"));
 }
 
 }  // namespace

@@ -56,7 +56,11 @@ TEST(Pen, HardcopyLinesOnlyForWhatChanged) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hcopt);
     PenMemory memory;
-    for (const Step& step : c.steps) EXPECT_EQ(penCommands(memory, c.hcopt, step.pen), step.lines);
+    for (const Step& step : c.steps) {
+      std::string out;
+      hardcopyWriter(c.hcopt)->pen(out, memory, step.pen);
+      EXPECT_EQ(test::linesOf(out), step.lines);
+    }
   }
 }
 
@@ -69,7 +73,7 @@ using test::PlotTest;
 
 TEST_F(PlotTest, PenOnScreenSetsStyleColourAndWidth) {
   useRecordingScreen();
-  PLTDEV().SCRDEV = "/GW";
+  PLTDEV().screenType = "/GW";
   PLTPEN(2, 1, 3);
   PLTPEN(1, 0, 9);
   EXPECT_EQ(calls, (Lines{"sls 2", "sci 4", "slw 4", "sls 1", "sci 2", "slw 2"}));

@@ -68,7 +68,7 @@ TEST_F(FinishTest, DeclinedPlotsLeaveNoTraceAndTakenOnesAreNumbered) {
   ConsoleCapture console("N\nY\n,\nN\n");
   plotOnce();
   EXPECT_EQ(filesInFolder(), std::vector<std::string>{});
-  EXPECT_EQ(PLTDEV().IPLTID, 0);
+  EXPECT_EQ(PLTDEV().windowId, 0);
   plotOnce();
   plotOnce();
   plotOnce();
@@ -129,7 +129,7 @@ TEST_F(FinishTest, EpsFileNames) {
     EXPECT_EQ(console.out(), c.output);
     EXPECT_TRUE(dir.read(c.file).starts_with("%!PS-Adobe-3.0 EPSF-3.0\n")) << c.file;
     EXPECT_TRUE(dir.read(c.file).ends_with("showpage\n%%Trailer\n")) << c.file;
-    EXPECT_EQ(PLTDEV().IHCU, 0);
+    EXPECT_EQ(PLTDEV().hardcopyUnit, 0);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plot/recording_screen.h"
@@ -13,6 +14,15 @@
 #include "support/temp_dir.h"
 
 namespace varn::test {
+
+// The lines of a text, each ended by '\n', as hardcopy writers append them.
+inline std::vector<std::string> linesOf(std::string_view text) {
+  std::vector<std::string> lines;
+  for (std::size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1)) {
+    lines.emplace_back(text.substr(0, end));
+  }
+  return lines;
+}
 
 class PlotTest : public FreshRunTest {
  protected:

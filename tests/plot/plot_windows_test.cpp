@@ -9,6 +9,7 @@
 #include "plot/recording_fixture.h"
 #include "plot/plot_windows.h"
 #include "support/console_capture.h"
+#include "support/stop_of.h"
 #include "util/program_stop.h"
 #include "util/units.h"
 
@@ -22,9 +23,9 @@ class WindowTest : public test::PlotTest {
  protected:
   void screenOption(const char* scrdev, int32_t ontop, const char* hcopt = " ") {
     PlotDevice& dev = PLTDEV();
-    dev.SCRDEV = scrdev;
-    dev.ONTOP = ontop;
-    dev.HCOPT = hcopt;
+    dev.screenType = scrdev;
+    dev.onTop = ontop;
+    dev.hardcopy = hardcopyWriter(hcopt);
   }
 
   // The calls since the last look, without the colour table that follows each open.
@@ -54,7 +55,7 @@ TEST_F(WindowTest, FirstWindowIsRaisedLaterOnesCascade) {
   ConsoleCapture console;
   PLTBEG();
   EXPECT_EQ(newCalls(), join({"open /xw -> 1", "ask off", "show 3", "erase", "ask off"}, kFirstPen));
-  EXPECT_EQ(PLTDEV().IPLTID, 1);
+  EXPECT_EQ(PLTDEV().windowId, 1);
   PLTBEG();
   EXPECT_EQ(newCalls(), join({"show 3", "open /xw -> 2", "ask off", "arrange 6", "erase", "ask off"}, kFirstPen));
   EXPECT_EQ(console.out(), " Plot number  1 is current\n Plot number  2 is current\n");
@@ -113,13 +114,10 @@ TEST_F(WindowTest, AWindowThatCannotBeOpenedStopsTheProgram) {
     if (c.install) useRecordingScreen().openResult = c.openResult;
     screenOption(c.scrdev, 1);
     ConsoleCapture console;
-    try {
-      PLTBEG();
-      ADD_FAILURE() << "PLTBEG returned";
-    } catch (const ProgramStop& s) {
-      EXPECT_EQ(s.text, "Error: cannot set graphics mode");
-      EXPECT_EQ(s.status, kExitFailure);
-    }
+    const auto stop = test::stopOf([] { PLTBEG(); });
+    ASSERT_TRUE(stop) << "PLTBEG returned";
+    EXPECT_EQ(stop->text, "Error: cannot set graphics mode");
+    EXPECT_EQ(stop->status, kExitFailure);
     EXPECT_EQ(console.out(), "");
   }
 }
@@ -140,13 +138,13 @@ TEST_F(WindowTest, NoScreenOpensNoWindowButTheScratchFile) {
     ConsoleCapture console;
     PLTBEG();
     const PlotDevice& dev = PLTDEV();
-    EXPECT_EQ(dev.IPLTU, 11);
-    EXPECT_EQ(dev.IRECRD, 1);
-    EXPECT_EQ(dev.PAGEW, c.pagew);
-    EXPECT_EQ(dev.PAGEH, c.pageh);
+    EXPECT_EQ(dev.scratchUnit, 11);
+    EXPECT_TRUE(dev.recording);
+    EXPECT_EQ(dev.deviceWidth, c.pagew);
+    EXPECT_EQ(dev.deviceHeight, c.pageh);
     EXPECT_EQ(test::scratchText(), c.scratch);
     PLTCLS();
-    units().close(dev.IPLTU);
+    units().close(dev.scratchUnit);
     EXPECT_EQ(console.out(), "");
   }
   EXPECT_EQ(calls, Lines{});
@@ -156,9 +154,9 @@ TEST_F(WindowTest, ClosingEndsThePostScriptFile) {
   useRecordingScreen();
   screenOption("/GW", 1, "B");
   PlotDevice& dev = PLTDEV();
-  dev.IHCU = 50;
-  ASSERT_EQ(units().open(dev.IHCU, OpenSpec{"TEST.PS", FileStatus::Replace}), 0);
-  units().writeLine(dev.IHCU, "showpage");
+  dev.hardcopyUnit = 50;
+  ASSERT_EQ(units().open(dev.hardcopyUnit, OpenSpec{"TEST.PS", FileStatus::Replace}), 0);
+  units().writeLine(dev.hardcopyUnit, "showpage");
   PLTCLS();
   EXPECT_EQ(dir.read("TEST.PS"), "showpage\n%%Trailer\n");
   EXPECT_FALSE(units().isOpen(50));

@@ -1,6 +1,7 @@
 // Moves, draws, markers, error bars and polylines as they go into the scratch file.
 #include <gtest/gtest.h>
 
+#include "plot/coordinates.h"
 #include "plot/markers.h"
 #include "plot/polylines.h"
 #include "plot/primitives.h"
@@ -14,20 +15,24 @@ using test::RecordingTest;
 
 TEST(PenMovements, HardcopyLinesPerForm) {
   PlotDevice dev;
-  dev.HCX0 = -1.0f;
-  dev.HCY0 = -1.7f;
-  dev.HCXL = 14.0f;
-  dev.HCYL = 10.0f;
-  dev.HCOPT = "A";
-  dev.PAGEW = 10364;
-  dev.PAGEH = 7961;
-  EXPECT_EQ(moveCommand(dev, -1.0f, -1.7f), " PU    0,    0;");
-  EXPECT_EQ(drawCommand(dev, 12.5f, 7.5f), " PD 9993, 7324;");
-  dev.HCOPT = "B";
-  dev.PAGEW = 3299;
-  dev.PAGEH = 2549;
-  EXPECT_EQ(moveCommand(dev, 0.0f, 0.0f), "n   235  433 m");
-  EXPECT_EQ(drawCommand(dev, 12.5f, 7.5f), " 3181 2345 l");
+  dev.hardcopyLeft = -1.0f;
+  dev.hardcopyBottom = -1.7f;
+  dev.hardcopyWidth = 14.0f;
+  dev.hardcopyHeight = 10.0f;
+  const auto lines = [&](float x0, float y0, float x1, float y1) {
+    std::string out;
+    dev.hardcopy->move(out, devicePoint(dev, x0, y0));
+    dev.hardcopy->draw(out, devicePoint(dev, x1, y1));
+    return out;
+  };
+  dev.hardcopy = hardcopyWriter("A");
+  dev.deviceWidth = 10364;
+  dev.deviceHeight = 7961;
+  EXPECT_EQ(lines(-1.0f, -1.7f, 12.5f, 7.5f), " PU    0,    0;\n PD 9993, 7324;\n");
+  dev.hardcopy = hardcopyWriter("B");
+  dev.deviceWidth = 3299;
+  dev.deviceHeight = 2549;
+  EXPECT_EQ(lines(0.0f, 0.0f, 12.5f, 7.5f), "n   235  433 m\n 3181 2345 l\n");
 }
 
 TEST_F(RecordingTest, MarkerShapes) {
@@ -68,8 +73,8 @@ TEST_F(RecordingTest, MarkerArgumentsOutOfRange) {
   };
   for (const Case& c : {Case{9, -1.0f, 0, 0.01f}, Case{-1, 0.0f, 0, 0.0f}, Case{5, 0.3f, 5, 0.3f}}) {
     PLTSYM(c.symbol, c.size);
-    EXPECT_EQ(PLTDEV().MSYM, c.msym);
-    EXPECT_FLOAT_EQ(PLTDEV().MSIZE, c.msize);
+    EXPECT_EQ(PLTDEV().markerSymbol, c.msym);
+    EXPECT_FLOAT_EQ(PLTDEV().markerSize, c.msize);
   }
 }
 

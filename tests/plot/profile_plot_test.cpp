@@ -205,7 +205,9 @@ TEST_F(ProfilePlotTest, PensOfCurvesDifferenceBaseLineAndTickRows) {
   }
   const auto colour = [](int32_t c) {
     PenMemory fresh;
-    return penCommands(fresh, "D", Pen{1, false, c}).front();
+    std::string out;
+    hardcopyWriter("D")->pen(out, fresh, Pen{1, false, c});
+    return test::linesOf(out).front();
   };
   // First curve 2, second 4, difference 6, dashed base line in 1, then the rows of phases 1 and 3.
   const std::vector<std::string> expected{colour(2), colour(4), colour(6), colour(1), "[32 8 8 8] 16 sd",

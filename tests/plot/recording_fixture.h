@@ -13,7 +13,8 @@ namespace varn::test {
 // What the scratch file holds so far, read through its unit (it has no name in any folder); the
 // next write goes on at its end.
 inline std::string scratchText() {
-  const int32_t unit = PLTDEV().IPLTU;
+  flushScratch();
+  const int32_t unit = PLTDEV().scratchUnit;
   units().rewind(unit);
   std::string text;
   for (std::string line; units().readLine(unit, line) == 0;) text += line + "\n";
@@ -25,15 +26,15 @@ class RecordingTest : public PlotTest {
   // Starts recording in the hardcopy form hcopt, without a screen.
   void record(const char* hcopt) {
     PlotDevice& dev = PLTDEV();
-    dev.SCRDEV = "Z";
-    dev.HCOPT = hcopt;
-    dev.PAGEW = dev.PAGEH = 1000;
-    dev.HCX0 = dev.HCY0 = 0.0f;
-    dev.HCXL = dev.HCYL = 10.0f;
-    dev.WXMIN = dev.WYMIN = 0.0f;
-    dev.WXMAX = dev.WYMAX = 10.0f;
-    dev.FRMX0 = dev.FRMY0 = 0.0f;
-    dev.FRMXL = dev.FRMYL = 10.0f;
+    dev.screenType = "Z";
+    dev.hardcopy = hardcopyWriter(hcopt);
+    dev.deviceWidth = dev.deviceHeight = 1000;
+    dev.hardcopyLeft = dev.hardcopyBottom = 0.0f;
+    dev.hardcopyWidth = dev.hardcopyHeight = 10.0f;
+    dev.worldXMin = dev.worldYMin = 0.0f;
+    dev.worldXMax = dev.worldYMax = 10.0f;
+    dev.frameLeft = dev.frameBottom = 0.0f;
+    dev.frameWidth = dev.frameHeight = 10.0f;
     openScratchFile();
   }
 

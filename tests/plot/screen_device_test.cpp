@@ -31,7 +31,7 @@ TEST_F(RecordingTest, DeviceTypesSetTheirColoursAndTurnPromptingOff) {
 
 TEST_F(RecordingTest, EveryDrawStartsWithAMoveToThePen) {
   useRecordingScreen();
-  PLTDEV().SCRDEV = "/GW";
+  PLTDEV().screenType = "/GW";
   PLTMOV(1.0f, 2.0f);
   PLTDRW(3.0f, 4.0f);
   PLTDRW(5.0f, 6.0f);
@@ -40,7 +40,7 @@ TEST_F(RecordingTest, EveryDrawStartsWithAMoveToThePen) {
 
 TEST_F(RecordingTest, FrameSidesAreEachDrawnFromTheirCorner) {
   useRecordingScreen();
-  PLTDEV().SCRDEV = "/GW";
+  PLTDEV().screenType = "/GW";
   PLTFRM({"", "", ""}, "", "");
   Lines segments;
   for (std::size_t i = 1; i < calls.size(); ++i) {
@@ -53,7 +53,7 @@ TEST_F(RecordingTest, FrameSidesAreEachDrawnFromTheirCorner) {
 TEST_F(RecordingTest, ScreenTextIsLiteralAndHardcopyTextUnchanged) {
   useRecordingScreen();
   record("B");
-  PLTDEV().SCRDEV = "/GW";
+  PLTDEV().screenType = "/GW";
   PLTVPT(-1.0f, 13.0f, -1.7f, 8.3f);
   calls.clear();
   scratchLines();
@@ -65,14 +65,14 @@ TEST_F(RecordingTest, ScreenTextIsLiteralAndHardcopyTextUnchanged) {
 
 TEST_F(RecordingTest, PageRectangleFillsTheViewSurfaceWithEqualScales) {
   useRecordingScreen();
-  PLTDEV().SCRDEV = "/GW";
+  PLTDEV().screenType = "/GW";
   PLTVPT(-1.0f, 13.0f, -1.7f, 8.3f);
   EXPECT_EQ(calls, (Lines{"qvsz", "vsiz 0 11 0 8.5", "wnad -1 13 -1.7 8.3"}));
 }
 
 TEST_F(RecordingTest, CurvesGoToTheScreenInOneBuffer) {
   useRecordingScreen();
-  PLTDEV().SCRDEV = "/GW";
+  PLTDEV().screenType = "/GW";
   const std::vector<float> v{1.0f, 2.0f, 3.0f};
   PLTLIN(v, v, 3, 0);
   EXPECT_EQ(calls.front(), "bbuf");
@@ -85,7 +85,7 @@ TEST_F(RecordingTest, CurvesGoToTheScreenInOneBuffer) {
 
 TEST_F(RecordingTest, DotMarkerOnTheScreen) {
   useRecordingScreen();
-  PLTDEV().SCRDEV = "/GW";
+  PLTDEV().screenType = "/GW";
   PLTSYM(0, 0.1f);
   PLTPNT(2.0f, 3.0f);
   EXPECT_EQ(calls, (Lines{"move 2 3", "pt1 2 3 1", "move 2 3"}));

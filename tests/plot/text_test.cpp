@@ -1,18 +1,26 @@
 // Text in the hardcopy forms: HP-GL label lines, PostScript font, rotation and string escapes.
 #include <gtest/gtest.h>
 
-#include "plot/plot_text.h"
+#include "plot/plot_device.h"
+#include "plot/plot_fixture.h"
+#include "plot/postscript_writer.h"
 
 namespace varn {
 namespace {
 
 using Lines = std::vector<std::string>;
 
+Lines textCommands(const PlotDevice& dev, float size, float angle, std::string_view text) {
+  std::string out;
+  dev.hardcopy->text(out, size, angle, text, dev.hardcopyWidth);
+  return test::linesOf(out);
+}
+
 PlotDevice pageDevice(const char* hcopt) {
   PlotDevice dev;
-  dev.HCOPT = hcopt;
-  dev.HCXL = 14.0f;
-  dev.HCYL = 10.0f;
+  dev.hardcopy = hardcopyWriter(hcopt);
+  dev.hardcopyWidth = 14.0f;
+  dev.hardcopyHeight = 10.0f;
   return dev;
 }
 

@@ -141,7 +141,7 @@ std::vector<Piece> pieces() {
          atomDataOpenReport();
        },
        [] { return contains(atomDataOpenReport(), "Unit 11,"); }},
-      {"plot layer", [] { PLTDEV().IPLTID = 3; }, [] { return PLTDEV().IPLTID == 0; }},
+      {"plot layer", [] { PLTDEV().windowId = 3; }, [] { return PLTDEV().windowId == 0; }},
       {"profile scaling", [] { profilePlotState().cursorX = 2.0f; }, [] { return profilePlotState().cursorX == 0.0f; }},
       {"profile buffer",
        [] {

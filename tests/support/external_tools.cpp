@@ -1,72 +1,36 @@
-// Outside programs run through fork and exec, their output collected from one pipe.
+// Outside programs run as children, their output collected from one pipe.
 #include "support/external_tools.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
-#include <stdexcept>
 
-#include "support/program_run.h"
+#include "support/child_process.h"
 
 namespace varn::test {
 
-namespace {
-
-// In the child: standard input from /dev/null, output to out (or /dev/null), then the program.
-[[noreturn]] void execTool(std::vector<std::string> args, const std::string& dir, int out) {
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const int devNull = open("/dev/null", O_RDWR);
-  dup2(devNull, 0);
-  dup2(out >= 0 ? out : devNull, 1);
-  dup2(out >= 0 ? out : devNull, 2);
-  if (chdir(dir.c_str()) != 0) _exit(126);
-  execvp(argv[0], argv.data());
-  _exit(127);
-}
-
-}  // namespace
-
 ToolRun runTool(const std::vector<std::string>& args, const std::string& dir) {
-  int out[2];
-  if (pipe(out) != 0) throw std::runtime_error("pipe failed");
-  const pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
-    close(out[0]);
-    execTool(args, dir, out[1]);
-  }
-  close(out[1]);
+  const Child child = startChild({args, dir, ChildStream::devNull, ChildStream::pipe, ChildStream::toOutput});
   ToolRun run;
   char buffer[4096];
-  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) {
+  for (ssize_t got; (got = read(child.out, buffer, sizeof buffer)) > 0;) {
     run.output.append(buffer, static_cast<std::size_t>(got));
   }
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.status = exitStatus(status);
+  close(child.out);
+  run.status = waitChild(child.pid);
   return run;
 }
 
-BackgroundTool::BackgroundTool(const std::vector<std::string>& args, const std::string& dir) {
-  pid_ = fork();
-  if (pid_ < 0) throw std::runtime_error("fork failed");
-  if (pid_ == 0) execTool(args, dir, -1);
-}
+BackgroundTool::BackgroundTool(const std::vector<std::string>& args, const std::string& dir)
+    : pid_(startChild({args, dir, ChildStream::devNull, ChildStream::devNull, ChildStream::devNull}).pid) {}
 
 BackgroundTool::~BackgroundTool() { wait(); }
 
 int BackgroundTool::wait() {
   if (pid_ > 0) {
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    status_ = exitStatus(status);
+    status_ = waitChild(pid_);
     pid_ = -1;
   }
   return status_;

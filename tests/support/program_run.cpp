@@ -1,54 +1,29 @@
-// Whole-program runs through fork and exec, with pipes for the three standard streams.
+// Whole-program runs with pipes for the three standard streams.
 #include "support/program_run.h"
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
-#include <stdexcept>
 
 namespace varn::test {
 
 std::string binaryPath(const std::string& program) { return std::string(VARN_BIN_DIR) + "/" + program; }
 
-SpawnedProgram spawnProgram(const std::string& program, const std::vector<std::string>& args,
-                            const std::string& dir) {
-  int inPipe[2], outPipe[2], errPipe[2];
-  if (pipe(inPipe) || pipe(outPipe) || pipe(errPipe)) throw std::runtime_error("pipe failed");
-  std::string path = binaryPath(program);
-  std::vector<std::string> copies(args);
-  const pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
-    dup2(inPipe[0], 0);
-    dup2(outPipe[1], 1);
-    dup2(errPipe[1], 2);
-    for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) close(fd);
-    if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
-    // Sanitizer builds list the X libraries' suppressed leaks on standard error at exit; only the
-    // program's own text belongs there. Real leaks are still reported.
-    setenv("LSAN_OPTIONS", "print_suppressions=0", 1);
-    std::vector<char*> argv{path.data()};
-    for (std::string& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(path.c_str(), argv.data());
-    _exit(127);
-  }
-  close(inPipe[0]);
-  close(outPipe[1]);
-  close(errPipe[1]);
+Child spawnProgram(const std::string& program, const std::vector<std::string>& args, const std::string& dir) {
+  ChildSpec spec{{binaryPath(program)}, dir, ChildStream::pipe, ChildStream::pipe, ChildStream::pipe};
+  spec.argv.insert(spec.argv.end(), args.begin(), args.end());
+  const Child child = startChild(spec);
   // A program that stops early must not end the test through a write to its closed input.
   signal(SIGPIPE, SIG_IGN);
-  return {pid, inPipe[1], outPipe[0], errPipe[0]};
+  return child;
 }
 
 ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::string& input, const std::string& dir) {
-  const SpawnedProgram child = spawnProgram(program, args, dir);
+  const Child child = spawnProgram(program, args, dir);
   fcntl(child.in, F_SETFL, O_NONBLOCK);
   ProgramResult result;
   std::size_t written = 0;
@@ -92,12 +67,8 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
     }
   }
   if (inFd >= 0) close(inFd);
-  int status = 0;
-  waitpid(child.pid, &status, 0);
-  result.status = exitStatus(status);
+  result.status = waitChild(child.pid);
   return result;
 }
-
-int exitStatus(int waitStatus) { return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus); }
 
 }  // namespace varn::test

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/child_process.h"
+
 namespace varn::test {
 
 struct ProgramResult {
@@ -18,17 +20,9 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
 
 std::string binaryPath(const std::string& program);
 
-// A program started with pipes to its standard input, output and error (the parent's ends).
-struct SpawnedProgram {
-  int pid = -1;
-  int in = -1, out = -1, err = -1;
-};
-
-// Starts build/bin/<program> with the arguments in dir (the current directory when empty).
-SpawnedProgram spawnProgram(const std::string& program, const std::vector<std::string>& args,
+// Starts build/bin/<program> with the arguments in dir (the current directory when empty), with
+// pipes to its standard input, output and error.
+Child spawnProgram(const std::string& program, const std::vector<std::string>& args,
                             const std::string& dir);
-
-// The status of a child as waitpid reports it: its exit status, or 128 + the signal that ended it.
-int exitStatus(int waitStatus);
 
 }  // namespace varn::test

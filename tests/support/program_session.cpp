@@ -28,7 +28,7 @@ void closeFd(int& fd) {
 
 ProgramSession::ProgramSession(const std::string& program, const std::vector<std::string>& args,
                                const std::string& dir) {
-  const SpawnedProgram child = spawnProgram(program, args, dir);
+  const Child child = spawnProgram(program, args, dir);
   pid_ = child.pid;
   in_ = child.in;
   out_ = child.out;
@@ -89,10 +89,8 @@ ProgramResult ProgramSession::finish(int seconds) {
   while (millisecondsLeft(end) > 0 && readFor(millisecondsLeft(end))) {
   }
   if (out_ >= 0 || err_ >= 0) kill(pid_, SIGKILL);
-  int status = 0;
-  waitpid(pid_, &status, 0);
+  result_.status = waitChild(pid_);
   pid_ = -1;
-  result_.status = exitStatus(status);
   return result_;
 }
 

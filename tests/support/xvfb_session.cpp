@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
+#include "support/child_process.h"
 #include "support/external_tools.h"
 
 namespace varn::test {
@@ -30,21 +32,18 @@ XvfbSession::XvfbSession() {
     problem_ = "pipe failed";
     return;
   }
-  const pid_t pid = fork();
-  if (pid < 0) {
-    problem_ = "fork failed";
-    return;
-  }
-  if (pid == 0) {
+  // The read end stays with us; the write end is the descriptor Xvfb is told to write to.
+  fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+  ChildSpec xvfb;
+  xvfb.argv = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+  int pid = -1;
+  try {
+    pid = startChild(xvfb).pid;
+  } catch (const std::runtime_error& failure) {
     close(fds[0]);
-    const int devNull = open("/dev/null", O_RDWR);
-    dup2(devNull, 0);
-    dup2(devNull, 1);
-    dup2(devNull, 2);
-    const std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-           static_cast<char*>(nullptr));
-    _exit(127);
+    close(fds[1]);
+    problem_ = failure.what();
+    return;
   }
   close(fds[1]);
   std::string number;

@@ -7,6 +7,7 @@
 
 #include "support/console_capture.h"
 #include "support/temp_dir.h"
+#include "support/stop_of.h"
 #include "util/degree_trig.h"
 #include "util/field_format.h"
 #include "util/freeun.h"
@@ -68,24 +69,18 @@ TEST(FreeUnit, NoUnitLeftIsAFailureReport) {
   for (int u = 90; u <= kMaxUnit; ++u)
     ASSERT_EQ(units().open(u, {dir.file("f" + std::to_string(u)), FileStatus::Replace}), 0);
   int32_t unit = 90;
-  try {
-    FREEUN(unit);
-    FAIL() << "FREEUN returned " << unit;
-  } catch (const ProgramStop& s) {
-    EXPECT_EQ(s.status, kExitFailure);
-    EXPECT_EQ(console.out(), " FORTRAN error number9999 on unit 90\n");
-  }
+  const auto stop = test::stopOf([&] { FREEUN(unit); });
+  ASSERT_TRUE(stop) << "FREEUN returned " << unit;
+  EXPECT_EQ(stop->status, kExitFailure);
+  EXPECT_EQ(console.out(), " FORTRAN error number9999 on unit 90\n");
 }
 
 TEST(IoFailure, ReportLineAndFailureStatus) {
   test::ConsoleCapture console;
-  try {
-    IOFAIL(-1, 5);
-    FAIL();
-  } catch (const ProgramStop& s) {
-    EXPECT_EQ(s.text, "");
-    EXPECT_EQ(s.status, kExitFailure);
-  }
+  const auto stop = test::stopOf([] { IOFAIL(-1, 5); });
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->text, "");
+  EXPECT_EQ(stop->status, kExitFailure);
   EXPECT_EQ(console.out(), " FORTRAN error number  -1 on unit  5\n");
 }
 

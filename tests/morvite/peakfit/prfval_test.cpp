@@ -12,6 +12,7 @@
 #include "peakfit/symmetric_profiles.h"
 #include "peakfit/tof_profiles.h"
 #include "support/console_capture.h"
+#include "support/stop_of.h"
 #include "util/program_stop.h"
 
 namespace varn::morvite {
@@ -136,13 +137,10 @@ TEST(Prfval, UnknownTypeStops) {
                                      std::pair{"PNT ", 0}, std::pair{"PXC ", -1}}) {
     SCOPED_TRACE(htype + std::to_string(itype));
     test::ConsoleCapture console;
-    try {
-      evaluate(htype, itype, {30, 1, 1, 1, 1, 1}, 0.0f);
-      ADD_FAILURE() << "did not stop";
-    } catch (const ProgramStop& stopped) {
-      EXPECT_EQ(stopped.text, "");
-      EXPECT_EQ(stopped.status, kExitFailure);
-    }
+    const auto stopped = test::stopOf([&] { evaluate(htype, itype, {30, 1, 1, 1, 1, 1}, 0.0f); });
+    ASSERT_TRUE(stopped) << "did not stop";
+    EXPECT_EQ(stopped->text, "");
+    EXPECT_EQ(stopped->status, kExitFailure);
     char expected[80];
     std::snprintf(expected, sizeof expected, " **** Unknown peak shape function%3d - Programmer error ****\n", itype);
     EXPECT_EQ(console.out(), expected);

@@ -58,9 +58,9 @@ class ScreenWindowTest : public test::ScreenTest {
 
   void screenOption(const char* scrdev, int32_t ontop) {
     PlotDevice& dev = PLTDEV();
-    dev.SCRDEV = scrdev;
-    dev.ONTOP = ontop;
-    dev.HCOPT = " ";
+    dev.screenType = scrdev;
+    dev.onTop = ontop;
+    dev.hardcopy = nullptr;
   }
 
   // Frame with axes for x 0..100 and y 0..1000, and a red polyline.
@@ -163,9 +163,9 @@ TEST_F(ScreenWindowTest, CursorGivesPositionsAndKeys) {
   float worldX = 0.0f, worldY = 0.0f;
   PLTXFM(readings[0].x, readings[0].y, worldX, worldY);
   const PlotDevice& dev = PLTDEV();
-  EXPECT_NEAR(worldX, dev.WXMIN + 0.5f * (dev.WXMAX - dev.WXMIN), 2.0f);
+  EXPECT_NEAR(worldX, dev.worldXMin + 0.5f * (dev.worldXMax - dev.worldXMin), 2.0f);
   PLTXFM(readings[1].x, readings[1].y, worldX, worldY);
-  EXPECT_NEAR(worldY, dev.WYMIN + 0.8f * (dev.WYMAX - dev.WYMIN), 20.0f);
+  EXPECT_NEAR(worldY, dev.worldYMin + 0.8f * (dev.worldYMax - dev.worldYMin), 20.0f);
 }
 
 }  // namespace
