@@ -14,11 +14,12 @@ namespace varn::talvern {
 
 void tabulateParameters(const TalvernSession& session) {
   std::string stem;
-  while (stem.empty()) {
+  for (;;) {
     std::string answer(kLineLength, ' ');
     ASKSTR("Enter file name for ASCII output of parameter table (no extension)", 0, answer);
     stem = tableFileStem(answer);
-    if (refusedAsFolder(stem)) stem.clear();
+    if (!refusedOutputName(stem, {textTableFileName(stem)})) break;
+    answerRefused();
   }
   std::string name = textTableFileName(stem);
   writeLineOrAbort(kConsoleOut, " Output file name is: " + name);
