@@ -19,17 +19,17 @@ void askNumber(std::string_view prompt, int32_t mode, const std::function<bool(s
   InputLine& in = INPLIN();
   int32_t workingMode = mode;
   for (;;) {
-    if (in.ipos == 0 || workingMode == 0) {
+    if (in.position == 0 || workingMode == 0) {
       readFreshLine(prompt, in);
       assignFixed(in.token, "");
     }
     // A "/" taken by an earlier question is held and taken again, so that it keeps every
     // following default without using up the line; mode -1 moves past it.
-    if (in.token[0] != '/' || workingMode == -1) NXTTOK(in.line, in.ipos, in.token, in.ltok);
-    if (in.ltok > 0) {
+    if (in.token[0] != '/' || workingMode == -1) NXTTOK(in.line, in.position, in.token, in.tokenLength);
+    if (in.tokenLength > 0) {
       if (in.token[0] == '/') return;
       giveBackTrailingSlash(in);
-      if (readField(std::string_view(in.token).substr(0, static_cast<std::size_t>(in.ltok)))) return;
+      if (readField(std::string_view(in.token).substr(0, static_cast<std::size_t>(in.tokenLength)))) return;
       writeLineOrAbort(kConsoleOut, " Error in the string: \a");
       writeLineOrAbort(kConsoleOut, " " + in.token);
       workingMode = 0;
@@ -45,12 +45,12 @@ void askNumber(std::string_view prompt, int32_t mode, const std::function<bool(s
 void answerRefused() {
   InputLine& in = INPLIN();
   if (in.token[0] == '/') assignFixed(in.token, "");
-  if (in.ipos == 0) return;
-  int32_t next = in.ipos;
+  if (in.position == 0) return;
+  int32_t next = in.position;
   std::string field(kLineLength, ' ');
   int32_t length = 0;
   NXTTOK(in.line, next, field, length);
-  if (length == 1 && field[0] == '/') in.ipos = next;
+  if (length == 1 && field[0] == '/') in.position = next;
 }
 
 void ASKREA(std::string_view prompt, int32_t mode, float& value) {

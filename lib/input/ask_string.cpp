@@ -10,12 +10,12 @@ void ASKSTR(std::string_view prompt, int32_t mode, std::string& answer) {
   InputLine& in = INPLIN();
   int32_t workingMode = mode;
   for (;;) {
-    if (workingMode == 0 || in.ipos == 0) readFreshLine(prompt, in);
-    const int32_t fieldStart = in.ipos;
-    NXTTOK(in.line, in.ipos, in.token, in.ltok);
-    if (in.ltok > 0) {
+    if (workingMode == 0 || in.position == 0) readFreshLine(prompt, in);
+    const int32_t fieldStart = in.position;
+    NXTTOK(in.line, in.position, in.token, in.tokenLength);
+    if (in.tokenLength > 0) {
       giveBackTrailingSlash(in);
-      assignFixed(answer, std::string_view(in.token).substr(0, static_cast<std::size_t>(in.ltok)));
+      assignFixed(answer, std::string_view(in.token).substr(0, static_cast<std::size_t>(in.tokenLength)));
       return;
     }
     // An empty field: on a fresh line (or in mode 2) it is the answer, a lone "," keeping the default.

@@ -20,9 +20,9 @@ inline constexpr std::size_t kLineLength = 255;
 // an empty line argument receives kLineLength characters.
 void GETLIN(std::string_view prompt, std::string& line);
 
-// Cuts the next field out of line from ipos (1-based). token receives the field with the character
-// that ended it, blank-padded to its own size (kLineLength when empty on entry); ltok the field length.
-void NXTTOK(std::string_view line, int32_t& ipos, std::string& token, int32_t& ltok);
+// Cuts the next field out of line from position (1-based). token receives the field with the character
+// that ended it, blank-padded to its own size (kLineLength when empty on entry); tokenLength the field length.
+void NXTTOK(std::string_view line, int32_t& position, std::string& token, int32_t& tokenLength);
 
 void ASKSTR(std::string_view prompt, int32_t mode, std::string& answer);
 void ASKREA(std::string_view prompt, int32_t mode, float& value);

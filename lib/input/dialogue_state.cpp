@@ -16,8 +16,8 @@ MacroIo& MACIO() {
 
 void resetDialogue() {
   MacroIo& io = MACIO();
-  if (io.macunit != 0) units().close(io.macunit);
-  if (io.inunit != io.trmunit) units().close(io.inunit);
+  if (io.recordingUnit != 0) units().close(io.recordingUnit);
+  if (io.inputUnit != io.terminalUnit) units().close(io.inputUnit);
   io = MacroIo{};
   INPLIN() = InputLine{};
 }

@@ -7,11 +7,11 @@
 
 namespace varn {
 
-float FLDNUM(std::string_view str, int32_t nchar, int32_t& ierr) {
-  const auto length = static_cast<int32_t>(std::min<std::size_t>(str.size(), static_cast<std::size_t>(INT32_MAX)));
-  const int32_t count = std::clamp(nchar, 0, length);
-  int32_t ipos = 1;
-  return PRSNUM(str.substr(0, static_cast<std::size_t>(count)), ipos, count, 0, 0.0f, ierr);
+float FLDNUM(std::string_view text, int32_t charCount, int32_t& error) {
+  const auto length = static_cast<int32_t>(std::min<std::size_t>(text.size(), static_cast<std::size_t>(INT32_MAX)));
+  const int32_t count = std::clamp(charCount, 0, length);
+  int32_t position = 1;
+  return PRSNUM(text.substr(0, static_cast<std::size_t>(count)), position, count, 0, 0.0f, error);
 }
 
 }  // namespace varn

@@ -6,8 +6,8 @@
 
 namespace varn {
 
-// The number in the first nchar characters of str (fewer when str is shorter), no implied
-// decimals. ierr 0: a number was read (a blank field is 0.0); 1: not a number, the value 0.0.
-float FLDNUM(std::string_view str, int32_t nchar, int32_t& ierr);
+// The number in the first charCount characters of text (fewer when text is shorter), no implied
+// decimals. error 0: a number was read (a blank field is 0.0); 1: not a number, the value 0.0.
+float FLDNUM(std::string_view text, int32_t charCount, int32_t& error);
 
 }  // namespace varn

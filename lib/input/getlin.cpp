@@ -37,10 +37,10 @@ std::string writePromptPieces(std::string_view prompt) {
 // Done before comments are blanked, so macro files and echoes keep them.
 void recordAndEcho(std::string_view line) {
   const MacroIo& io = MACIO();
-  const bool fromMacro = io.inunit != io.trmunit;
-  if (io.macunit == 0 && !fromMacro) return;
+  const bool fromMacro = io.inputUnit != io.terminalUnit;
+  if (io.recordingUnit == 0 && !fromMacro) return;
   const std::string_view text = line.substr(0, std::max<std::size_t>(1, trimmedLength(line)));
-  if (io.macunit != 0) writeLineOrAbort(io.macunit, text);
+  if (io.recordingUnit != 0) writeLineOrAbort(io.recordingUnit, text);
   if (fromMacro) writeLineOrAbort(kConsoleOut, " " + std::string(text));
 }
 

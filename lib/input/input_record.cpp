@@ -18,18 +18,18 @@ constexpr std::size_t kLongestInputLine = std::size_t{1} << 20;
 bool readInputRecord(std::string& text, int& terminalFailures) {
   MacroIo& io = MACIO();
   std::string record;
-  const int ios = units().readLine(io.inunit, record, text.size(), kLongestInputLine);
+  const int ios = units().readLine(io.inputUnit, record, text.size(), kLongestInputLine);
   if (ios == 0) {
     assignFixed(text, record);
     return true;
   }
-  if (io.inunit == io.trmunit) {
+  if (io.inputUnit == io.terminalUnit) {
     // One end of input per call is forgiven; a second one would only loop.
-    if (++terminalFailures > 1) IOFAIL(ios, io.trmunit);
+    if (++terminalFailures > 1) IOFAIL(ios, io.terminalUnit);
     return false;
   }
-  units().close(io.inunit);
-  io.inunit = io.trmunit;
+  units().close(io.inputUnit);
+  io.inputUnit = io.terminalUnit;
   writeLineOrAbort(kConsoleOut, " The macro file is empty, reading from the terminal is resumed.");
   return false;
 }

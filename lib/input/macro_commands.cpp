@@ -22,31 +22,31 @@ void say(std::string_view text) { writeLineOrAbort(kConsoleOut, text); }
 // An existing file is never overwritten: a name that cannot be created leaves recording off.
 void startRecording(int& terminalFailures) {
   MacroIo& io = MACIO();
-  if (io.macunit != 0) {
-    say(" You are already writing a macro to" + io.macnam);
+  if (io.recordingUnit != 0) {
+    say(" You are already writing a macro to" + io.macroName);
     return;
   }
   units().writeText(kConsoleOut, kAskMacroName);
-  if (!readInputRecord(io.macnam, terminalFailures)) return;
+  if (!readInputRecord(io.macroName, terminalFailures)) return;
   int32_t unit = kRecordUnitHint;
   FREEUN(unit);
-  const OpenSpec macroFile{std::string(trimRight(io.macnam)), FileStatus::New, FileAction::ReadWrite,
-                      FileAccess::Sequential};
+  const OpenSpec macroFile{std::string(trimRight(io.macroName)), FileStatus::New, FileAction::ReadWrite,
+                           FileAccess::Sequential};
   if (units().open(unit, macroFile) != 0) {
     say(" Macro file could not be created\a");
     return;
   }
-  io.macunit = unit;
+  io.recordingUnit = unit;
 }
 
 void stopRecording() {
   MacroIo& io = MACIO();
-  if (io.macunit == 0) {
+  if (io.recordingUnit == 0) {
     say(" You are NOT writing to a macro file!\a");
     return;
   }
-  const int32_t unit = io.macunit;
-  io.macunit = 0;
+  const int32_t unit = io.recordingUnit;
+  io.recordingUnit = 0;
   closeOrAbort(unit);
 }
 
@@ -54,20 +54,20 @@ void startReplay(int& terminalFailures) {
   MacroIo& io = MACIO();
   for (;;) {
     units().writeText(kConsoleOut, kAskMacroName);
-    if (!readInputRecord(io.macnam, terminalFailures)) return;
-    if (io.macnam.starts_with("QUIT")) {
+    if (!readInputRecord(io.macroName, terminalFailures)) return;
+    if (io.macroName.starts_with("QUIT")) {
       say(" Commands will be read from the terminal");
       return;
     }
     int32_t unit = kReplayUnitHint;
     FREEUN(unit);
-    const OpenSpec macroFile{std::string(trimRight(io.macnam)), FileStatus::Old, FileAction::Read,
-                        FileAccess::Sequential};
+    const OpenSpec macroFile{std::string(trimRight(io.macroName)), FileStatus::Old, FileAction::Read,
+                             FileAccess::Sequential};
     // A file the program holds open, the macro being recorded above all, is not replayed: its
     // replayed lines would be recorded into it again and the replay would never end.
     if (!units().isConnected(macroFile.name) && units().open(unit, macroFile) == 0) {
-      io.inunit = unit;
-      say(" The commands will be read from " + io.macnam);
+      io.inputUnit = unit;
+      say(" The commands will be read from " + io.macroName);
       return;
     }
     say(" File NOT found!!\a Enter \"QUIT\" to resume terminal input");
@@ -96,7 +96,7 @@ void runMacroCommand(std::string_view line, int& terminalFailures) {
     startRecording(terminalFailures);
   } else if (line.starts_with("@Q")) {
     stopRecording();
-  } else if (line.starts_with("@R") && io.inunit == io.trmunit) {
+  } else if (line.starts_with("@R") && io.inputUnit == io.terminalUnit) {
     startReplay(terminalFailures);
   } else {
     writeHelp();

@@ -111,33 +111,34 @@ float applyPrefix(Prefix prefix, float angle) {
   return angle;
 }
 
-float syntaxError(int32_t& ierr) {
-  ierr = 1;
+float syntaxError(int32_t& error) {
+  error = 1;
   return 0.0f;
 }
 
 }  // namespace
 
-float PRSNUM(std::string_view str, int32_t& ipos, int32_t nchar, int32_t ndec, float def, int32_t& ierr) {
-  ierr = 0;
+float PRSNUM(std::string_view text, int32_t& position, int32_t charCount, int32_t impliedDecimals, float defaultValue,
+             int32_t& error) {
+  error = 0;
   Scan s;
-  for (int32_t ordinal = 1; ordinal <= nchar && ipos >= 1 && static_cast<std::size_t>(ipos) <= str.size();
+  for (int32_t ordinal = 1; ordinal <= charCount && position >= 1 && static_cast<std::size_t>(position) <= text.size();
        ++ordinal) {
-    const char c = upperLetter(str[static_cast<std::size_t>(ipos - 1)]);
-    ++ipos;
+    const char c = upperLetter(text[static_cast<std::size_t>(position - 1)]);
+    ++position;
     const Step step = scanCharacter(s, c, ordinal);
-    if (step == Step::Error) return syntaxError(ierr);
+    if (step == Step::Error) return syntaxError(error);
     if (step == Step::End) break;
   }
-  if (s.mantissaDigits == 0) return s.prefix != Prefix::None ? syntaxError(ierr) : def;
-  if (s.fractionStarted && s.denominator == 0.0f) return syntaxError(ierr);
-  if (!s.pointSeen && !s.exponentStarted && !s.fractionStarted) s.digitsAfterPoint = ndec;
+  if (s.mantissaDigits == 0) return s.prefix != Prefix::None ? syntaxError(error) : defaultValue;
+  if (s.fractionStarted && s.denominator == 0.0f) return syntaxError(error);
+  if (!s.pointSeen && !s.exponentStarted && !s.fractionStarted) s.digitsAfterPoint = impliedDecimals;
 
   const int64_t p = (s.exponentSign == '-' ? -s.exponent : s.exponent) - s.digitsAfterPoint;
   long double exact = static_cast<long double>(s.mantissa) * powerOfTen(p);
   if (s.fractionStarted) exact /= static_cast<long double>(s.denominator);
   float value = applyPrefix(s.prefix, static_cast<float>(exact));
-  if (!std::isfinite(value)) return syntaxError(ierr);
+  if (!std::isfinite(value)) return syntaxError(error);
   return s.numberSign == '-' ? -value : value;
 }
 

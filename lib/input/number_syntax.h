@@ -6,9 +6,10 @@
 
 namespace varn {
 
-// Scans up to nchar characters of str from ipos (1-based; on return after the last character
-// examined). ndec implied decimals for a number without ".", exponent or "/". ierr 0: good;
-// 1: syntax error and the result is 0. No digits and no prefix give def.
-float PRSNUM(std::string_view str, int32_t& ipos, int32_t nchar, int32_t ndec, float def, int32_t& ierr);
+// Scans up to charCount characters of text from position (1-based; on return after the last character
+// examined). impliedDecimals: the decimals implied in a number without ".", exponent or "/". error 0: good;
+// 1: syntax error and the result is 0. No digits and no prefix give defaultValue.
+float PRSNUM(std::string_view text, int32_t& position, int32_t charCount, int32_t impliedDecimals, float defaultValue,
+             int32_t& error);
 
 }  // namespace varn

@@ -11,22 +11,22 @@ bool isDelimiter(char c) { return isBlank(c) || c == ','; }
 
 }  // namespace
 
-void NXTTOK(std::string_view line, int32_t& ipos, std::string& token, int32_t& ltok) {
+void NXTTOK(std::string_view line, int32_t& position, std::string& token, int32_t& tokenLength) {
   if (token.empty()) token.resize(kLineLength);
   assignFixed(token, "");
-  ltok = 0;
+  tokenLength = 0;
   const auto length = static_cast<int32_t>(line.size());
-  if (ipos > length) return;
+  if (position > length) return;
   // Positions are 1-based; at(p) is the character at position p.
   auto at = [&](int32_t p) { return line[static_cast<std::size_t>(p - 1)]; };
-  int32_t pos = ipos;
+  int32_t pos = position;
   while (pos < length && isBlank(at(pos))) ++pos;
   const int32_t start = pos;
   while (pos < length && !isDelimiter(at(pos))) ++pos;
   // The field goes with the character that ended it; a comma there makes an empty field.
   assignFixed(token, line.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(pos - start + 1)));
-  ltok = isDelimiter(at(pos)) ? pos - start : pos - start + 1;
-  ipos = pos + 1;
+  tokenLength = isDelimiter(at(pos)) ? pos - start : pos - start + 1;
+  position = pos + 1;
 }
 
 }  // namespace varn

@@ -7,49 +7,50 @@
 
 namespace varn::keldran {
 
-void ASKHST(int32_t NHST, int32_t& IHST, int32_t& asked, int32_t firstMode) {
-  IHST = 0;
+void ASKHST(int32_t histogramCount, int32_t& histogramNumber, int32_t& asked, int32_t firstMode) {
+  histogramNumber = 0;
   int32_t mode = firstMode;
   while (true) {
     ASKINT(" Enter histogram number", mode, asked);
-    if (asked >= 1 && asked <= NHST) break;
+    if (asked >= 1 && asked <= histogramCount) break;
     writeLineOrAbort(kConsoleOut, " Histogram number out of range");
     answerRefused();
     mode = 0;
   }
-  IHST = asked;
+  histogramNumber = asked;
   writeLineOrAbort(kConsoleOut, " New histogram selected");
 }
 
-void SELHST(int32_t NHST, std::span<const std::string> HTYPE, int32_t& IHST, int32_t& asked) {
+void SELHST(int32_t histogramCount, std::span<const std::string> histogramTypes, int32_t& histogramNumber,
+            int32_t& asked) {
   // A number typed after the command letter answers the first question, the next typed-ahead
   // number the question asked again after a histogram that is no powder histogram.
   while (true) {
-    ASKHST(NHST, IHST, asked, 1);
-    if (isPowderHistogram(HTYPE[IHST - 1])) return;
+    ASKHST(histogramCount, histogramNumber, asked, 1);
+    if (isPowderHistogram(histogramTypes[histogramNumber - 1])) return;
     writeLineOrAbort(kConsoleOut, " Not a powder histogram - try again");
     answerRefused();
   }
 }
 
-void NEXTHS(int32_t NHST, std::span<const std::string> HTYPE, int32_t& IHST) {
-  for (int32_t step = 0; step < NHST; ++step) {
-    if (IHST == NHST) {
+void NEXTHS(int32_t histogramCount, std::span<const std::string> histogramTypes, int32_t& histogramNumber) {
+  for (int32_t step = 0; step < histogramCount; ++step) {
+    if (histogramNumber == histogramCount) {
       writeLineOrAbort(kConsoleOut, " **** No more histograms available ****");
-      IHST = 1;
+      histogramNumber = 1;
     } else {
-      ++IHST;
+      ++histogramNumber;
     }
-    if (HTYPE[IHST - 1][3] != '*') return;
+    if (histogramTypes[histogramNumber - 1][3] != '*') return;
   }
 }
 
-void NXTHST(int32_t NHST, std::span<const std::string> HTYPE, int32_t& IHST) {
-  for (int32_t call = 0; call < NHST; ++call) {
-    NEXTHS(NHST, HTYPE, IHST);
-    if (isPowderHistogram(HTYPE[IHST - 1])) return;
+void NXTHST(int32_t histogramCount, std::span<const std::string> histogramTypes, int32_t& histogramNumber) {
+  for (int32_t call = 0; call < histogramCount; ++call) {
+    NEXTHS(histogramCount, histogramTypes, histogramNumber);
+    if (isPowderHistogram(histogramTypes[histogramNumber - 1])) return;
   }
-  IHST = 0;
+  histogramNumber = 0;
 }
 
 }  // namespace varn::keldran

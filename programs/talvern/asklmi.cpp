@@ -7,15 +7,15 @@
 
 namespace varn::talvern {
 
-void ASKLMI(std::string_view prompt, int32_t mode, int32_t ilow, int32_t ihigh, int32_t iflag, int32_t& ivalue) {
+void ASKLMI(std::string_view prompt, int32_t mode, int32_t low, int32_t high, int32_t exclusions, int32_t& value) {
   int32_t askMode = mode;
   for (;;) {
-    ASKINT(prompt, askMode, ivalue);
+    ASKINT(prompt, askMode, value);
     askMode = 0;
-    bool tooSmall = (iflag & kExcludeLow) ? ivalue <= ilow : ivalue < ilow;
-    bool tooLarge = (iflag & kExcludeHigh) ? ivalue >= ihigh : ivalue > ihigh;
-    if (tooSmall) writeLineOrAbort(kConsoleOut, fmt::write("(A,I5,A)", {" Value", ivalue, " too small"}));
-    if (tooLarge) writeLineOrAbort(kConsoleOut, fmt::write("(A,I5,A)", {" Value", ivalue, " too large"}));
+    bool tooSmall = (exclusions & kExcludeLow) ? value <= low : value < low;
+    bool tooLarge = (exclusions & kExcludeHigh) ? value >= high : value > high;
+    if (tooSmall) writeLineOrAbort(kConsoleOut, fmt::write("(A,I5,A)", {" Value", value, " too small"}));
+    if (tooLarge) writeLineOrAbort(kConsoleOut, fmt::write("(A,I5,A)", {" Value", value, " too large"}));
     if (!tooSmall && !tooLarge) return;
     answerRefused();
   }

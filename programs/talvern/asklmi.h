@@ -6,12 +6,12 @@
 
 namespace varn::talvern {
 
-// Bits of iflag: the lower bound itself is excluded (1), the upper bound itself is excluded (2).
+// Bits of exclusions: the lower bound itself is excluded (1), the upper bound itself is excluded (2).
 inline constexpr int32_t kExcludeLow = 1;
 inline constexpr int32_t kExcludeHigh = 2;
 
 // Asks with ASKINT (mode for the first question, fresh lines after) until the value lies within
-// ilow and ihigh; ivalue holds the default on entry and the answer on return.
-void ASKLMI(std::string_view prompt, int32_t mode, int32_t ilow, int32_t ihigh, int32_t iflag, int32_t& ivalue);
+// low and high; value holds the default on entry and the answer on return.
+void ASKLMI(std::string_view prompt, int32_t mode, int32_t low, int32_t high, int32_t exclusions, int32_t& value);
 
 }  // namespace varn::talvern

@@ -110,10 +110,10 @@ std::vector<Piece> pieces() {
       {"unit table", [] { openFile(30, "ABC.EXP", 82); }, [] { return !units().isOpen(30); }},
       {"dialogue",
        [] {
-         INPLIN().ipos = 5;
-         MACIO().macnam = "RECORDED";
+         INPLIN().position = 5;
+         MACIO().macroName = "RECORDED";
        },
-       [] { return INPLIN().ipos == 0 && trimmedLength(MACIO().macnam) == 0; }},
+       [] { return INPLIN().position == 0 && trimmedLength(MACIO().macroName) == 0; }},
       {"command line",
        [] {
          commandLine({"program", "abc"});
