@@ -26,7 +26,7 @@ void tabulateParameters(const TalvernSession& session) {
   int32_t unit = 0;
   FREEUN(unit);
   openOrAbort(unit, {name, FileStatus::Replace, FileAction::ReadWrite});
-  writeParameterTable(unit, session.table, session.XLABEL);
+  writeParameterTable(unit, session.table, session.xLabel);
   closeOrAbort(unit);
 }
 
