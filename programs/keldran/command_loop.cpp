@@ -52,14 +52,14 @@ void listEverything(KeldranSession& s) {
 }
 
 void chooseHistogram(KeldranSession& s, char letter) {
-  int32_t IHST = s.histogram.number;
+  int32_t histogramNumber = s.histogram.number;
   if (letter == 'H') {
-    SELHST(s.histogramCount, s.histogramTypes, IHST, s.askedHistogram);
+    SELHST(s.histogramCount, s.histogramTypes, histogramNumber, s.askedHistogram);
   } else {
-    NXTHST(s.histogramCount, s.histogramTypes, IHST);
-    if (IHST == 0) stop("No powder histograms found. KELDRAN terminated.", kExitFailure);
+    NXTHST(s.histogramCount, s.histogramTypes, histogramNumber);
+    if (histogramNumber == 0) stop("No powder histograms found. KELDRAN terminated.", kExitFailure);
   }
-  readChosenHistogram(s, IHST);
+  readChosenHistogram(s, histogramNumber);
   s.command.assign(1, ' ');
 }
 

@@ -9,9 +9,9 @@ namespace varn::keldran {
 
 void showErrorAnalysis(KeldranSession& s) {
   HistogramData& h = s.histogram;
-  int32_t NDS = 0;
-  DELSIG(h.pointCount, h.observed, h.calculated, h.weights, h.plotObserved, h.plotCalculated, NDS);
-  if (NDS == 0) {
+  int32_t weightedCount = 0;
+  DELSIG(h.pointCount, h.observed, h.calculated, h.weights, h.plotObserved, h.plotCalculated, weightedCount);
+  if (weightedCount == 0) {
     writeLineOrAbort(kConsoleOut, " No data available for error analysis");
     return;
   }
@@ -27,9 +27,9 @@ void showErrorAnalysis(KeldranSession& s) {
           .yLabel = s.yLabel,
           .reflectionRows = h.codeUnion,
           .highResolution = o.highResolution != 0});
-  WorkArray<int32_t> IDX;
-  GETMEM(IDX, static_cast<std::size_t>(NDS));
-  NPRBPL(s.plotTitles, NDS, h.plotCalculated, h.plotObserved, IDX);
+  WorkArray<int32_t> order;
+  GETMEM(order, static_cast<std::size_t>(weightedCount));
+  NPRBPL(s.plotTitles, weightedCount, h.plotCalculated, h.plotObserved, order);
 }
 
 }  // namespace varn::keldran

@@ -101,16 +101,16 @@ void takeArrays(HistogramData& h, int32_t npnt) {
 
 }  // namespace
 
-void readChosenHistogram(KeldranSession& s, int32_t IHST) {
+void readChosenHistogram(KeldranSession& s, int32_t histogramNumber) {
   HistogramData& h = s.histogram;
-  h.number = IHST;
-  h.type = s.histogramTypes[IHST - 1];
+  h.number = histogramNumber;
+  h.type = s.histogramTypes[histogramNumber - 1];
   if (h.type[3] != ' ' && h.type[3] != 'D') {
     say(" Requested histogram not ready for plotting");
     h.number = 0;
     return;
   }
-  const std::string key = HSTKEY(IHST);
+  const std::string key = HSTKEY(histogramNumber);
   int32_t npnt = 0;
   readRecordValue(s.experimentUnit, key + " CHANS", "(20X,I10)", {&npnt});
   if (npnt < 1) {
@@ -119,9 +119,9 @@ void readChosenHistogram(KeldranSession& s, int32_t IHST) {
     return;
   }
   say(" The selected histogram is:");
-  LSTHST(s.experimentUnit, IHST, h.type);
-  OPNPRF(s.experimentUnit, IHST, s.profileUnit);
-  s.plotTitles[0] = s.experimentTitle.substr(0, 57) + " Hist " + fmt::write("(I2)", {IHST}) + " ";
+  LSTHST(s.experimentUnit, histogramNumber, h.type);
+  OPNPRF(s.experimentUnit, histogramNumber, s.profileUnit);
+  s.plotTitles[0] = s.experimentTitle.substr(0, 57) + " Hist " + fmt::write("(I2)", {histogramNumber}) + " ";
   const HistogramKind kind = histogramKind(h.type);
   readConstants(s, key, kind);
   s.plotTitles[2].assign(66, ' ');
@@ -132,7 +132,7 @@ void readChosenHistogram(KeldranSession& s, int32_t IHST) {
   h.hasCalculated = 0;
   requireProfilePoints(s.profileUnit, npnt);
   takeArrays(h, npnt);
-  RDPROF(s.experimentUnit, IHST, h.type, s.profileUnit, h.pointCount,
+  RDPROF(s.experimentUnit, histogramNumber, h.type, s.profileUnit, h.pointCount,
          {h.codes, h.positions, h.observed, h.calculated, h.factors, h.weights}, h.codeUnion, h.hasCalculated);
   units().close(s.profileUnit);
   h.loadedType = h.type;

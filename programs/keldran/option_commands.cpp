@@ -42,8 +42,8 @@ void flipBit(int32_t& word, int32_t bit, const StateTexts& texts) {
 constexpr std::string_view kDSpacingLine = " Plot will use D-spacing in angstroms";
 
 // The line naming the histogram's own X unit; none when the type has no known scan letter.
-std::optional<std::string_view> ownUnitLine(std::string_view HTYP) {
-  const HistogramKind kind = histogramKind(HTYP);
+std::optional<std::string_view> ownUnitLine(std::string_view histogramType) {
+  const HistogramKind kind = histogramKind(histogramType);
   if (kind == HistogramKind::TimeOfFlight) return " Plot will use TOF in msec";
   if (kind == HistogramKind::ConstantWavelength) return " Plot will use 2-theta in deg";
   if (kind == HistogramKind::EnergyDispersive) return " Plot will use energy in keV";
@@ -73,10 +73,10 @@ bool toggleOption(char letter, PlotOptions& o) {
   }
 }
 
-void switchXAxis(PlotOptions& options, std::string_view HTYP) {
+void switchXAxis(PlotOptions& options, std::string_view histogramType) {
   if (options.dSpacingAxis == 1) {
     options.dSpacingAxis = 0;
-    if (auto line = ownUnitLine(HTYP)) say(*line);
+    if (auto line = ownUnitLine(histogramType)) say(*line);
   } else {
     options.dSpacingAxis = 1;
     say(kDSpacingLine);
@@ -100,7 +100,7 @@ void enterScaleRanges(PlotOptions& options) {
   }
 }
 
-void listOptions(const PlotOptions& o, std::string_view HTYP) {
+void listOptions(const PlotOptions& o, std::string_view histogramType) {
   say(kBackground.of(o.backgroundSubtracted));
   say(kDifference.of(o.differenceCurve));
   say(kResolution.of(o.highResolution));
@@ -108,7 +108,7 @@ void listOptions(const PlotOptions& o, std::string_view HTYP) {
   say(kSpectrum.of(o.dividedByIncident));
   say(o.weighted ? " Weighted profile will be plotted" : " Unweighted profile will be plotted");
   if (o.dSpacingAxis == 1) say(kDSpacingLine);
-  else if (auto line = ownUnitLine(HTYP)) say(*line);
+  else if (auto line = ownUnitLine(histogramType)) say(*line);
   say(kScale.of(o.plotFlags & kAskRangeFirst));
   say(o.plotFlags & kPlusMarkers ? " Observed points will be plotted as\"+\""
                                   : " Observed points will be plotted as \".\"");

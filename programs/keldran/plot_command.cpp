@@ -61,17 +61,17 @@ void plotHistogram(KeldranSession& s, bool exportOnly) {
   const HistogramKind kind = histogramKind(h.loadedType);
   s.xLabel = xAxisLabel(o.dSpacingAxis, kind, s.xLabel);
   s.yLabel = yAxisLabel(o.dividedByIncident, o.weighted, kind, s.yLabel);
-  const int32_t IREFL = o.reflectionsMarked == 1 ? h.codeUnion : 0;
+  const int32_t reflectionRows = o.reflectionsMarked == 1 ? h.codeUnion : 0;
   s.plotTitles[2] = scalingTitle(o);
   s.plotTitles[1].replace(40, 26, curveDescription(o.differenceCurve, h.hasCalculated, o.weighted));
-  const int32_t N2 = o.differenceCurve == 1 ? -h.pointCount : h.hasCalculated == 1 ? h.pointCount : 0;
+  const int32_t secondCount = o.differenceCurve == 1 ? -h.pointCount : h.hasCalculated == 1 ? h.pointCount : 0;
   if (exportOnly) {
     ASCOUT(h.pointCount, s.plotTitles, s.xLabel, s.yLabel, h.plotX, h.plotObserved, h.plotCalculated, h.codes);
   } else {
     PRFPLT({.count = h.pointCount,
             .x = h.plotX,
             .y = h.plotObserved,
-            .secondCount = N2,
+            .secondCount = secondCount,
             .x2 = h.plotX,
             .y2 = h.plotCalculated,
             .codes = h.codes},
@@ -81,7 +81,7 @@ void plotHistogram(KeldranSession& s, bool exportOnly) {
             .titles = s.plotTitles,
             .xLabel = s.xLabel,
             .yLabel = s.yLabel,
-            .reflectionRows = IREFL,
+            .reflectionRows = reflectionRows,
             .highResolution = o.highResolution != 0});
   }
   s.plotTitles[2].assign(66, ' ');
