@@ -47,15 +47,16 @@ class PeakFitCost : public ceres::CostFunction {
         const double root = std::sqrt(static_cast<double>(p.w[i]));
         residuals[i] = root * (p.y[i] - yc[t]);
         if (jacobians == nullptr) continue;
-        const float* row = dvar.data() + t * nvar;
+        // The model's derivatives come variable by variable: variable a at point t is dvar[a n + t].
+        const auto derivative = [&](std::size_t a) { return dvar[a * n + t]; };
         if (jacobians[0] != nullptr) {
-          for (std::size_t j = 0; j < nbkg; ++j) jacobians[0][i * nbkg + j] = -root * row[j];
+          for (std::size_t j = 0; j < nbkg; ++j) jacobians[0][i * nbkg + j] = -root * derivative(j);
         }
         for (std::size_t k = 0; k < p.peak.size(); ++k) {
           double* block = jacobians[1 + k];
           if (block == nullptr) continue;
           for (std::size_t s = 0; s < PeakFitProblem::kRefinedSlots; ++s) {
-            block[i * PeakFitProblem::kRefinedSlots + s] = -root * row[nbkg + k * PeakFitProblem::kRefinedSlots + s];
+            block[i * PeakFitProblem::kRefinedSlots + s] = -root * derivative(nbkg + k * PeakFitProblem::kRefinedSlots + s);
           }
         }
       }

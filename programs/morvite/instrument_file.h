@@ -3,10 +3,13 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "morvite_session.h"
+#include "util/field_format.h"
 
 namespace varn::morvite {
 
@@ -26,6 +29,13 @@ void INSBNKS(int32_t INSUNT, int32_t NBANK, std::string_view HTYPE);
 
 // The histogram type and the number of banks; missing records give a blank type and 0 banks.
 void readInstrumentHeader(int32_t INSUNT, std::string& HTYPE, int32_t& NBANK);
+
+// Reads the fields of a record of the file on unit; a field that does not read ends the program
+// with the run-time report.
+void readInstrumentFields(int32_t unit, std::string_view layout, std::string_view value,
+                          std::span<const fmt::Target> targets);
+void readInstrumentFields(int32_t unit, std::string_view layout, std::string_view value,
+                          std::initializer_list<fmt::Target> targets);
 
 // Whether the instrument constants record of set ISET exists.
 bool hasInstrumentSet(int32_t INSUNT, int32_t ISET);

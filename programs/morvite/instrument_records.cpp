@@ -32,21 +32,14 @@ std::string valueOf(int32_t unit, const std::string& key, bool* found = nullptr)
   return value;
 }
 
-// Reads a record's fields; a field that does not read ends the program with the run-time report.
-void readFields(int32_t unit, std::string_view layout, std::string_view value,
-                std::initializer_list<fmt::Target> targets) {
-  const int ios = fmt::read(layout, value, targets);
-  if (ios != 0) runtimeError("READ", ios, unit);
-}
-
 void readConstants(int32_t INSUNT, InstrumentKind kind, int32_t ISET, int32_t IBANK, InstrumentConstants& c,
                    std::string& caption) {
   const std::string prefix = INSKEY(ISET);
   const std::string icons = valueOf(INSUNT, prefix + " ICONS");
   switch (kind) {
     case InstrumentKind::TimeOfFlight:
-      readFields(INSUNT, "(3F10.0)", icons, {&c.DIFC, &c.DIFA, &c.ZERO});
-      readFields(INSUNT, "(10X,F10.0)", valueOf(INSUNT, prefix + "BNKPAR"), {&c.TTH});
+      readInstrumentFields(INSUNT, "(3F10.0)", icons, {&c.DIFC, &c.DIFA, &c.ZERO});
+      readInstrumentFields(INSUNT, "(10X,F10.0)", valueOf(INSUNT, prefix + "BNKPAR"), {&c.TTH});
       say(fmt::write("(' Bank ',I2,' DIFC = ',F10.2,' 2-theta = ',F10.3)", {ISET, c.DIFC, c.TTH}));
       caption = fmt::write("(' Bank no. = ',I2,' Two-theta = ',F8.2)", {ISET, c.TTH});
       c.DIFC /= 1000.0f;
@@ -55,13 +48,13 @@ void readConstants(int32_t INSUNT, InstrumentKind kind, int32_t ISET, int32_t IB
       c.SINTH = std::abs(SIND(c.TTH / 2.0f));
       break;
     case InstrumentKind::NeutronWavelength:
-      readFields(INSUNT, "(F10.0,10X,F10.0)", icons, {&c.WAVE1, &c.ZERO});
+      readInstrumentFields(INSUNT, "(F10.0,10X,F10.0)", icons, {&c.WAVE1, &c.ZERO});
       say(fmt::write("(' Scan ',I2,' Lambda = ',F10.5)", {IBANK, c.WAVE1}));
       caption = fmt::write("(' Scan no. = ',I2,' Lambda = ',F8.4)", {IBANK, c.WAVE1});
       c.ZERO /= 100.0f;
       break;
     case InstrumentKind::XrayWavelength:
-      readFields(INSUNT, "(3F10.0,10X,F10.0,I5,F10.0)", icons,
+      readInstrumentFields(INSUNT, "(3F10.0,10X,F10.0,I5,F10.0)", icons,
                  {&c.WAVE1, &c.WAVE2, &c.ZERO, &c.POLA, &c.IPOLA, &c.RATIO});
       say(fmt::write("(' Scan ',I2,' Lambda-1 = ',F10.5,' Lambda-2 = ',F10.5,/,' Polariz. = ',F10.5,"
                      "' IPOLA = ',I2,' Ka2/Ka1 = ',F10.4)",
@@ -70,7 +63,7 @@ void readConstants(int32_t INSUNT, InstrumentKind kind, int32_t ISET, int32_t IB
       c.ZERO /= 100.0f;
       break;
     case InstrumentKind::XrayEnergy:
-      readFields(INSUNT, "(F10.0,30X,F10.0,I5)", icons, {&c.WAVE1, &c.POLA, &c.IPOLA});
+      readInstrumentFields(INSUNT, "(F10.0,30X,F10.0,I5)", icons, {&c.WAVE1, &c.POLA, &c.IPOLA});
       say(fmt::write("(' Scan ',I2,' 2-Theta = ',F10.5,' Polariz. = ',F10.5,' IPOLA = ',I2)",
                      {IBANK, c.WAVE1, c.POLA, c.IPOLA}));
       caption = fmt::write("(' Scan no. = ',I2,' 2-Theta = ',F8.4)", {IBANK, c.WAVE1});
@@ -82,11 +75,11 @@ void readConstants(int32_t INSUNT, InstrumentKind kind, int32_t ISET, int32_t IB
 }
 
 void readSpectrum(int32_t INSUNT, const std::string& prefix, InstrumentConstants& c) {
-  readFields(INSUNT, "(I5,2F10.3)", valueOf(INSUNT, prefix + "I ITYP"), {&c.ITYP, &c.TMIN, &c.TMAX});
+  readInstrumentFields(INSUNT, "(I5,2F10.3)", valueOf(INSUNT, prefix + "I ITYP"), {&c.ITYP, &c.TMIN, &c.TMAX});
   if (c.ITYP == 0) return;
   for (int k = 1; k <= 3; ++k) {
     float* four = &c.SPCOEF[static_cast<std::size_t>(4 * k - 4)];
-    readFields(INSUNT, "(4E15.6)", valueOf(INSUNT, prefix + "ICOFF" + std::to_string(k)),
+    readInstrumentFields(INSUNT, "(4E15.6)", valueOf(INSUNT, prefix + "ICOFF" + std::to_string(k)),
                {four, four + 1, four + 2, four + 3});
   }
 }
@@ -98,28 +91,28 @@ std::optional<std::string> bankLine(int32_t INSUNT, InstrumentKind kind, int32_t
   switch (kind) {
     case InstrumentKind::TimeOfFlight: {
       float difc = 0.0f, tth = 0.0f;
-      readFields(INSUNT, "(F10.0)", icons, {&difc});
-      readFields(INSUNT, "(10X,F10.0)", valueOf(INSUNT, INSKEY(b) + "BNKPAR", &found), {&tth});
+      readInstrumentFields(INSUNT, "(F10.0)", icons, {&difc});
+      readInstrumentFields(INSUNT, "(10X,F10.0)", valueOf(INSUNT, INSKEY(b) + "BNKPAR", &found), {&tth});
       if (!found || difc <= 0.0f) return std::nullopt;
       return fmt::write("(' Bank ',I2,' DIFC = ',F10.2,' 2-theta = ',F10.3)", {b, difc, tth});
     }
     case InstrumentKind::NeutronWavelength: {
       if (!found) return std::nullopt;
       float wave = 0.0f;
-      readFields(INSUNT, "(F10.0)", icons, {&wave});
+      readInstrumentFields(INSUNT, "(F10.0)", icons, {&wave});
       return fmt::write("(' Bank ',I2,' Lambda = ',F10.5)", {b, wave});
     }
     case InstrumentKind::XrayWavelength: {
       if (!found) return std::nullopt;
       float wave1 = 0.0f, wave2 = 0.0f, pola = 0.0f;
-      readFields(INSUNT, "(2F10.0,20X,F10.0)", icons, {&wave1, &wave2, &pola});
+      readInstrumentFields(INSUNT, "(2F10.0,20X,F10.0)", icons, {&wave1, &wave2, &pola});
       return fmt::write("(' Bank ',I2,' Lambda-1 = ',F10.5,' Lambda-2 = ',F10.5,' Polariz. = ',F10.5)",
                         {b, wave1, wave2, pola});
     }
     case InstrumentKind::XrayEnergy: {
       if (!found) return std::nullopt;
       float tth = 0.0f, pola = 0.0f;
-      readFields(INSUNT, "(F10.0,30X,F10.0)", icons, {&tth, &pola});
+      readInstrumentFields(INSUNT, "(F10.0,30X,F10.0)", icons, {&tth, &pola});
       return fmt::write("(' Bank ',I2,' 2-Theta = ',F10.5,' Polariz. = ',F10.5)", {b, tth, pola});
     }
     case InstrumentKind::Other: break;
@@ -129,12 +122,23 @@ std::optional<std::string> bankLine(int32_t INSUNT, InstrumentKind kind, int32_t
 
 }  // namespace
 
+void readInstrumentFields(int32_t unit, std::string_view layout, std::string_view value,
+                          std::span<const fmt::Target> targets) {
+  const int ios = fmt::read(layout, value, targets);
+  if (ios != 0) runtimeError("READ", ios, unit);
+}
+
+void readInstrumentFields(int32_t unit, std::string_view layout, std::string_view value,
+                          std::initializer_list<fmt::Target> targets) {
+  readInstrumentFields(unit, layout, value, std::span<const fmt::Target>(targets.begin(), targets.size()));
+}
+
 std::string INSKEY(int32_t IBANK) { return fmt::write("('INS ',I2)", {IBANK}); }
 
 void readInstrumentHeader(int32_t INSUNT, std::string& HTYPE, int32_t& NBANK) {
   HTYPE = valueOf(INSUNT, "INS   HTYPE ").substr(2, 4);
   NBANK = 0;
-  readFields(INSUNT, "(I5)", valueOf(INSUNT, "INS   BANK  "), {&NBANK});
+  readInstrumentFields(INSUNT, "(I5)", valueOf(INSUNT, "INS   BANK  "), {&NBANK});
 }
 
 bool hasInstrumentSet(int32_t INSUNT, int32_t ISET) {

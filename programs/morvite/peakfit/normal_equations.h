@@ -5,21 +5,24 @@
 // Entries of exactly zero are skipped, which leaves every sum as it would be without the skip.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <vector>
+
+#include "peakfit/block_update.h"
 
 namespace varn::morvite {
 
 class NormalEquations {
  public:
   // Tiles of up to kTilePoints points.
-  static constexpr std::size_t kTilePoints = 64;
+  static constexpr std::size_t kTilePoints = 128;
 
-  explicit NormalEquations(std::size_t variables);
+  explicit NormalEquations(std::size_t variables, KernelChoice kernel = KernelChoice::Fastest);
 
-  // Adds the points of one tile: dvar holds one row of derivatives per point, w the weights and diff
-  // the observed minus calculated values.
+  // Adds the points of one tile: dvar holds the derivatives variable by variable (variable a at point t
+  // is dvar[a × points + t]), w the weights and diff the observed minus calculated values.
   void addTile(std::span<const float> dvar, std::span<const float> w, std::span<const float> diff);
 
   // The matrix as a packed upper triangle and the right-hand side, rounded to 32 bits. False when a
@@ -27,17 +30,30 @@ class NormalEquations {
   bool store(std::span<float> packed, std::span<float> rhs) const;
 
  private:
-  std::size_t variables_;
-  std::size_t groups_;              // of four variables, the last one padded with zeros
-  // The 4 x 4 blocks of the upper triangle of groups, each by rows, the blocks in packed order.
+  // The points of one group of four variables in the tile that have a non-zero value: [first, end),
+  // empty when first >= end.
+  struct Stretch {
+    std::size_t first = 0;
+    std::size_t end = 0;
+  };
+
+  static Stretch nonZeroStretch(const double* values, std::size_t points);
+  void packTile(std::span<const float> dvar, std::span<const float> w, std::span<const float> diff);
+  void updateTriangle();
+  // The 4 x 4 block of sums of groups ga <= gb, by rows.
   double* block(std::size_t ga, std::size_t gb);
   const double* block(std::size_t ga, std::size_t gb) const;
 
-  std::vector<double> matrix_;
-  std::vector<double> rhs_;
-  std::vector<double> weighted_;    // the tile by groups: [group][point][4][2], weight times derivative, twice
+  std::size_t variables_;
+  std::size_t groups_;              // of four variables, the last one padded with zeros
+  BlockUpdateKernel kernel_;
+  std::vector<double> matrix_;      // the blocks of the upper triangle of groups, in packed order
+  std::vector<double> rhs_;         // padded to whole groups
+  std::array<double, kTilePoints> residual_{};  // weight times difference, per point of the tile
+  std::vector<double> weighted_;    // the tile by groups, [group][point][4]: weight times derivative
   std::vector<double> plain_;       // the same, the derivatives alone
-  std::vector<std::size_t> weightedFirst_, weightedEnd_, plainFirst_, plainEnd_;  // nonzero points per group
+  std::vector<Stretch> weightedStretch_, plainStretch_;  // per group
+  std::vector<std::size_t> rowGroups_, columnGroups_;    // groups with a non-zero entry, ascending
 };
 
 }  // namespace varn::morvite

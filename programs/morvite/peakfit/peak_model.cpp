@@ -44,7 +44,7 @@ PeakModel::PeakModel(const PeakModelSetup& setup) : setup_(setup) {
 void PeakModel::evaluate(std::span<const float> x, std::span<float> yc, std::span<float> dvar) {
   const std::size_t n = x.size();
   const float origin = setup_.origin;
-  std::fill(dvar.begin(), dvar.begin() + static_cast<std::ptrdiff_t>(n * variables_), 0.0F);
+  // Every variable's column is written: the background terms here, each refined slot by its peak.
   for (std::size_t i = 0; i < n; ++i) {
     const float t = x[i] - origin;
     float h = 1.0F;
@@ -52,32 +52,41 @@ void PeakModel::evaluate(std::span<const float> x, std::span<float> yc, std::spa
     for (std::size_t j = 0; j < setup_.bkgcof.size(); ++j) {
       if (j > 0) h *= t;
       sum += setup_.bkgcof[j] * h;
-      if (setup_.bkgRefined) dvar[i * variables_ + j] = h;
+      if (setup_.bkgRefined) dvar[j * n + i] = h;
     }
     yc[i] = sum;
   }
   for (std::size_t p = 0; p < setup_.peak.size(); ++p) addPeak(p, x, yc, dvar);
 }
 
-void PeakModel::addPeak(std::size_t p, std::span<const float> x, std::span<float> yc, std::span<float> dvar) const {
+void PeakModel::addPeak(std::size_t p, std::span<const float> x, std::span<float> yc, std::span<float> dvar) {
   PeakValues& pk = setup_.peak[p];
   const std::span<const RefinedSlot> slots(refined_.data() + firstRefined_[p], refined_.data() + firstRefined_[p + 1]);
-  const PeakProfile profile(setup_.htype, setup_.ntyp, pk);
-  const PeakProfile ka2Profile(kKa2Type, setup_.ntyp, pk);
-  PeakValues deriv{};
-  float value = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    float* row = dvar.data() + i * variables_;
-    profile.evaluate(x[i] * kCentidegrees, x[i] - pk[0], value, deriv);
-    const float intensity = pk[kIntensitySlot];
-    yc[i] += intensity * value;
-    for (const RefinedSlot& r : slots) row[r.variable] = r.slot == kIntensitySlot ? value : deriv[r.slot] * intensity;
-    if (!hasKa2_) continue;
-    ka2Profile.evaluate(x[i] * kCentidegrees, x[i] - ka2Position_[p], value, deriv);
-    const float ratio = setup_.ratio;
-    yc[i] += value * ratio * intensity;
-    for (const RefinedSlot& r : slots) {
-      row[r.variable] += r.slot == kIntensitySlot ? value * ratio : deriv[r.slot] * ratio * intensity;
+  const std::size_t n = x.size();
+  PeakProfile(setup_.htype, setup_.ntyp, pk).evaluate(x, pk[0], deriv_);
+  const float intensity = pk[kIntensitySlot];
+  const std::vector<float>& value = deriv_[kIntensitySlot];
+  for (std::size_t i = 0; i < n; ++i) yc[i] += intensity * value[i];
+  for (const RefinedSlot& r : slots) {
+    const float* d = deriv_[r.slot].data();
+    float* out = dvar.data() + r.variable * n;
+    if (r.slot == kIntensitySlot) {
+      std::copy(d, d + n, out);
+    } else {
+      for (std::size_t i = 0; i < n; ++i) out[i] = d[i] * intensity;
+    }
+  }
+  if (!hasKa2_) return;
+  PeakProfile(kKa2Type, setup_.ntyp, pk).evaluate(x, ka2Position_[p], deriv_);
+  const float ratio = setup_.ratio;
+  for (std::size_t i = 0; i < n; ++i) yc[i] += value[i] * ratio * intensity;
+  for (const RefinedSlot& r : slots) {
+    const float* d = deriv_[r.slot].data();
+    float* out = dvar.data() + r.variable * n;
+    if (r.slot == kIntensitySlot) {
+      for (std::size_t i = 0; i < n; ++i) out[i] += d[i] * ratio;
+    } else {
+      for (std::size_t i = 0; i < n; ++i) out[i] += d[i] * ratio * intensity;
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "peakfit/peak_profile.h"
 #include "peakfit/peak_slots.h"
 
 namespace varn::morvite {
@@ -39,12 +40,12 @@ class PeakModel {
   std::size_t variables() const { return variables_; }
   std::span<const RefinedSlot> refinedSlots() const { return refined_; }
 
-  // yc of the points x and, row by row (one row of variables() per point), the derivative of each
-  // point's yc by each variable. Rows are overwritten.
+  // yc of the points x and, variable by variable, the derivative of each point's yc by it: dvar[a n + i]
+  // by variable a at point i, n = x.size(). Every one of the variables() n places is written.
   void evaluate(std::span<const float> x, std::span<float> yc, std::span<float> dvar);
 
  private:
-  void addPeak(std::size_t p, std::span<const float> x, std::span<float> yc, std::span<float> dvar) const;
+  void addPeak(std::size_t p, std::span<const float> x, std::span<float> yc, std::span<float> dvar);
 
   PeakModelSetup setup_;
   std::size_t variables_ = 0;
@@ -52,6 +53,8 @@ class PeakModel {
   std::vector<std::size_t> firstRefined_;  // per peak, its first entry in refined_ (one more entry at the end)
   std::vector<float> ka2Position_;         // per peak; used only when hasKa2_
   bool hasKa2_ = false;
+  // One peak's profile derivatives (and value) at the points of an evaluation.
+  SlotColumns deriv_;
 };
 
 }  // namespace varn::morvite

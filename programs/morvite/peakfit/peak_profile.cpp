@@ -1,37 +1,93 @@
-// PeakProfile: the energy-dispersive pseudo-Voigt with its width part computed once per peak; every
-// other kind and type goes through PRFVAL as it is.
+// PeakProfile: the energy-dispersive pseudo-Voigt with its width part computed once per peak and its
+// points run in passes around the exponential; every other kind and type goes through PRFVAL as it is.
 #include "peakfit/peak_profile.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "peakfit/prfval.h"
+#include "peakfit/pseudo_voigt_steps.h"
 
 namespace varn::morvite {
 
 namespace {
 constexpr int32_t kPseudoVoigt = 2;
+constexpr float kCentidegrees = 100.0F;
+constexpr std::size_t kValueSlot = 1;
+constexpr std::size_t kSigSlot = slotIndex(PeakKind::EnergyDispersive, kPseudoVoigt, Slot::Sig);
+constexpr std::size_t kGamSlot = slotIndex(PeakKind::EnergyDispersive, kPseudoVoigt, Slot::Gam);
+// Points per pass: the passes' arrays stay in the first-level cache.
+constexpr std::size_t kPassPoints = 64;
 }  // namespace
 
 PeakProfile::PeakProfile(std::string_view htype, int32_t itype, PeakValues& peak)
     : htype_(htype), itype_(itype), peak_(peak) {
   energyPseudoVoigt_ = peakKind(htype) == PeakKind::EnergyDispersive && itype == kPseudoVoigt;
+  if (energyPseudoVoigt_) shape_ = pseudoVoigtShape(peak[kSigSlot], peak[kGamSlot]);
+}
+
+void PeakProfile::evaluate(std::span<const float> x, float position, SlotColumns& deriv) const {
+  const std::size_t n = x.size();
+  for (std::vector<float>& column : deriv) column.resize(n);
   if (energyPseudoVoigt_) {
-    shape_ = pseudoVoigtShape(peak[slotIndex(PeakKind::EnergyDispersive, kPseudoVoigt, Slot::Sig)],
-                              peak[slotIndex(PeakKind::EnergyDispersive, kPseudoVoigt, Slot::Gam)]);
+    for (std::size_t s = kGamSlot + 1; s < kPeakSlots; ++s) std::fill(deriv[s].begin(), deriv[s].end(), 0.0F);
+    for (std::size_t first = 0; first < n; first += kPassPoints) {
+      evaluatePseudoVoigt(x.subspan(first, std::min(kPassPoints, n - first)), position, first, deriv);
+    }
+    return;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    // PRFVAL leaves the slots past the type's last one as they are.
+    PeakValues d{};
+    float prfv = 0;
+    PRFVAL(htype_, x[i] * kCentidegrees, itype_, peak_, x[i] - position, prfv, d);
+    for (std::size_t s = 0; s < kPeakSlots; ++s) deriv[s][i] = d[s];
   }
 }
 
-void PeakProfile::evaluate(float tth, float dx, float& prfv, PeakValues& deriv) const {
-  if (!energyPseudoVoigt_) {
-    PRFVAL(htype_, tth, itype_, peak_, dx, prfv, deriv);
+// Up to kPassPoints points from point first on: the offsets and exponents, the exponentials, then the
+// values and derivatives, each a plain loop over the points.
+void PeakProfile::evaluatePseudoVoigt(std::span<const float> x, float position, std::size_t first,
+                                      SlotColumns& deriv) const {
+  const std::size_t n = x.size();
+  float* byPosition = deriv[0].data() + first;
+  float* value = deriv[kValueSlot].data() + first;
+  float* bySig = deriv[kSigSlot].data() + first;
+  float* byGam = deriv[kGamSlot].data() + first;
+  if (!shape_) {
+    // The zero profile; its offset derivative 0 has the other sign by the position.
+    std::fill(byPosition, byPosition + n, -0.0F);
+    for (float* column : {value, bySig, byGam}) std::fill(column, column + n, 0.0F);
     return;
   }
-  deriv.fill(0);
-  const ProfileValue<float, 2> p = shape_ ? pseudoVoigtAt(dx, *shape_) : ProfileValue<float, 2>{};
-  // pseudoVoigtAt's first derivative is by the offset: the position derivative has the other sign.
-  deriv[0] = -p.deriv[0];
-  deriv[1] = p.value;
-  deriv[slotIndex(PeakKind::EnergyDispersive, kPseudoVoigt, Slot::Sig)] = p.deriv[1];
-  deriv[slotIndex(PeakKind::EnergyDispersive, kPseudoVoigt, Slot::Gam)] = p.deriv[2];
-  prfv = p.value;
+  const PseudoVoigtShape<float> shape = *shape_;
+  std::array<float, kPassPoints> dx;
+  std::array<float, kPassPoints> e;
+  std::array<float, kPassPoints> expE;
+  for (std::size_t i = 0; i < n; ++i) {
+    dx[i] = x[i] - position;
+    e[i] = pseudoVoigtExponent(dx[i], shape);
+  }
+  // Away from the peak the exponent sits at its floor: its exponential once for all those points, and
+  // a pass that lies wholly away from the peak (most of them) asks for no other.
+  const auto floor = static_cast<float>(kPseudoVoigtExponentFloor);
+  const float expFloor = std::exp(floor);
+  int32_t nearPeak = 0;
+  for (std::size_t i = 0; i < n; ++i) nearPeak |= static_cast<int32_t>(e[i] != floor);
+  if (nearPeak != 0) {
+    for (std::size_t i = 0; i < n; ++i) expE[i] = e[i] == floor ? expFloor : std::exp(e[i]);
+  } else {
+    std::fill_n(expE.begin(), n, expFloor);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const ProfileValue<float, 2> p = pseudoVoigtFromExponent(dx[i], e[i], expE[i], shape);
+    // The first derivative is by the offset: the position derivative has the other sign.
+    byPosition[i] = -p.deriv[0];
+    value[i] = p.value;
+    bySig[i] = p.deriv[1];
+    byGam[i] = p.deriv[2];
+  }
 }
 
 }  // namespace varn::morvite

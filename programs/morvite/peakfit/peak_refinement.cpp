@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -80,8 +81,11 @@ float dampingFactor(float marq, float chisq, float chiold, float r2) {
   return std::max(1.0F + r2 * (marq - 1.0F), kMinMarquardt);
 }
 
+// One pass without an early exit, so that it runs as vector instructions over a tile's derivatives.
 bool allFinite(std::span<const float> values) {
-  return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+  int32_t finite = 1;
+  for (const float v : values) finite &= static_cast<int32_t>(std::fabs(v) <= std::numeric_limits<float>::max());
+  return finite != 0;
 }
 
 // Variables named by the zero columns that LSINV found, in the order of its exchanges.

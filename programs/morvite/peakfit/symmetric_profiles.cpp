@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "peakfit/pseudo_voigt_steps.h"
 
 namespace varn::morvite {
 
@@ -19,16 +20,7 @@ ProfileValue<Real, 1> GAUPRF(Real offset, Real sig) {
 
 template <typename Real>
 ProfileValue<Real, 1> LORPRF(Real offset, Real width) {
-  const Real pi = static_cast<Real>(kPi);
-  if (std::fabs(width) > Real(5.0E-6)) {
-    const Real f = width * width + Real(4) * offset * offset;
-    const Real l = (Real(2) * width / pi) / f;
-    return {l,
-            {-Real(8) * offset * l / f,
-             (Real(8) * offset * offset - Real(2) * width * width) / (pi * f * f)}};
-  }
-  const Real byWidth = std::fabs(offset) >= Real(1.0E-5) ? Real(2) / (pi * offset * offset) : Real(0);
-  return {0, {0, byWidth}};
+  return lorentzianAt(offset, width);
 }
 
 template <typename Real>
@@ -42,20 +34,8 @@ std::optional<PseudoVoigtShape<Real>> pseudoVoigtShape(Real sig, Real gam) {
 
 template <typename Real>
 ProfileValue<Real, 2> pseudoVoigtAt(Real offset, const PseudoVoigtShape<Real>& shape) {
-  const Real fwhmPerSigma = static_cast<Real>(kGaussianFwhmPerSigma);
-  const PseudoVoigtWidth<Real>& w = shape.width;
-  const ProfileValue<Real, 1> lorentz = LORPRF(offset, w.fw);
-  const Real l = lorentz.value;
-  const Real v = (w.fw / fwhmPerSigma) * (w.fw / fwhmPerSigma);
-  const Real e = std::max(-offset * offset * Real(0.5) / v, Real(-20));
-  const Real g = fwhmPerSigma * std::exp(e) / (static_cast<Real>(kSqrtTwoPi) * w.fw);
-  const Real eta = w.eta;
-  const Real byOffset = eta * lorentz.deriv[0] - (Real(1) - eta) * g * offset / v;
-  // dP/dFW at fixed eta, then through FW and eta to FG and gam.
-  const Real byFw = eta * lorentz.deriv[1] - (Real(1) - eta) * Real(2) * g * (Real(0.5) + e) / w.fw;
-  const Real bySig = (Real(0.5) * fwhmPerSigma / shape.s) * (w.etaByQ * w.qByFg * (l - g) + byFw * w.fwByFg);
-  const Real byGam = w.etaByQ * w.qByGam * (l - g) + byFw * w.fwByGam;
-  return {eta * l + (Real(1) - eta) * g, {byOffset, bySig, byGam}};
+  const Real e = pseudoVoigtExponent(offset, shape);
+  return pseudoVoigtFromExponent(offset, e, std::exp(e), shape);
 }
 
 template <typename Real>

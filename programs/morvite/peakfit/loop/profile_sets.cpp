@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "peakfit/loop/kind_routines.h"
 #include "peakfit/loop/peak_list_commands.h"
 #include "util/field_format.h"
-#include "util/program_stop.h"
 
 namespace varn::morvite {
 namespace {
@@ -30,13 +28,6 @@ std::string profileKey(const FitBank& bank, int32_t set, char record) {
   return INSKEY(bank.IBANK) + "PRCF" + static_cast<char>('0' + set) + record;
 }
 
-// Reads a record's fields; a field that does not read ends the program with the run-time report.
-void readFields(const FitBank& bank, std::string_view layout, std::string_view value,
-                std::span<const fmt::Target> targets) {
-  const int ios = fmt::read(layout, value, targets);
-  if (ios != 0) runtimeError("READ", ios, bank.INSUNT);
-}
-
 struct ProfileHeader {
   int32_t type = 0;
   int32_t count = 0;
@@ -49,7 +40,7 @@ std::optional<ProfileHeader> readHeader(const FitBank& bank, int32_t set) {
   ProfileHeader h;
   const bool found = recordValue(bank.INSUNT, profileKey(bank, set, ' '), value);
   const std::array<fmt::Target, 3> targets{&h.type, &h.count, &h.cutoff};
-  readFields(bank, "(2I5,F10.2)", value, targets);
+  readInstrumentFields(bank.INSUNT, "(2I5,F10.2)", value, targets);
   if (!found) return std::nullopt;
   return h;
 }
@@ -69,7 +60,7 @@ void readProfileSet(const FitBank& bank, PeakFitState& fit, int32_t set) {
     std::vector<fmt::Target> targets;
     for (std::size_t n = first; n < std::min(count, first + kCoefficientsPerRecord); ++n)
       targets.emplace_back(&fit.COEF[n]);
-    readFields(bank, "(4E15.6)", value, targets);
+    readInstrumentFields(bank.INSUNT, "(4E15.6)", value, targets);
   }
 }
 
