@@ -74,13 +74,13 @@ BENCHMARK(BM_ErrorAnalysisNumbers)->Unit(benchmark::kMillisecond);
 
 void BM_RadialDistribution(benchmark::State& state) {
   const Pattern& p = pattern();
-  std::vector<float> V(kPoints), QX(kPoints), QY(kPoints), QB(varn::keldran::NRDF), YB(varn::keldran::NRDF), R(varn::keldran::NRDF),
-      D(varn::keldran::NRDF);
+  std::vector<float> V(kPoints), QX(kPoints), QY(kPoints), QB(varn::keldran::kRadialBins),
+      YB(varn::keldran::kRadialBins), R(varn::keldran::kRadialBins), D(varn::keldran::kRadialBins);
   for (auto _ : state) {
     for (std::size_t i = 0; i < kPoints; ++i) V[i] = p.observed[i] - p.calculated[i];
     float QLO = 0.0f, QHI = 0.0f;
     varn::keldran::windowedOnQ(varn::HistogramKind::ConstantWavelength, p.x, V, p.codes, {0.0f, 0.0f, 0.0f, 1.5406f}, QLO, QHI, QX, QY);
-    const float step = (QX.back() - QX.front()) / static_cast<float>(varn::keldran::NRDF);
+    const float step = (QX.back() - QX.front()) / static_cast<float>(varn::keldran::kRadialBins);
     for (std::size_t k = 0; k < QB.size(); ++k) QB[k] = QX.front() + (static_cast<float>(k) + 0.5f) * step;
     varn::keldran::REBINE(QX, QY, YB);
     varn::keldran::FFTSMO(YB, 10.0f);

@@ -57,7 +57,6 @@ void askQuestions() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   readFields(bytes);
-  if (!varn::fuzz::staysInWorkspace(bytes)) return -1;
   const varn::fuzz::InWorkspace here;
   varn::fuzz::clearWorkspace();
   varn::fuzz::runProgramOn(bytes, {}, askQuestions);

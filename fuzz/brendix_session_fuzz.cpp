@@ -11,7 +11,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view answers(reinterpret_cast<const char*>(data), size);
-  if (!varn::fuzz::staysInWorkspace(answers)) return -1;
   const varn::fuzz::InWorkspace here;
   static const bool kept = (varn::fuzz::keepBrendixFiles(), true);
   (void)kept;

@@ -26,7 +26,6 @@ void askQuestions() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view macro(reinterpret_cast<const char*>(data), size);
-  if (!varn::fuzz::staysInWorkspace(macro)) return -1;
   const varn::fuzz::InWorkspace here;
   varn::fuzz::clearWorkspace();
   varn::fuzz::writeFile("FZ.MAC", macro);

@@ -12,7 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view answers(reinterpret_cast<const char*>(data), size);
-  if (!varn::fuzz::staysInWorkspace(answers) || answers.find('$') != std::string_view::npos) return -1;
+  if (answers.find('$') != std::string_view::npos) return -1;
   const varn::fuzz::InWorkspace here;
   static const bool kept = (varn::fuzz::keepMorviteFiles(), true);
   (void)kept;

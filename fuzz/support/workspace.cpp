@@ -1,9 +1,11 @@
 // The fuzz targets' temporary folder.
 #include "support/workspace.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <cctype>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,18 +18,42 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Removes the folder once the target has ended, however it ended: a process of its own, started
+// before the target is confined, because the confined target may not remove the folder itself (that
+// changes the folder above). It waits for the end of a pipe that only the target holds open.
+void removeWhenTargetEnds(const std::string& folder) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) std::abort();
+  const pid_t pid = ::fork();
+  if (pid < 0) std::abort();
+  if (pid > 0) {
+    ::close(ends[0]);
+    return;
+  }
+  ::close(ends[1]);
+  for (const int sig : {SIGINT, SIGHUP, SIGTERM, SIGPIPE}) std::signal(sig, SIG_IGN);
+  const int null = ::open("/dev/null", O_RDWR);
+  for (int fd = 0; fd <= 2; ++fd) ::dup2(null, fd);
+  char byte;
+  while (::read(ends[0], &byte, 1) < 0 && errno == EINTR) {
+  }
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+  ::_exit(0);
+}
+
 struct Workspace {
+  std::string root;
   std::string path;
   std::map<std::string, std::string> kept;
 
   Workspace() {
     std::string pattern = (fs::temp_directory_path() / "varn-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    path = pattern;
-  }
-  ~Workspace() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
+    root = pattern;
+    path = root + "/work";
+    fs::create_directory(path);
+    removeWhenTargetEnds(root);
   }
 };
 
@@ -43,11 +69,11 @@ void writeBytes(const fs::path& file, std::string_view bytes) {
   if (!out) std::abort();
 }
 
-bool isSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',' || c == '!'; }
-
 }  // namespace
 
 const std::string& workspacePath() { return workspace().path; }
+
+const std::string& temporaryRoot() { return workspace().root; }
 
 void keepFile(const std::string& name, std::string_view bytes) {
   workspace().kept[name] = std::string(bytes);
@@ -74,17 +100,6 @@ void writeFile(const std::string& name, std::string_view bytes) { writeBytes(fs:
 std::string readFile(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool staysInWorkspace(std::string_view answers) {
-  if (answers.find("..") != std::string_view::npos) return false;
-  for (std::size_t at = answers.find('/'); at != std::string_view::npos; at = answers.find('/', at + 1)) {
-    if (at + 1 == answers.size() || isSeparator(answers[at + 1])) continue;
-    const bool fraction = at > 0 && (std::isdigit(static_cast<unsigned char>(answers[at - 1])) || answers[at - 1] == '.') &&
-                          std::isdigit(static_cast<unsigned char>(answers[at + 1]));
-    if (!fraction) return false;
-  }
-  return true;
 }
 
 }  // namespace varn::fuzz

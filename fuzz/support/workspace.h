@@ -1,5 +1,4 @@
-// The temporary folder a fuzz target works in: its fixed files, the files of one input, and the
-// check that answers name no file outside it.
+// The temporary folder a fuzz target works in: its fixed files and the files of one input.
 #pragma once
 
 #include <string>
@@ -7,8 +6,12 @@
 
 namespace varn::fuzz {
 
-// The folder (made on first use under TMPDIR, removed at exit).
+// The folder: "work" in a temporary folder of the target's own, made on first use under TMPDIR and
+// removed when the target ends.
 const std::string& workspacePath();
+
+// The temporary folder that holds the workspace; TMPDIR points at it once the target is confined.
+const std::string& temporaryRoot();
 
 // Writes a file below the workspace that every input finds: clearWorkspace leaves it.
 void keepFile(const std::string& name, std::string_view bytes);
@@ -32,9 +35,5 @@ class InWorkspace {
 void writeFile(const std::string& name, std::string_view bytes);
 // The whole file; "" when it cannot be read.
 std::string readFile(const std::string& name);
-
-// False for answers that could name a file outside the current folder: ".." anywhere, or a "/"
-// that starts a name. A "/" alone (keep the value) and fractions such as "1/2" stay.
-bool staysInWorkspace(std::string_view answers);
 
 }  // namespace varn::fuzz

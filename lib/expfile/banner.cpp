@@ -32,7 +32,8 @@ std::vector<std::string_view> pieces(std::string_view descr) {
   }
 }
 
-// The first two characters of LENPAGE as a number; 60 when it is unset, blank or not a page length.
+// The first two characters of the LENPAGE environment value as a number; 60 when it is unset, blank
+// or not a page length.
 int32_t pageLength() {
   std::string value(3, ' ');
   if (ENVVAL("LENPAGE", value) == 0) return kDefaultPageLength;
@@ -51,10 +52,10 @@ std::vector<std::string> creditLines() {
 }  // namespace
 
 void BANNER(int32_t lunit, std::string_view prog, std::string_view descr) {
-  PAGCOM& state = pagcom();
-  state.VERSN = VERTXT(6);
-  state.LENPAGE = pageLength();
-  state.PROGNM = fixedText(prog, 8);
+  ListingState& state = listingState();
+  state.versionText = VERTXT(6);
+  state.pageLength = pageLength();
+  state.programName = fixedText(prog, 8);
   std::string date;
   PRGDAT(date);
 
@@ -74,7 +75,7 @@ void BANNER(int32_t lunit, std::string_view prog, std::string_view descr) {
     const int p1 = (k - lp) / 2 + 2;
     const int p2 = k - p1 - lp + 3;
     writeLineOrAbort(lunit, margin + "|" + blanks(p1) + "Program " + std::string(prog) + " Version " +
-                                state.VERSN + blanks(p2) + "|");
+                                state.versionText + blanks(p2) + "|");
   }
   for (std::string_view part : parts) {
     const int l = std::min(static_cast<int>(part.size()), kMaxPiece) - 1;

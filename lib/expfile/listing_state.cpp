@@ -4,12 +4,12 @@
 
 namespace varn {
 
-PAGCOM& pagcom() {
-  static PAGCOM state;
+ListingState& listingState() {
+  static ListingState state;
   return state;
 }
 
-void resetListingState() { pagcom() = PAGCOM{}; }
+void resetListingState() { listingState() = ListingState{}; }
 
 namespace {
 [[maybe_unused]] const bool registered = registerRunState("listing", resetListingState);

@@ -1,4 +1,4 @@
-// The listing state (PAGCOM): page header texts, page length and the page and line counters per unit.
+// The listing state: page header texts, page length and the page and line counters per unit.
 #pragma once
 
 #include <array>
@@ -9,17 +9,17 @@
 
 namespace varn {
 
-struct PAGCOM {
-  std::string TITLE = std::string(66, ' ');  // page header title; programs may set it
-  std::string PROGNM = std::string(8, ' ');
-  std::string VERSN = std::string(6, ' ');
-  std::array<int32_t, kMaxUnit + 1> NPAGE{};  // indexed by unit 1 to 99
-  std::array<int32_t, kMaxUnit + 1> NLINE{};
-  int32_t LENPAGE = 60;
-  int32_t EXPVER = 6;  // the experiment-file version this program writes
+struct ListingState {
+  std::string title = std::string(66, ' ');        // page header title; programs may set it
+  std::string programName = std::string(8, ' ');   // as the banner wrote it
+  std::string versionText = std::string(6, ' ');   // the VERTXT text of this build
+  std::array<int32_t, kMaxUnit + 1> pageCount{};  // pages started, indexed by unit 1 to 99
+  std::array<int32_t, kMaxUnit + 1> lineCount{};  // lines on the current page, by unit
+  int32_t pageLength = 60;
+  int32_t experimentVersion = 6;  // the experiment-file version this program writes
 };
 
-PAGCOM& pagcom();
+ListingState& listingState();
 
 // Back to the start-of-run listing state (for tests).
 void resetListingState();

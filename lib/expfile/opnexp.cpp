@@ -31,7 +31,7 @@ void OPNEXP(std::string_view opmode, const std::string& fname, int32_t& iunit, i
   FREEUN(iunit);
   // A slot left on a unit that is no longer open describes some earlier file.
   ISAMCL(iunit, "KEEP");
-  const int32_t current = pagcom().EXPVER;
+  const int32_t current = listingState().experimentVersion;
 
   if (opmode == "NEW") {
     ios = units().open(iunit, {fname, FileStatus::New, FileAction::ReadWrite, FileAccess::Direct, kRecordBytes});

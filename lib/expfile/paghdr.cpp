@@ -6,24 +6,24 @@
 namespace varn {
 
 void LINCNT(int32_t unit, int32_t nlines, int32_t& newpg) {
-  PAGCOM& state = pagcom();
+  ListingState& state = listingState();
   newpg = 0;
-  if (state.NLINE[static_cast<std::size_t>(unit)] + nlines > state.LENPAGE) {
+  if (state.lineCount[static_cast<std::size_t>(unit)] + nlines > state.pageLength) {
     PAGHDR(unit);
     newpg = 1;
   }
-  state.NLINE[static_cast<std::size_t>(unit)] += nlines;
+  state.lineCount[static_cast<std::size_t>(unit)] += nlines;
 }
 
 void PAGHDR(int32_t unit) {
-  PAGCOM& state = pagcom();
+  ListingState& state = listingState();
   const auto u = static_cast<std::size_t>(unit);
-  state.NLINE[u] = 2;
-  ++state.NPAGE[u];
+  state.lineCount[u] = 2;
+  ++state.pageCount[u];
   std::string dt(20, ' ');
   DATTIM(dt);
   writeLineOrAbort(unit, fmt::write("(A,A,1X,A,1X,'Version ',A,1X,A,1X,'Page',I4,/)",
-                                    {"1", state.TITLE, state.PROGNM, state.VERSN, dt, state.NPAGE[u]}));
+                                    {"1", state.title, state.programName, state.versionText, dt, state.pageCount[u]}));
 }
 
 }  // namespace varn

@@ -46,7 +46,7 @@ void startUp(BrendixSession& s) {
   s.ILST = started.listingUnit;
   s.ITRM = started.consoleUnit;
   s.savedTitle = tableTitle(started.title);
-  pagcom().TITLE = s.savedTitle;
+  listingState().title = s.savedTitle;
   LSCPRT(s.IEXP, s.ITRM);
   s.tableUnit = s.ITRM;
   if (s.ILST == s.ITRM) return;
@@ -160,11 +160,11 @@ std::optional<TableRange> nextTable(BrendixSession& s) {
       for (s.lastHistogram = n; s.lastHistogram <= s.NHST && type(s.lastHistogram)[0] != 'P'; ++s.lastHistogram) {
       }
       if (s.lastHistogram <= s.NHST) {
-        pagcom().TITLE =
+        listingState().title =
             fixedText(s.savedTitle.substr(0, 50) + fmt::write("(A,I3)", {" Histogram", s.lastHistogram}), 66);
         return TableRange{s.lastHistogram, s.lastHistogram};
       }
-      pagcom().TITLE = s.savedTitle;
+      listingState().title = s.savedTitle;
       s.layoutSettled = false;
       s.powderMark = false;
     } else if (s.timeOfFlightMark) {

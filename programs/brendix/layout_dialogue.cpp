@@ -65,8 +65,8 @@ void askLayout(BrendixSession& s, int32_t largestDigits) {
       "Number of columns on a page (1 to " + digitCharacter(possible) + ") <" + digitCharacter(possible) + ">?",
       possible, 1, possible);
   const std::string range =
-      fmt::write("(A,2(I4,A))", {"(9 to ", kPageLines, ") <", pagcom().LENPAGE, ">"}).substr(0, 18);
-  layout.pageLength = askWithin("Enter your desired page length in lines " + range, pagcom().LENPAGE, 9, kPageLines);
+      fmt::write("(A,2(I4,A))", {"(9 to ", kPageLines, ") <", listingState().pageLength, ">"}).substr(0, 18);
+  layout.pageLength = askWithin("Enter your desired page length in lines " + range, listingState().pageLength, 9, kPageLines);
 }
 
 std::string tableSummary(const ReflectionStore& store, int32_t headings, const TableLayout& layout) {
@@ -75,7 +75,7 @@ std::string tableSummary(const ReflectionStore& store, int32_t headings, const T
   return fmt::write(
       "(I1,A,/,/,' There are',I5,' reflections',/,' There will be',I4,' headings needed',/,' Thus',I5,"
       "' items must be printed',/,' This will create a table',I2,' columns wide by about',F5.1,' pages long.',/)",
-      {0, pagcom().TITLE, store.count(), headings, items, layout.columns, pages});
+      {0, listingState().title, store.count(), headings, items, layout.columns, pages});
 }
 
 // The factor 10^n the column notes show.

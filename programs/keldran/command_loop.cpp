@@ -45,21 +45,21 @@ constexpr std::array<std::string_view, 20> kHelpLines{
 
 void listEverything(KeldranSession& s) {
   int32_t next = 0;
-  HSTRYN(s.IEXP, s.ITRM, next);
-  for (int32_t I = 1; I <= s.NHST; ++I) LSTHST(s.IEXP, I, s.HTYPE[I - 1]);
+  HSTRYN(s.experimentUnit, s.terminalUnit, next);
+  for (int32_t I = 1; I <= s.histogramCount; ++I) LSTHST(s.experimentUnit, I, s.histogramTypes[I - 1]);
   say(" ");
-  listOptions(s.PLTOPT, s.HSTDAT.HTYP);
+  listOptions(s.plotOptions, s.histogram.type);
 }
 
 void chooseHistogram(KeldranSession& s, char letter) {
-  int32_t IHST = s.HSTDAT.IHST;
+  int32_t histogramNumber = s.histogram.number;
   if (letter == 'H') {
-    SELHST(s.NHST, s.HTYPE, IHST, s.askedHistogram);
+    SELHST(s.histogramCount, s.histogramTypes, histogramNumber, s.askedHistogram);
   } else {
-    NXTHST(s.NHST, s.HTYPE, IHST);
-    if (IHST == 0) stop("No powder histograms found. KELDRAN terminated.", kExitFailure);
+    NXTHST(s.histogramCount, s.histogramTypes, histogramNumber);
+    if (histogramNumber == 0) stop("No powder histograms found. KELDRAN terminated.", kExitFailure);
   }
-  readChosenHistogram(s, IHST);
+  readChosenHistogram(s, histogramNumber);
   s.command.assign(1, ' ');
 }
 
@@ -76,7 +76,7 @@ void commandLoop(KeldranSession& s) {
     UPCASE(s.command);
     mode = 1;
     const char letter = s.command[0];
-    if (toggleOption(letter, s.PLTOPT)) continue;
+    if (toggleOption(letter, s.plotOptions)) continue;
     switch (letter) {
       case '?':
       case ' ': listCommands(); break;
@@ -86,8 +86,8 @@ void commandLoop(KeldranSession& s) {
       case 'N': chooseHistogram(s, letter); break;
       case 'L': listEverything(s); break;
       case 'P': plotHistogram(s); break;
-      case 'T': switchXAxis(s.PLTOPT, s.HSTDAT.HTYP); break;
-      case 'V': enterScaleRanges(s.PLTOPT); break;
+      case 'T': switchXAxis(s.plotOptions, s.histogram.type); break;
+      case 'V': enterScaleRanges(s.plotOptions); break;
       case 'X':
         PLTCLS();
         stop("KELDRAN terminated successfully", kExitOk);

@@ -8,27 +8,28 @@
 namespace varn::keldran {
 
 void showErrorAnalysis(KeldranSession& s) {
-  HistogramData& h = s.HSTDAT;
-  int32_t NDS = 0;
-  DELSIG(h.NPNT, h.YOBS, h.YCALC, h.WT, h.YOPLT, h.YCPLT, NDS);
-  if (NDS == 0) {
+  HistogramData& h = s.histogram;
+  int32_t weightedCount = 0;
+  DELSIG(h.pointCount, h.observed, h.calculated, h.weights, h.plotObserved, h.plotCalculated, weightedCount);
+  if (weightedCount == 0) {
     writeLineOrAbort(kConsoleOut, " No data available for error analysis");
     return;
   }
-  s.PTITLE[1].replace(40, 26, " Normalized Error Distr.  ");
-  s.PYLAB = "Observed Delta/Sigma";
-  const PlotOptions& o = s.PLTOPT;
-  PRFPLT({.count = h.NPNT, .x = h.XPLT, .y = h.YOPLT, .codes = h.ICODE}, {.xmin = s.XMIN,
-                                                                          .xmax = s.XMAX,
-                                                                          .optionBits = o.IOPT | kFirstCurveAsLine,
-                                                                          .titles = s.PTITLE,
-                                                                          .xLabel = s.PXLAB,
-                                                                          .yLabel = s.PYLAB,
-                                                                          .reflectionRows = h.ICODOR,
-                                                                          .highResolution = o.IRES != 0});
-  WorkArray<int32_t> IDX;
-  GETMEM(IDX, static_cast<std::size_t>(NDS));
-  NPRBPL(s.PTITLE, NDS, h.YCPLT, h.YOPLT, IDX);
+  s.plotTitles[1].replace(40, 26, " Normalized Error Distr.  ");
+  s.yLabel = "Observed Delta/Sigma";
+  const PlotOptions& o = s.plotOptions;
+  PRFPLT({.count = h.pointCount, .x = h.plotX, .y = h.plotObserved, .codes = h.codes},
+         {.xmin = s.xMin,
+          .xmax = s.xMax,
+          .optionBits = o.plotFlags | kFirstCurveAsLine,
+          .titles = s.plotTitles,
+          .xLabel = s.xLabel,
+          .yLabel = s.yLabel,
+          .reflectionRows = h.codeUnion,
+          .highResolution = o.highResolution != 0});
+  WorkArray<int32_t> order;
+  GETMEM(order, static_cast<std::size_t>(weightedCount));
+  NPRBPL(s.plotTitles, weightedCount, h.plotCalculated, h.plotObserved, order);
 }
 
 }  // namespace varn::keldran

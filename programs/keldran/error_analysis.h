@@ -10,26 +10,28 @@
 
 namespace varn::keldran {
 
-// DS(I) = (YO(I) - YC(I)) * sqrt(WT(I)) for every point, 0 where the weight is 0 or below; the
-// residuals of the weighted points are also appended, in point order, to DSL, counting NDS up.
-void DELSIG(int32_t NPTS, std::span<const float> YO, std::span<const float> YC, std::span<const float> WT,
-            std::span<float> DS, std::span<float> DSL, int32_t& NDS);
+// residuals(i) = (observed(i) - calculated(i)) * sqrt(weights(i)) for every point, 0 where the weight is
+// 0 or below; the residuals of the weighted points are also appended, in point order, to
+// weightedResiduals, counting weightedCount up.
+void DELSIG(int32_t pointCount, std::span<const float> observed, std::span<const float> calculated,
+            std::span<const float> weights, std::span<float> residuals, std::span<float> weightedResiduals,
+            int32_t& weightedCount);
 
 // The expected values of the ordered values of a standard normal sample of Z.size() values, by a
 // rational approximation; the middle one of an odd count is exactly 0.
 void normalScores(std::span<float> Z);
 
-// A straight line through the points with XLO <= X(i) <= XHI; both 0 when there are none.
-void LINFIT(int32_t N, float XLO, float XHI, std::span<const float> X, std::span<const float> Y, float& AINT,
-            float& SLOPE);
+// A straight line through the points with xLow <= X(i) <= xHigh; both 0 when there are none.
+void LINFIT(int32_t N, float xLow, float xHigh, std::span<const float> X, std::span<const float> Y, float& intercept,
+            float& slope);
 
-// IDX (0-based positions) receives the order of A(1..N) ascending, by an index quicksort.
-void IDXSRT(int32_t N, std::span<const float> A, std::span<int32_t> IDX);
+// order (0-based positions) receives the order of A(1..N) ascending, by an index quicksort.
+void IDXSRT(int32_t N, std::span<const float> A, std::span<int32_t> order);
 
-// Sorts the residuals DSL into DS, replaces DSL by the normal scores, plots DS against them and fits
-// a line over the range of expected values the user accepts.
-void NPRBPL(std::array<std::string, 3>& PTITLE, int32_t NDS, std::span<float> DSL, std::span<float> DS,
-            std::span<int32_t> IDX);
+// Sorts the count residuals into sorted, replaces residuals by the normal scores, plots sorted
+// against them and fits a line over the range of expected values the user accepts.
+void NPRBPL(std::array<std::string, 3>& titles, int32_t count, std::span<float> residuals, std::span<float> sorted,
+            std::span<int32_t> order);
 
 // The whole analysis on the selected histogram's arrays as read: the residual plot, then NPRBPL.
 void showErrorAnalysis(KeldranSession& session);

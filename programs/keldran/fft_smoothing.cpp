@@ -9,25 +9,25 @@
 
 namespace varn::keldran {
 
-int32_t smoothingLength(int32_t N, float PTS) {
+int32_t smoothingLength(int32_t N, float width) {
   // Truncated as a count of points; never below N, so that the data always fit.
-  const double wanted = std::min(std::trunc(static_cast<double>(static_cast<float>(N) + 2.0f * PTS)), 1073741824.0);
+  const double wanted = std::min(std::trunc(static_cast<double>(static_cast<float>(N) + 2.0f * width)), 1073741824.0);
   int32_t M = 2;
   while (M < wanted || M < N) M *= 2;
   return M;
 }
 
-void FFTSMO(std::span<float> Y, float PTS) {
+void FFTSMO(std::span<float> Y, float width) {
   const auto N = static_cast<int32_t>(Y.size());
   // The transform length is bounded; a wider filter than fits is reduced to fit.
   const float widest = std::max(0.0f, static_cast<float>(kMaxSmoothingLength - N) / 2.0f);
-  if (PTS > widest) {
-    PTS = widest;
-    writeLineOrAbort(kConsoleOut, fmt::write("(A,F10.1)", {std::string_view(" Smoothing factor reduced to"), PTS}));
+  if (width > widest) {
+    width = widest;
+    writeLineOrAbort(kConsoleOut, fmt::write("(A,F10.1)", {std::string_view(" Smoothing factor reduced to"), width}));
   }
-  const int32_t M = smoothingLength(N, PTS);
+  const int32_t M = smoothingLength(N, width);
   const int32_t half = M / 2;
-  const float C = (PTS / static_cast<float>(M)) * (PTS / static_cast<float>(M));
+  const float C = (width / static_cast<float>(M)) * (width / static_cast<float>(M));
   std::vector<float> work(static_cast<std::size_t>(M) + 2, 0.0f);
   std::copy(Y.begin(), Y.end(), work.begin());
   FFTRL(work, half, 1);
@@ -44,7 +44,7 @@ void FFTSMO(std::span<float> Y, float PTS) {
     work[static_cast<std::size_t>(2 * J)] *= F;
     work[static_cast<std::size_t>(2 * J + 1)] *= F;
   }
-  work[1] *= std::max(0.0f, 1.0f - 0.25f * PTS * PTS) / scale;
+  work[1] *= std::max(0.0f, 1.0f - 0.25f * width * width) / scale;
   FFTRL(work, half, -1);
   std::copy_n(work.begin(), Y.size(), Y.begin());
 }

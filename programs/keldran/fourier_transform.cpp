@@ -11,17 +11,17 @@ constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
 
-void FFTCX(std::span<float> DATA, int32_t NN, int32_t ISIGN) {
+void FFTCX(std::span<float> data, int32_t complexCount, int32_t sign) {
   // 1-based positions, as the butterfly indices are written.
-  auto d = [&](int32_t i) -> float& { return DATA[static_cast<std::size_t>(i - 1)]; };
-  const int32_t n = 2 * NN;
+  auto d = [&](int32_t i) -> float& { return data[static_cast<std::size_t>(i - 1)]; };
+  const int32_t n = 2 * complexCount;
   int32_t j = 1;
   for (int32_t i = 1; i < n; i += 2) {
     if (j > i) {
       std::swap(d(j), d(i));
       std::swap(d(j + 1), d(i + 1));
     }
-    int32_t m = NN;
+    int32_t m = complexCount;
     while (m >= 2 && j > m) {
       j -= m;
       m >>= 1;
@@ -30,7 +30,7 @@ void FFTCX(std::span<float> DATA, int32_t NN, int32_t ISIGN) {
   }
   for (int32_t mmax = 2; n > mmax;) {
     const int32_t istep = 2 * mmax;
-    const double theta = ISIGN * (2.0 * kPi / mmax);
+    const double theta = sign * (2.0 * kPi / mmax);
     const double half = std::sin(0.5 * theta);
     const double wpr = -2.0 * half * half;
     const double wpi = std::sin(theta);
@@ -53,14 +53,14 @@ void FFTCX(std::span<float> DATA, int32_t NN, int32_t ISIGN) {
   }
 }
 
-void FFTRL(std::span<float> DATA, int32_t N, int32_t ISIGN) {
-  auto d = [&](int32_t i) -> float& { return DATA[static_cast<std::size_t>(i - 1)]; };
+void FFTRL(std::span<float> data, int32_t N, int32_t sign) {
+  auto d = [&](int32_t i) -> float& { return data[static_cast<std::size_t>(i - 1)]; };
   const int32_t n = 2 * N;
   double theta = kPi / N;
   float c2 = 0.5f;
-  if (ISIGN == 1) {
+  if (sign == 1) {
     c2 = -0.5f;
-    FFTCX(DATA, N, 1);
+    FFTCX(data, N, 1);
   } else {
     theta = -theta;
   }
@@ -85,13 +85,13 @@ void FFTRL(std::span<float> DATA, int32_t N, int32_t ISIGN) {
     wi = wi * wpr + previous * wpi + wi;
   }
   const float first = d(1);
-  if (ISIGN == 1) {
+  if (sign == 1) {
     d(1) = first + d(2);
     d(2) = first - d(2);
   } else {
     d(1) = c1 * (first + d(2));
     d(2) = c1 * (first - d(2));
-    FFTCX(DATA, N, -1);
+    FFTCX(data, N, -1);
   }
 }
 

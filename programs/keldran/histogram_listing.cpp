@@ -20,39 +20,39 @@ void sayRecords(const std::string& text) {
   say(std::string_view(text).substr(start));
 }
 
-void headLines(int32_t IEXP, int32_t IHST, std::string_view HTYP, const std::string& title) {
-  const std::string key = HSTKEY(IHST);
-  const std::string_view kind = HTYP.substr(0, 3);
+void headLines(int32_t experimentUnit, int32_t histogramNumber, std::string_view histogramType,
+               const std::string& title) {
+  const std::string key = HSTKEY(histogramNumber);
+  const std::string_view kind = histogramType.substr(0, 3);
   int32_t bank = 0;
   float first = 0.0f, second = 0.0f;
   if (kind == "PNT" || kind == "PXE" || kind == "PNC" || kind == "PXC")
-    readRecordValue(IEXP, key + " BANK ", "(I5)", {&bank});
+    readRecordValue(experimentUnit, key + " BANK ", "(I5)", {&bank});
   if (kind == "PNT") {
-    readRecordValue(IEXP, key + "BNKPAR", "(10X,F10.0)", {&first});
+    readRecordValue(experimentUnit, key + "BNKPAR", "(10X,F10.0)", {&first});
   } else if (kind == "PXE" || kind == "PNC") {
-    readRecordValue(IEXP, key + " ICONS", "(F10.0)", {&first});
+    readRecordValue(experimentUnit, key + " ICONS", "(F10.0)", {&first});
   } else if (kind == "PXC") {
-    readRecordValue(IEXP, key + " ICONS", "(2F10.0)", {&first, &second});
+    readRecordValue(experimentUnit, key + " ICONS", "(2F10.0)", {&first, &second});
   }
   const std::string_view t = title;
   if (kind == "PNT" || kind == "PXE") {
     sayRecords(fmt::write("(' Histogram no. ',I3,' Bank no.',I3,' Two-theta = ',F8.2,/,' Title: ',A)",
-                          {IHST, bank, first, t}));
+                          {histogramNumber, bank, first, t}));
   } else if (kind == "PNC") {
     sayRecords(fmt::write("(' Histogram no. ',I3,' Bank no.',I3,' Lambda = ',F8.5,/,' Title: ',A)",
-                          {IHST, bank, first, t}));
+                          {histogramNumber, bank, first, t}));
   } else if (kind == "PXC") {
-    sayRecords(fmt::write(
-        "(' Histogram no. ',I3,' Bank no.',I3,' Lambda1,lambda2 = ',2F8.5,/,' Title: ',A)",
-        {IHST, bank, first, second, t}));
+    sayRecords(fmt::write("(' Histogram no. ',I3,' Bank no.',I3,' Lambda1,lambda2 = ',2F8.5,/,' Title: ',A)",
+                          {histogramNumber, bank, first, second, t}));
   } else {
-    sayRecords(fmt::write("(' Histogram no. ',I3,/,' Title: ',A)", {IHST, t}));
+    sayRecords(fmt::write("(' Histogram no. ',I3,/,' Title: ',A)", {histogramNumber, t}));
   }
 }
 
-void statusLines(std::string_view HTYP) {
-  const char kind = HTYP[0];
-  const char state = HTYP[3];
+void statusLines(std::string_view histogramType) {
+  const char kind = histogramType[0];
+  const char state = histogramType[3];
   if (state == ' ') return say(" **** Histogram will be used in least-squares");
   if (state == '*') return say(" **** Histogram will not be used in least-squares");
   if (kind == 'P') {
@@ -72,12 +72,12 @@ void statusLines(std::string_view HTYP) {
 
 }  // namespace
 
-void LSTHST(int32_t IEXP, int32_t IHST, std::string_view HTYP) {
-  std::string type(HTYP);
+void LSTHST(int32_t experimentUnit, int32_t histogramNumber, std::string_view histogramType) {
+  std::string type(histogramType);
   type.resize(4, ' ');
   std::string value;
-  recordValue(IEXP, HSTKEY(IHST) + "  HNAM", value);
-  headLines(IEXP, IHST, type, value.substr(2, 60));
+  recordValue(experimentUnit, HSTKEY(histogramNumber) + "  HNAM", value);
+  headLines(experimentUnit, histogramNumber, type, value.substr(2, 60));
   statusLines(type);
 }
 

@@ -6,6 +6,6 @@
 
 namespace varn::keldran {
 
-void LSTHST(int32_t IEXP, int32_t IHST, std::string_view HTYP);
+void LSTHST(int32_t experimentUnit, int32_t histogramNumber, std::string_view histogramType);
 
 }  // namespace varn::keldran

@@ -7,9 +7,9 @@
 
 namespace varn::keldran {
 
-void IDXSRT(int32_t N, std::span<const float> A, std::span<int32_t> IDX) {
-  for (int32_t i = 0; i < N; ++i) IDX[static_cast<std::size_t>(i)] = i;
-  auto idx = [&](int32_t i) -> int32_t& { return IDX[static_cast<std::size_t>(i)]; };
+void IDXSRT(int32_t N, std::span<const float> A, std::span<int32_t> order) {
+  for (int32_t i = 0; i < N; ++i) order[static_cast<std::size_t>(i)] = i;
+  auto idx = [&](int32_t i) -> int32_t& { return order[static_cast<std::size_t>(i)]; };
   auto a = [&](int32_t i) { return A[static_cast<std::size_t>(idx(i))]; };
   std::vector<std::pair<int32_t, int32_t>> pending;
   int32_t L = 0, R = N - 1;

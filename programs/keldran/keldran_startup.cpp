@@ -9,13 +9,13 @@ namespace varn::keldran {
 
 void startKeldran(KeldranSession& s) {
   const StartedExperiment started = startExperiment({"KELDRAN", "Powder pattern plotting program"});
-  s.IEXP = started.experimentUnit;
-  s.ILST = started.listingUnit;
-  s.ITRM = started.consoleUnit;
-  s.EXPTTL = started.title;
-  HSTTYP(s.IEXP, s.NHST, s.HTYPE);
+  s.experimentUnit = started.experimentUnit;
+  s.listingUnit = started.listingUnit;
+  s.terminalUnit = started.consoleUnit;
+  s.experimentTitle = started.title;
+  HSTTYP(s.experimentUnit, s.histogramCount, s.histogramTypes);
   GRFOPT(started.stem);
-  writeExperimentTitle(s.EXPTTL);
+  writeExperimentTitle(s.experimentTitle);
 }
 
 }  // namespace varn::keldran

@@ -42,8 +42,8 @@ void flipBit(int32_t& word, int32_t bit, const StateTexts& texts) {
 constexpr std::string_view kDSpacingLine = " Plot will use D-spacing in angstroms";
 
 // The line naming the histogram's own X unit; none when the type has no known scan letter.
-std::optional<std::string_view> ownUnitLine(std::string_view HTYP) {
-  const HistogramKind kind = histogramKind(HTYP);
+std::optional<std::string_view> ownUnitLine(std::string_view histogramType) {
+  const HistogramKind kind = histogramKind(histogramType);
   if (kind == HistogramKind::TimeOfFlight) return " Plot will use TOF in msec";
   if (kind == HistogramKind::ConstantWavelength) return " Plot will use 2-theta in deg";
   if (kind == HistogramKind::EnergyDispersive) return " Plot will use energy in keV";
@@ -51,37 +51,37 @@ std::optional<std::string_view> ownUnitLine(std::string_view HTYP) {
 }
 
 void eraseScaleRanges(PlotOptions& options) {
-  options.SCLPOS.fill(0.0f);
-  options.SCLMUL.fill(1.0f);
-  options.NSCL = 0;
+  options.scaleRangeStarts.fill(0.0f);
+  options.scaleRangeFactors.fill(1.0f);
+  options.scaleRangeCount = 0;
 }
 
 }  // namespace
 
 bool toggleOption(char letter, PlotOptions& o) {
   switch (letter) {
-    case 'B': flip(o.IBKG, kBackground); return true;
-    case 'C': flipBit(o.IOPT, kCursorReadout, kCursor); return true;
-    case 'D': flip(o.IDIFF, kDifference); return true;
-    case 'E': flip(o.IRES, kResolution); return true;
-    case 'I': flip(o.IDIV, kSpectrum); return true;
-    case 'M': flip(o.IMARK, kMarkers); return true;
-    case 'O': flipBit(o.IOPT, kPlusMarkers, kPoints); return true;
-    case 'S': flipBit(o.IOPT, kAskRangeFirst, kScale); return true;
-    case 'W': flip(o.IWTD, kWeighting); return true;
+    case 'B': flip(o.backgroundSubtracted, kBackground); return true;
+    case 'C': flipBit(o.plotFlags, kCursorReadout, kCursor); return true;
+    case 'D': flip(o.differenceCurve, kDifference); return true;
+    case 'E': flip(o.highResolution, kResolution); return true;
+    case 'I': flip(o.dividedByIncident, kSpectrum); return true;
+    case 'M': flip(o.reflectionsMarked, kMarkers); return true;
+    case 'O': flipBit(o.plotFlags, kPlusMarkers, kPoints); return true;
+    case 'S': flipBit(o.plotFlags, kAskRangeFirst, kScale); return true;
+    case 'W': flip(o.weighted, kWeighting); return true;
     default: return false;
   }
 }
 
-void switchXAxis(PlotOptions& options, std::string_view HTYP) {
-  if (options.IDSP == 1) {
-    options.IDSP = 0;
-    if (auto line = ownUnitLine(HTYP)) say(*line);
+void switchXAxis(PlotOptions& options, std::string_view histogramType) {
+  if (options.dSpacingAxis == 1) {
+    options.dSpacingAxis = 0;
+    if (auto line = ownUnitLine(histogramType)) say(*line);
   } else {
-    options.IDSP = 1;
+    options.dSpacingAxis = 1;
     say(kDSpacingLine);
   }
-  if (options.NSCL >= 1) {
+  if (options.scaleRangeCount >= 1) {
     say(" Previous scale ranges have been erased");
     eraseScaleRanges(options);
   }
@@ -90,33 +90,34 @@ void switchXAxis(PlotOptions& options, std::string_view HTYP) {
 void enterScaleRanges(PlotOptions& options) {
   say(" Previous scale ranges have been erased");
   eraseScaleRanges(options);
-  while (options.NSCL < kMaxScaleRanges) {
+  while (options.scaleRangeCount < kMaxScaleRanges) {
     float position = 0.0f;
     ASKREA("Enter next scale range position and multiplier (zero or / to stop)", 1, position);
     if (position <= 0.0f) return;
-    options.SCLPOS[options.NSCL] = position;
-    ++options.NSCL;
-    ASKREA("Enter multiplier", 1, options.SCLMUL[options.NSCL - 1]);
+    options.scaleRangeStarts[options.scaleRangeCount] = position;
+    ++options.scaleRangeCount;
+    ASKREA("Enter multiplier", 1, options.scaleRangeFactors[options.scaleRangeCount - 1]);
   }
 }
 
-void listOptions(const PlotOptions& o, std::string_view HTYP) {
-  say(kBackground.of(o.IBKG));
-  say(kDifference.of(o.IDIFF));
-  say(kResolution.of(o.IRES));
-  say(kMarkers.of(o.IMARK));
-  say(kSpectrum.of(o.IDIV));
-  say(o.IWTD ? " Weighted profile will be plotted" : " Unweighted profile will be plotted");
-  if (o.IDSP == 1) say(kDSpacingLine);
-  else if (auto line = ownUnitLine(HTYP)) say(*line);
-  say(kScale.of(o.IOPT & kAskRangeFirst));
-  say(o.IOPT & kPlusMarkers ? " Observed points will be plotted as\"+\""
+void listOptions(const PlotOptions& o, std::string_view histogramType) {
+  say(kBackground.of(o.backgroundSubtracted));
+  say(kDifference.of(o.differenceCurve));
+  say(kResolution.of(o.highResolution));
+  say(kMarkers.of(o.reflectionsMarked));
+  say(kSpectrum.of(o.dividedByIncident));
+  say(o.weighted ? " Weighted profile will be plotted" : " Unweighted profile will be plotted");
+  if (o.dSpacingAxis == 1) say(kDSpacingLine);
+  else if (auto line = ownUnitLine(histogramType)) say(*line);
+  say(kScale.of(o.plotFlags & kAskRangeFirst));
+  say(o.plotFlags & kPlusMarkers ? " Observed points will be plotted as\"+\""
                                   : " Observed points will be plotted as \".\"");
-  say(kCursor.of(o.IOPT & kCursorReadout));
-  if (o.NSCL < 1) return;
+  say(kCursor.of(o.plotFlags & kCursorReadout));
+  if (o.scaleRangeCount < 1) return;
   say(" Plot scale ranges are:");
-  for (int32_t j = 0; j < o.NSCL; ++j)
-    say(fmt::write("(A,F6.1,A,F6.1)", {" Plot scaled by ", o.SCLMUL[j], " beyond ", o.SCLPOS[j]}));
+  for (int32_t j = 0; j < o.scaleRangeCount; ++j)
+    say(fmt::write("(A,F6.1,A,F6.1)",
+                   {" Plot scaled by ", o.scaleRangeFactors[j], " beyond ", o.scaleRangeStarts[j]}));
 }
 
 }  // namespace varn::keldran

@@ -11,13 +11,13 @@ namespace varn::keldran {
 // False for any other letter.
 bool toggleOption(char letter, PlotOptions& options);
 
-// T: switches between d-spacing and the histogram's own unit (by the third letter of HTYP).
-void switchXAxis(PlotOptions& options, std::string_view HTYP);
+// T: switches between d-spacing and the histogram's own unit (by the third letter of histogramType).
+void switchXAxis(PlotOptions& options, std::string_view histogramType);
 
 // V: erases the scale ranges and asks up to four new ones.
 void enterScaleRanges(PlotOptions& options);
 
 // The option lines of L, with the scale ranges when there are some.
-void listOptions(const PlotOptions& options, std::string_view HTYP);
+void listOptions(const PlotOptions& options, std::string_view histogramType);
 
 }  // namespace varn::keldran

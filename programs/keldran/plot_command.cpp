@@ -15,69 +15,78 @@ namespace varn::keldran {
 namespace {
 
 void preparePlotArrays(KeldranSession& s) {
-  HistogramData& h = s.HSTDAT;
-  const PlotOptions& o = s.PLTOPT;
+  HistogramData& h = s.histogram;
+  const PlotOptions& o = s.plotOptions;
   // Without points the range stays as it was, its upper end the background's cosine-series scale.
-  PreparedProfile prepared{.x = h.XPLT, .observed = h.YOPLT, .calculated = h.YCPLT, .xmin = s.XMIN, .xmax = h.BKGSCL};
+  PreparedProfile prepared{.x = h.plotX,
+                           .observed = h.plotObserved,
+                           .calculated = h.plotCalculated,
+                           .xmin = s.xMin,
+                           .xmax = h.backgroundScale};
   PLTPRP({.type = h.loadedType,
-          .constants = {h.DIFC, h.DIFA, h.ZERO, h.WAVE},
-          .count = h.NPNT,
-          .position = h.XRAW,
-          .observed = h.YOBS,
-          .calculated = h.YCALC,
-          .factor = h.FACT,
-          .normalisation = h.WT},
-         {.function = h.IBTYP,
-          .termCount = h.NBTRM,
-          .coefficients = h.BCOEF,
-          .cosineScale = h.BKGSCL,
-          .tmin = h.TMIN,
-          .tmax = h.TMAX},
-         {.count = o.NSCL, .positions = o.SCLPOS, .multipliers = o.SCLMUL},
+          .constants = {h.difc, h.difa, h.zero, h.wave},
+          .count = h.pointCount,
+          .position = h.positions,
+          .observed = h.observed,
+          .calculated = h.calculated,
+          .factor = h.factors,
+          .normalisation = h.weights},
+         {.function = h.backgroundType,
+          .termCount = h.backgroundTermCount,
+          .coefficients = h.backgroundCoefficients,
+          .cosineScale = h.backgroundScale,
+          .tmin = h.rangeMin,
+          .tmax = h.rangeMax},
+         {.count = o.scaleRangeCount, .positions = o.scaleRangeStarts, .multipliers = o.scaleRangeFactors},
          {.calculated = true,
-          .dSpacing = o.IDSP != 0,
-          .withoutFactor = o.IDIV != 0,
-          .subtractBackground = o.IBKG != 0,
-          .normalised = o.IWTD != 0},
+          .dSpacing = o.dSpacingAxis != 0,
+          .withoutFactor = o.dividedByIncident != 0,
+          .subtractBackground = o.backgroundSubtracted != 0,
+          .normalised = o.weighted != 0},
          prepared);
-  s.XMIN = prepared.xmin;
-  s.XMAX = prepared.xmax;
+  s.xMin = prepared.xmin;
+  s.xMax = prepared.xmax;
 }
 
 }  // namespace
 
 void plotHistogram(KeldranSession& s, bool exportOnly) {
-  HistogramData& h = s.HSTDAT;
-  const PlotOptions& o = s.PLTOPT;
-  if (h.IHST == 0) {
+  HistogramData& h = s.histogram;
+  const PlotOptions& o = s.plotOptions;
+  if (h.number == 0) {
     writeLineOrAbort(kConsoleOut, " No histogram selected for output - ERROR");
     return;
   }
   preparePlotArrays(s);
   const HistogramKind kind = histogramKind(h.loadedType);
-  s.PXLAB = xAxisLabel(o.IDSP, kind, s.PXLAB);
-  s.PYLAB = yAxisLabel(o.IDIV, o.IWTD, kind, s.PYLAB);
-  const int32_t IREFL = o.IMARK == 1 ? h.ICODOR : 0;
-  s.PTITLE[2] = scalingTitle(o);
-  s.PTITLE[1].replace(40, 26, curveDescription(o.IDIFF, h.ICALAV, o.IWTD));
-  const int32_t N2 = o.IDIFF == 1 ? -h.NPNT : h.ICALAV == 1 ? h.NPNT : 0;
+  s.xLabel = xAxisLabel(o.dSpacingAxis, kind, s.xLabel);
+  s.yLabel = yAxisLabel(o.dividedByIncident, o.weighted, kind, s.yLabel);
+  const int32_t reflectionRows = o.reflectionsMarked == 1 ? h.codeUnion : 0;
+  s.plotTitles[2] = scalingTitle(o);
+  s.plotTitles[1].replace(40, 26, curveDescription(o.differenceCurve, h.hasCalculated, o.weighted));
+  const int32_t secondCount = o.differenceCurve == 1 ? -h.pointCount : h.hasCalculated == 1 ? h.pointCount : 0;
   if (exportOnly) {
-    ASCOUT(h.NPNT, s.PTITLE, s.PXLAB, s.PYLAB, h.XPLT, h.YOPLT, h.YCPLT, h.ICODE);
+    ASCOUT(h.pointCount, s.plotTitles, s.xLabel, s.yLabel, h.plotX, h.plotObserved, h.plotCalculated, h.codes);
   } else {
-    PRFPLT(
-        {.count = h.NPNT, .x = h.XPLT, .y = h.YOPLT, .secondCount = N2, .x2 = h.XPLT, .y2 = h.YCPLT, .codes = h.ICODE},
-        {.xmin = s.XMIN,
-         .xmax = s.XMAX,
-         .optionBits = o.IOPT,
-         .titles = s.PTITLE,
-         .xLabel = s.PXLAB,
-         .yLabel = s.PYLAB,
-         .reflectionRows = IREFL,
-         .highResolution = o.IRES != 0});
+    PRFPLT({.count = h.pointCount,
+            .x = h.plotX,
+            .y = h.plotObserved,
+            .secondCount = secondCount,
+            .x2 = h.plotX,
+            .y2 = h.plotCalculated,
+            .codes = h.codes},
+           {.xmin = s.xMin,
+            .xmax = s.xMax,
+            .optionBits = o.plotFlags,
+            .titles = s.plotTitles,
+            .xLabel = s.xLabel,
+            .yLabel = s.yLabel,
+            .reflectionRows = reflectionRows,
+            .highResolution = o.highResolution != 0});
   }
-  s.PTITLE[2].assign(66, ' ');
+  s.plotTitles[2].assign(66, ' ');
   // An export, like a plot without calculated intensities, leaves "N" for a later "," to repeat.
-  if (!exportOnly && h.ICALAV == 1) {
+  if (!exportOnly && h.hasCalculated == 1) {
     ASKSTR("Do you wish to see error analysis (Y/<N>)?", 0, s.answer);
     UPCASE(s.answer);
     if (s.answer[0] == 'Y') showErrorAnalysis(s);

@@ -25,13 +25,13 @@ std::string scriptComment(std::string_view name, std::string_view text) {
   return "#" + std::string(name) + " = " + blankControlCharacters(text);
 }
 
-std::vector<std::string> plotScriptRecords(std::string_view stem, const std::array<std::string, 3>& PTITLE,
-                                           std::string_view XLABEL, std::string_view YLABEL) {
-  return {"set title \"" + scriptQuoted(PTITLE[0]) + "\"",
-          scriptComment("TITLE(2)", PTITLE[1]),
-          scriptComment("TITLE(3)", PTITLE[2]),
-          "set xlabel \"" + scriptQuoted(XLABEL) + "\"",
-          "set ylabel \"" + scriptQuoted(YLABEL) + "\"",
+std::vector<std::string> plotScriptRecords(std::string_view stem, const std::array<std::string, 3>& titles,
+                                           std::string_view xLabel, std::string_view yLabel) {
+  return {"set title \"" + scriptQuoted(titles[0]) + "\"",
+          scriptComment("TITLE(2)", titles[1]),
+          scriptComment("TITLE(3)", titles[2]),
+          "set xlabel \"" + scriptQuoted(xLabel) + "\"",
+          "set ylabel \"" + scriptQuoted(yLabel) + "\"",
           "plot \"" + scriptQuoted(stem) + ".TXT\" us 2:3 wi po, \"\" us 2:4 wi li, \"\" us 2:5 wi li"};
 }
 

@@ -11,15 +11,15 @@
 namespace varn::keldran {
 
 // The X label (20 characters) for the X axis in use; current when the scan letter is unknown.
-std::string xAxisLabel(int32_t IDSP, HistogramKind kind, const std::string& current);
+std::string xAxisLabel(int32_t dSpacingAxis, HistogramKind kind, const std::string& current);
 
 // The Y label (20 characters) by normalisation, weighting and scan letter; current when unknown.
-std::string yAxisLabel(int32_t IDIV, int32_t IWTD, HistogramKind kind, const std::string& current);
+std::string yAxisLabel(int32_t dividedByIncident, int32_t weighted, HistogramKind kind, const std::string& current);
 
 // Title line 3: "Scaling:" with each range's position and multiplier, blank without ranges.
 std::string scalingTitle(const PlotOptions& options);
 
 // Columns 41-66 of title line 2: which curves the plot shows.
-std::string_view curveDescription(int32_t IDIFF, int32_t ICALAV, int32_t IWTD);
+std::string_view curveDescription(int32_t differenceCurve, int32_t hasCalculated, int32_t weighted);
 
 }  // namespace varn::keldran

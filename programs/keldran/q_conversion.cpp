@@ -6,9 +6,9 @@
 
 namespace varn::keldran {
 
-bool windowedOnQ(HistogramKind kind, std::span<const float> X, std::span<const float> V,
-                 std::span<const int32_t> ICODE, const DiffractometerConstants& constants, float& QLO, float& QHI,
-                 std::span<float> QX, std::span<float> QY) {
+bool windowedOnQ(HistogramKind kind, std::span<const float> X, std::span<const float> V, std::span<const int32_t> codes,
+                 const DiffractometerConstants& constants, float& qLow, float& qHigh, std::span<float> qX,
+                 std::span<float> qY) {
   const std::size_t n = X.size();
   if (n == 0) return false;
   // Q falls as time of flight rises: those points are stored in reverse.
@@ -18,14 +18,14 @@ bool windowedOnQ(HistogramKind kind, std::span<const float> X, std::span<const f
   const float lo = reversed ? last : first;
   const float hi = reversed ? first : last;
   if (!(std::isfinite(lo) && std::isfinite(hi) && hi > lo)) return false;
-  QLO = lo;
-  QHI = hi;
-  const float K = kPiSingle / (QHI - QLO);
+  qLow = lo;
+  qHigh = hi;
+  const float K = kPiSingle / (qHigh - qLow);
   for (std::size_t i = 0; i < n; ++i) {
     const float Q = scatteringVector(kind, X[i], constants);
     const std::size_t at = reversed ? n - 1 - i : i;
-    QX[at] = Q;
-    QY[at] = (ICODE[i] & kExcludedPoint) != 0 ? 0.0f : V[i] * std::sin(K * (Q - QLO)) / K;
+    qX[at] = Q;
+    qY[at] = (codes[i] & kExcludedPoint) != 0 ? 0.0f : V[i] * std::sin(K * (Q - qLow)) / K;
   }
   return true;
 }

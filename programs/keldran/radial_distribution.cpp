@@ -26,91 +26,115 @@ struct RadialLabels {
 };
 
 void labelRadii(KeldranSession& s, RadialLabels& labels) {
-  s.PTITLE[1].replace(40, 26, " Radial dist. function    ");
+  s.plotTitles[1].replace(40, 26, " Radial dist. function    ");
   labels.x = fixedText("radius, A", 20);
   labels.y = fixedText("D(r), arb. units", 20);
 }
 
-void fromResiduals(KeldranSession& s, WorkArray<float>& QB, float& RMIN, float& RMAX, RadialLabels& labels) {
-  HistogramData& h = s.HSTDAT;
-  const int32_t IOPT = s.PLTOPT.IOPT;
-  WorkArray<float> YB;
-  GETMEM(YB, NRDF);
+void fromResiduals(KeldranSession& s, WorkArray<float>& binX, float& rMin, float& rMax, RadialLabels& labels) {
+  HistogramData& h = s.histogram;
+  const int32_t plotFlags = s.plotOptions.plotFlags;
+  WorkArray<float> binY;
+  GETMEM(binY, kRadialBins);
   say(" Radial distribution from deltas will be plotted");
-  float QLO = 0.0f, QHI = 0.0f;
-  if (!RDFDLQ(h, QLO, QHI, h.XPLT, h.YOPLT, QB, YB)) return;
-  s.PTITLE[1].replace(40, 26, " Residual intensities     ");
+  float qLow = 0.0f, qHigh = 0.0f;
+  if (!RDFDLQ(h, qLow, qHigh, h.plotX, h.plotObserved, binX, binY)) return;
+  s.plotTitles[1].replace(40, 26, " Residual intensities     ");
   labels.y = fixedText("Q*M(Q)*(Yo-Yc)(Q)", 20);
-  PRFPLT({.count = h.NPNT, .x = h.XPLT, .y = h.YOPLT, .secondCount = NRDF, .x2 = QB, .y2 = YB},
-         {.xmin = QLO, .xmax = QHI, .optionBits = IOPT, .titles = s.PTITLE, .xLabel = labels.x, .yLabel = labels.y});
-  RDFCAL(RMIN, RMAX, QB, YB);
+  PRFPLT({.count = h.pointCount, .x = h.plotX, .y = h.plotObserved, .secondCount = kRadialBins, .x2 = binX, .y2 = binY},
+         {.xmin = qLow,
+          .xmax = qHigh,
+          .optionBits = plotFlags,
+          .titles = s.plotTitles,
+          .xLabel = labels.x,
+          .yLabel = labels.y});
+  RDFCAL(rMin, rMax, binX, binY);
   labelRadii(s, labels);
-  const int32_t lineOption = (IOPT & kCursorReadout) != 0 ? kFirstCurveAsLine | kCursorReadout : kFirstCurveAsLine;
-  PRFPLT({.count = NRDF, .x = QB, .y = YB}, {.xmin = RMIN,
-                                             .xmax = RMAX,
-                                             .optionBits = lineOption,
-                                             .titles = s.PTITLE,
-                                             .xLabel = labels.x,
-                                             .yLabel = labels.y});
+  const int32_t lineOption = (plotFlags & kCursorReadout) != 0 ? kFirstCurveAsLine | kCursorReadout : kFirstCurveAsLine;
+  PRFPLT({.count = kRadialBins, .x = binX, .y = binY}, {.xmin = rMin,
+                                                        .xmax = rMax,
+                                                        .optionBits = lineOption,
+                                                        .titles = s.plotTitles,
+                                                        .xLabel = labels.x,
+                                                        .yLabel = labels.y});
 }
 
-void fromPatterns(KeldranSession& s, WorkArray<float>& QB, float& RMIN, float& RMAX, RadialLabels& labels) {
-  HistogramData& h = s.HSTDAT;
-  const PlotOptions& o = s.PLTOPT;
-  WorkArray<float> YBO, YBC;
-  GETMEM(YBO, NRDF);
-  GETMEM(YBC, NRDF);
+void fromPatterns(KeldranSession& s, WorkArray<float>& binX, float& rMin, float& rMax, RadialLabels& labels) {
+  HistogramData& h = s.histogram;
+  const PlotOptions& o = s.plotOptions;
+  WorkArray<float> observedBinY, calculatedBinY;
+  GETMEM(observedBinY, kRadialBins);
+  GETMEM(calculatedBinY, kRadialBins);
   say(" Radial distributions from observed and calculated patterns will be plotted");
   say(" Refined background will be subtracted");
-  float QLO = 0.0f, QHI = 0.0f;
-  if (!RDFQCV(h, h.YOBS, QLO, QHI, h.XPLT, h.YOPLT, QB, YBO)) return;
+  float qLow = 0.0f, qHigh = 0.0f;
+  if (!RDFQCV(h, h.observed, qLow, qHigh, h.plotX, h.plotObserved, binX, observedBinY)) return;
   // The observed curve in Q is kept in case the second radius answer asks for other radii.
-  const std::vector<float> observedQ(QB.begin(), QB.end()), observedY(YBO.begin(), YBO.end());
-  RDFCAL(RMIN, RMAX, QB, YBO);
-  const float observedRMAX = RMAX;
-  if (!RDFQCV(h, h.YCALC, QLO, QHI, h.XPLT, h.YCPLT, QB, YBC)) return;
-  RDFCAL(RMIN, RMAX, QB, YBC);
+  const std::vector<float> observedQ(binX.begin(), binX.end()), observedY(observedBinY.begin(), observedBinY.end());
+  RDFCAL(rMin, rMax, binX, observedBinY);
+  const float observedRMax = rMax;
+  if (!RDFQCV(h, h.calculated, qLow, qHigh, h.plotX, h.plotCalculated, binX, calculatedBinY)) return;
+  RDFCAL(rMin, rMax, binX, calculatedBinY);
   // Both curves are drawn against the radii of the second transform.
-  if (RMAX != observedRMAX) {
-    std::vector<float> radii(QB.size());
-    radialDistribution(observedQ, observedY, RMAX, radii, YBO);
+  if (rMax != observedRMax) {
+    std::vector<float> radii(binX.size());
+    radialDistribution(observedQ, observedY, rMax, radii, observedBinY);
   }
-  s.PTITLE[1].replace(40, 26, " Modified intensities     ");
+  s.plotTitles[1].replace(40, 26, " Modified intensities     ");
   labels.y = fixedText("Q*M(Q)*Y(Q)", 20);
-  const int32_t N2 = o.IDIFF == 1 ? -h.NPNT : h.NPNT;
-  PRFPLT({.count = h.NPNT, .x = h.XPLT, .y = h.YOPLT, .secondCount = N2, .x2 = h.XPLT, .y2 = h.YCPLT},
-         {.xmin = QLO, .xmax = QHI, .optionBits = o.IOPT, .titles = s.PTITLE, .xLabel = labels.x, .yLabel = labels.y});
+  const int32_t secondCount = o.differenceCurve == 1 ? -h.pointCount : h.pointCount;
+  PRFPLT({.count = h.pointCount,
+          .x = h.plotX,
+          .y = h.plotObserved,
+          .secondCount = secondCount,
+          .x2 = h.plotX,
+          .y2 = h.plotCalculated},
+         {.xmin = qLow,
+          .xmax = qHigh,
+          .optionBits = o.plotFlags,
+          .titles = s.plotTitles,
+          .xLabel = labels.x,
+          .yLabel = labels.y});
   labelRadii(s, labels);
-  const int32_t NB2 = o.IDIFF == 1 ? -NRDF : NRDF;
-  PRFPLT(
-      {.count = NRDF, .x = QB, .y = YBO, .secondCount = NB2, .x2 = QB, .y2 = YBC},
-      {.xmin = RMIN, .xmax = RMAX, .optionBits = o.IOPT, .titles = s.PTITLE, .xLabel = labels.x, .yLabel = labels.y});
+  const int32_t secondBinCount = o.differenceCurve == 1 ? -kRadialBins : kRadialBins;
+  PRFPLT({.count = kRadialBins,
+          .x = binX,
+          .y = observedBinY,
+          .secondCount = secondBinCount,
+          .x2 = binX,
+          .y2 = calculatedBinY},
+         {.xmin = rMin,
+          .xmax = rMax,
+          .optionBits = o.plotFlags,
+          .titles = s.plotTitles,
+          .xLabel = labels.x,
+          .yLabel = labels.y});
 }
 
 }  // namespace
 
 void plotRadialDistributions(KeldranSession& s) {
-  const HistogramData& h = s.HSTDAT;
-  if (h.ICALAV == 0) {
+  const HistogramData& h = s.histogram;
+  if (h.hasCalculated == 0) {
     refuse(" No calculated intensities available");
     return;
   }
-  if (h.NPNT < 2) {
+  if (h.pointCount < 2) {
     refuse(" The histogram has fewer than 2 points");
     return;
   }
-  WorkArray<float> QB;
-  GETMEM(QB, NRDF);
+  WorkArray<float> binX;
+  GETMEM(binX, kRadialBins);
   ASKSTR("Do you want obsd. & calcd. radial distributions (Y/<N>)?", 1, s.answer);
   UPCASE(s.answer);
   RadialLabels labels;
-  float RMIN = 0.0f, RMAX = 10.0f;
+  float rMin = 0.0f, rMax = 10.0f;
   // Asked here as well as in each transform, which asks again from 10.0.
-  ASKREA("Enter maximum radial distance (default=10.0)", 0, RMAX);
+  ASKREA("Enter maximum radial distance (default=10.0)", 0, rMax);
   if (s.answer[0] == 'Y') {
-    fromPatterns(s, QB, RMIN, RMAX, labels);
+    fromPatterns(s, binX, rMin, rMax, labels);
   } else {
-    fromResiduals(s, QB, RMIN, RMAX, labels);
+    fromResiduals(s, binX, rMin, rMax, labels);
   }
 }
 

@@ -12,53 +12,53 @@
 namespace varn::keldran {
 
 // Points of the rebinned curves.
-inline constexpr int32_t NRDF = 512;
+inline constexpr int32_t kRadialBins = 512;
 
 // The longest transform the smoothing makes; a larger smoothing factor is reduced to fit.
 inline constexpr int32_t kMaxSmoothingLength = 1 << 20;
 
-// The values V on the Q axis under the window sin(K (Q - QLO)) / K, K = pi / (QHI - QLO): QX and QY,
-// ascending in Q (time-of-flight points reversed), 0 for an excluded point. False, with QX and QY
+// The values V on the Q axis under the window sin(K (Q - qLow)) / K, K = pi / (qHigh - qLow): qX and qY,
+// ascending in Q (time-of-flight points reversed), 0 for an excluded point. False, with qX and qY
 // untouched, when the Q range is empty or not finite.
-bool windowedOnQ(HistogramKind kind, std::span<const float> X, std::span<const float> V,
-                 std::span<const int32_t> ICODE, const DiffractometerConstants& constants, float& QLO, float& QHI,
-                 std::span<float> QX, std::span<float> QY);
+bool windowedOnQ(HistogramKind kind, std::span<const float> X, std::span<const float> V, std::span<const int32_t> codes,
+                 const DiffractometerConstants& constants, float& qLow, float& qHigh, std::span<float> qX,
+                 std::span<float> qY);
 
-// The mean of the step function Y(j) on [X(j), X(j+1)] over each of YB.size() equal bins from X(1)
+// The mean of the step function Y(j) on [X(j), X(j+1)] over each of binY.size() equal bins from X(1)
 // to X(N); X ascending. One sweep over points and bins together.
-void REBINE(std::span<const float> X, std::span<const float> Y, std::span<float> YB);
+void REBINE(std::span<const float> X, std::span<const float> Y, std::span<float> binY);
 
-// Radix-2 complex transform of NN complex values (real and imaginary parts alternating), unscaled,
-// with exp(ISIGN 2 pi i j k / NN).
-void FFTCX(std::span<float> DATA, int32_t NN, int32_t ISIGN);
+// Radix-2 complex transform of complexCount complex values (real and imaginary parts alternating), unscaled,
+// with exp(sign 2 pi i j k / complexCount).
+void FFTCX(std::span<float> data, int32_t complexCount, int32_t sign);
 
 // Real transform of 2N values in place (N a power of two): +1 gives F_0, F_N and the pairs of F_k;
 // -1 the inverse times N.
-void FFTRL(std::span<float> DATA, int32_t N, int32_t ISIGN);
+void FFTRL(std::span<float> data, int32_t N, int32_t sign);
 
-// Smooths Y in place by a Fourier filter of width PTS points; the data are taken as periodic over
+// Smooths Y in place by a Fourier filter width points wide; the data are taken as periodic over
 // the transform length.
-void FFTSMO(std::span<float> Y, float PTS);
+void FFTSMO(std::span<float> Y, float width);
 
-// The transform length FFTSMO uses for N values and width PTS.
-int32_t smoothingLength(int32_t N, float PTS);
+// The transform length FFTSMO uses for N values and a filter width points wide.
+int32_t smoothingLength(int32_t N, float width);
 
-// D(r) = (2/pi) dQ sum_j YB(j) sin(q_j r) on the radii r_i = (i - 1) RMAX / (NB - 1), from the bin
-// centres QB; R and D receive the radii and D(r).
-void radialDistribution(std::span<const float> QB, std::span<const float> YB, float RMAX, std::span<float> R,
+// D(r) = (2/pi) dQ sum_j binY(j) sin(q_j r) on the radii r_i = (i - 1) rMax / (binCount - 1), from the bin
+// centres binX; R and D receive the radii and D(r).
+void radialDistribution(std::span<const float> binX, std::span<const float> binY, float rMax, std::span<float> R,
                         std::span<float> D);
 
-// The background-subtracted intensities Y converted, rebinned into YB on the bin centres QB and
+// The background-subtracted intensities Y converted, rebinned into binY on the bin centres binX and
 // smoothed, after the smoothing question. False when the Q range is refused (with the lines said).
-bool RDFQCV(const HistogramData& h, std::span<const float> Y, float& QLO, float& QHI, std::span<float> QX,
-            std::span<float> QY, std::span<float> QB, std::span<float> YB);
+bool RDFQCV(const HistogramData& h, std::span<const float> Y, float& qLow, float& qHigh, std::span<float> qX,
+            std::span<float> qY, std::span<float> binX, std::span<float> binY);
 
 // The same for the residuals YOBS - YCALC, without background.
-bool RDFDLQ(const HistogramData& h, float& QLO, float& QHI, std::span<float> QX, std::span<float> QY,
-            std::span<float> QB, std::span<float> YB);
+bool RDFDLQ(const HistogramData& h, float& qLow, float& qHigh, std::span<float> qX, std::span<float> qY,
+            std::span<float> binX, std::span<float> binY);
 
-// Asks the maximum radius and replaces QB by the radii and YB by D(r).
-void RDFCAL(float& RMIN, float& RMAX, std::span<float> QB, std::span<float> YB);
+// Asks the maximum radius and replaces binX by the radii and binY by D(r).
+void RDFCAL(float& rMin, float& rMax, std::span<float> binX, std::span<float> binY);
 
 // Command R.
 void plotRadialDistributions(KeldranSession& session);

@@ -15,57 +15,58 @@ float lastResidualSmoothing = 0.0f;
 
 // The smoothing width: the answer when it is above 0, else 10.
 float askSmoothing(int32_t mode, float& lastAnswer) {
-  float SMF = 10.0f;
+  float smoothing = 10.0f;
   ASKREA("Enter smoothing factor (default = 10)", mode, lastAnswer);
-  if (lastAnswer > 0.0f) SMF = lastAnswer;
+  if (lastAnswer > 0.0f) smoothing = lastAnswer;
   writeLineOrAbort(kConsoleOut, " Converting data to Q, rebinning and smoothing");
-  return SMF;
+  return smoothing;
 }
 
-// V on the Q axis under the window, then rebinned onto the bin centres QB and smoothed.
-bool convertRebinSmooth(const HistogramData& h, std::span<const float> V, float SMF, float& QLO, float& QHI,
-                        std::span<float> QX, std::span<float> QY, std::span<float> QB, std::span<float> YB) {
-  const auto n = static_cast<std::size_t>(h.NPNT);
-  const std::span<const float> X(h.XRAW.data(), n);
-  const std::span<const int32_t> codes(h.ICODE.data(), n);
-  if (!windowedOnQ(histogramKind(h.loadedType), X, V, codes, {h.DIFC, h.DIFA, h.ZERO, h.WAVE}, QLO, QHI,
-                   QX.first(n), QY.first(n))) {
+// V on the Q axis under the window, then rebinned onto the bin centres binX and smoothed.
+bool convertRebinSmooth(const HistogramData& h, std::span<const float> V, float smoothing, float& qLow, float& qHigh,
+                        std::span<float> qX, std::span<float> qY, std::span<float> binX, std::span<float> binY) {
+  const auto n = static_cast<std::size_t>(h.pointCount);
+  const std::span<const float> X(h.positions.data(), n);
+  const std::span<const int32_t> codes(h.codes.data(), n);
+  if (!windowedOnQ(histogramKind(h.loadedType), X, V, codes, {h.difc, h.difa, h.zero, h.wave}, qLow, qHigh, qX.first(n),
+                   qY.first(n))) {
     writeLineOrAbort(kConsoleOut, " Radial distributions will not be plotted");
     writeLineOrAbort(kConsoleOut, " The histogram has no usable Q range");
     return false;
   }
-  const auto NB = static_cast<float>(YB.size());
-  const float DQ = (QX[n - 1] - QX[0]) / NB;
-  QLO = QX[0];
-  QHI = QX[n - 1];
-  for (std::size_t k = 0; k < YB.size(); ++k) QB[k] = QX[0] + (static_cast<float>(k) + 0.5f) * DQ;
-  REBINE(QX.first(n), QY.first(n), YB);
-  FFTSMO(YB, SMF);
+  const auto binCount = static_cast<float>(binY.size());
+  const float binWidth = (qX[n - 1] - qX[0]) / binCount;
+  qLow = qX[0];
+  qHigh = qX[n - 1];
+  for (std::size_t k = 0; k < binY.size(); ++k) binX[k] = qX[0] + (static_cast<float>(k) + 0.5f) * binWidth;
+  REBINE(qX.first(n), qY.first(n), binY);
+  FFTSMO(binY, smoothing);
   return true;
 }
 
 }  // namespace
 
-bool RDFQCV(const HistogramData& h, std::span<const float> Y, float& QLO, float& QHI, std::span<float> QX,
-            std::span<float> QY, std::span<float> QB, std::span<float> YB) {
-  const float SMF = askSmoothing(1, lastIntensitySmoothing);
-  const auto n = static_cast<std::size_t>(h.NPNT);
+bool RDFQCV(const HistogramData& h, std::span<const float> Y, float& qLow, float& qHigh, std::span<float> qX,
+            std::span<float> qY, std::span<float> binX, std::span<float> binY) {
+  const float smoothing = askSmoothing(1, lastIntensitySmoothing);
+  const auto n = static_cast<std::size_t>(h.pointCount);
   std::vector<float> V(n);
   for (std::size_t i = 0; i < n; ++i) {
     float B = 0.0f;
-    BKGFUN(h.loadedType, h.BKGSCL, h.DIFC, h.WAVE, h.TMIN, h.TMAX, h.IBTYP, h.NBTRM, h.BCOEF, h.XRAW[i], B);
+    BKGFUN(h.loadedType, h.backgroundScale, h.difc, h.wave, h.rangeMin, h.rangeMax, h.backgroundType,
+           h.backgroundTermCount, h.backgroundCoefficients, h.positions[i], B);
     V[i] = Y[i] - B;
   }
-  return convertRebinSmooth(h, V, SMF, QLO, QHI, QX, QY, QB, YB);
+  return convertRebinSmooth(h, V, smoothing, qLow, qHigh, qX, qY, binX, binY);
 }
 
-bool RDFDLQ(const HistogramData& h, float& QLO, float& QHI, std::span<float> QX, std::span<float> QY,
-            std::span<float> QB, std::span<float> YB) {
-  const float SMF = askSmoothing(0, lastResidualSmoothing);
-  const auto n = static_cast<std::size_t>(h.NPNT);
+bool RDFDLQ(const HistogramData& h, float& qLow, float& qHigh, std::span<float> qX, std::span<float> qY,
+            std::span<float> binX, std::span<float> binY) {
+  const float smoothing = askSmoothing(0, lastResidualSmoothing);
+  const auto n = static_cast<std::size_t>(h.pointCount);
   std::vector<float> V(n);
-  for (std::size_t i = 0; i < n; ++i) V[i] = h.YOBS[i] - h.YCALC[i];
-  return convertRebinSmooth(h, V, SMF, QLO, QHI, QX, QY, QB, YB);
+  for (std::size_t i = 0; i < n; ++i) V[i] = h.observed[i] - h.calculated[i];
+  return convertRebinSmooth(h, V, smoothing, qLow, qHigh, qX, qY, binX, binY);
 }
 
 }  // namespace varn::keldran

@@ -7,33 +7,33 @@
 
 namespace varn::keldran {
 
-void radialDistribution(std::span<const float> QB, std::span<const float> YB, float RMAX, std::span<float> R,
+void radialDistribution(std::span<const float> binX, std::span<const float> binY, float rMax, std::span<float> R,
                         std::span<float> D) {
-  const std::size_t NB = QB.size();
-  const float Q0 = QB[0];
-  const float DQ = (QB[NB - 1] - QB[0]) / static_cast<float>(NB);
-  const float DR = RMAX / static_cast<float>(NB - 1);
+  const std::size_t binCount = binX.size();
+  const float firstQ = binX[0];
+  const float binWidth = (binX[binCount - 1] - binX[0]) / static_cast<float>(binCount);
+  const float radiusStep = rMax / static_cast<float>(binCount - 1);
   const float twoOverPi = 0.63661975f;
-  for (std::size_t i = 0; i < NB; ++i) {
-    const float r = static_cast<float>(i) * DR;
+  for (std::size_t i = 0; i < binCount; ++i) {
+    const float r = static_cast<float>(i) * radiusStep;
     float sum = 0.0f;
-    for (std::size_t j = 0; j < NB; ++j) {
-      const float q = Q0 + (static_cast<float>(j) + 0.5f) * DQ;
-      sum += YB[j] * std::sin(q * r);
+    for (std::size_t j = 0; j < binCount; ++j) {
+      const float q = firstQ + (static_cast<float>(j) + 0.5f) * binWidth;
+      sum += binY[j] * std::sin(q * r);
     }
     R[i] = r;
-    D[i] = twoOverPi * DQ * sum;
+    D[i] = twoOverPi * binWidth * sum;
   }
 }
 
-void RDFCAL(float& RMIN, float& RMAX, std::span<float> QB, std::span<float> YB) {
-  RMIN = 0.0f;
-  RMAX = 10.0f;
-  ASKREA("Enter maximum radial distance (default=10.0)", 0, RMAX);
-  std::vector<float> R(QB.size()), D(QB.size());
-  radialDistribution(QB, YB, RMAX, R, D);
-  std::copy(R.begin(), R.end(), QB.begin());
-  std::copy(D.begin(), D.end(), YB.begin());
+void RDFCAL(float& rMin, float& rMax, std::span<float> binX, std::span<float> binY) {
+  rMin = 0.0f;
+  rMax = 10.0f;
+  ASKREA("Enter maximum radial distance (default=10.0)", 0, rMax);
+  std::vector<float> R(binX.size()), D(binX.size());
+  radialDistribution(binX, binY, rMax, R, D);
+  std::copy(R.begin(), R.end(), binX.begin());
+  std::copy(D.begin(), D.end(), binY.begin());
 }
 
 }  // namespace varn::keldran

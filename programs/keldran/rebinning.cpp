@@ -5,14 +5,14 @@
 
 namespace varn::keldran {
 
-void REBINE(std::span<const float> X, std::span<const float> Y, std::span<float> YB) {
+void REBINE(std::span<const float> X, std::span<const float> Y, std::span<float> binY) {
   const std::size_t N = X.size();
-  const std::size_t NB = YB.size();
-  if (NB == 0) return;
-  std::fill(YB.begin(), YB.end(), 0.0f);
+  const std::size_t binCount = binY.size();
+  if (binCount == 0) return;
+  std::fill(binY.begin(), binY.end(), 0.0f);
   if (N < 2) return;
   const float start = X[0];
-  const float width = (X[N - 1] - X[0]) / static_cast<float>(NB);
+  const float width = (X[N - 1] - X[0]) / static_cast<float>(binCount);
   std::size_t k = 0;
   float sum = 0.0f, length = 0.0f;
   auto add = [&](float value, float from, float to) {
@@ -21,7 +21,7 @@ void REBINE(std::span<const float> X, std::span<const float> Y, std::span<float>
     length += to - from;
   };
   auto closeBin = [&] {
-    YB[k] = length > 0.0f ? sum / length : 0.0f;
+    binY[k] = length > 0.0f ? sum / length : 0.0f;
     sum = 0.0f;
     length = 0.0f;
   };
@@ -30,7 +30,7 @@ void REBINE(std::span<const float> X, std::span<const float> Y, std::span<float>
     const float to = X[j + 1];
     // The part of an interval beyond a bin's upper edge goes on into the next bin; the last bin
     // ends at X(N) itself.
-    while (k + 1 < NB) {
+    while (k + 1 < binCount) {
       const float edge = start + static_cast<float>(k + 1) * width;
       if (!(to > edge)) break;
       add(Y[j], from, edge);

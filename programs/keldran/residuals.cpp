@@ -5,18 +5,19 @@
 
 namespace varn::keldran {
 
-void DELSIG(int32_t NPTS, std::span<const float> YO, std::span<const float> YC, std::span<const float> WT,
-            std::span<float> DS, std::span<float> DSL, int32_t& NDS) {
-  for (std::size_t i = 0; i < static_cast<std::size_t>(NPTS); ++i) {
+void DELSIG(int32_t pointCount, std::span<const float> observed, std::span<const float> calculated,
+            std::span<const float> weights, std::span<float> residuals, std::span<float> weightedResiduals,
+            int32_t& weightedCount) {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(pointCount); ++i) {
     // A negative weight is no weight: it has no square root.
-    if (!(WT[i] > 0.0f)) {
-      DS[i] = 0.0f;
+    if (!(weights[i] > 0.0f)) {
+      residuals[i] = 0.0f;
       continue;
     }
-    const float D = (YO[i] - YC[i]) * std::sqrt(WT[i]);
-    DS[i] = D;
-    DSL[static_cast<std::size_t>(NDS)] = D;
-    ++NDS;
+    const float residual = (observed[i] - calculated[i]) * std::sqrt(weights[i]);
+    residuals[i] = residual;
+    weightedResiduals[static_cast<std::size_t>(weightedCount)] = residual;
+    ++weightedCount;
   }
 }
 

@@ -39,39 +39,41 @@ std::string exportStem(std::string_view name) {
   return std::string(name.substr(0, end));
 }
 
-void writeTextExport(std::string_view stem, int32_t& unitHint, int32_t NPTS, const std::array<std::string, 3>& PTITLE,
-                     std::string_view XLABEL, std::string_view YLABEL, std::span<const float> X,
-                     std::span<const float> YO, std::span<const float> YC, std::span<const int32_t> ICODE) {
+void writeTextExport(std::string_view stem, int32_t& unitHint, int32_t pointCount,
+                     const std::array<std::string, 3>& titles, std::string_view xLabel, std::string_view yLabel,
+                     std::span<const float> X, std::span<const float> observed, std::span<const float> calculated,
+                     std::span<const int32_t> codes) {
   const std::string tableName = textTableFileName(stem);
   FREEUN(unitHint);
   openOrAbort(unitHint, {tableName, FileStatus::Replace, FileAction::ReadWrite});
-  writeLines(unitHint, textTableHeader(PTITLE, XLABEL, YLABEL));
-  for (int32_t i = 0; i < NPTS; ++i) {
+  writeLines(unitHint, textTableHeader(titles, xLabel, yLabel));
+  for (int32_t i = 0; i < pointCount; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    writeLineOrAbort(unitHint, textTableRecord(i + 1, X[k], YO[k], YC[k], ICODE[k]));
+    writeLineOrAbort(unitHint, textTableRecord(i + 1, X[k], observed[k], calculated[k], codes[k]));
   }
   closeOrAbort(unitHint);
   const std::string scriptName = plotScriptFileName(stem);
   FREEUN(unitHint);
   openOrAbort(unitHint, {scriptName, FileStatus::Replace, FileAction::ReadWrite});
-  writeLines(unitHint, plotScriptRecords(stem, PTITLE, XLABEL, YLABEL));
+  writeLines(unitHint, plotScriptRecords(stem, titles, xLabel, yLabel));
   closeOrAbort(unitHint);
 }
 
-void ASCOUT(int32_t NPTS, const std::array<std::string, 3>& PTITLE, const std::string& XLABEL,
-            const std::string& YLABEL, std::span<const float> X, std::span<const float> YO, std::span<const float> YC,
-            std::span<const int32_t> ICODE) {
+void ASCOUT(int32_t pointCount, const std::array<std::string, 3>& titles, const std::string& xLabel,
+            const std::string& yLabel, std::span<const float> X, std::span<const float> observed,
+            std::span<const float> calculated, std::span<const int32_t> codes) {
   ExportState& state = exportState();
+  // A blank name would write files called ".TXT" and ".PLT", a name ending in "/" files inside that
+  // folder; a folder named like either file cannot be written: ask again instead.
   std::string stem;
-  // A blank name would write files called ".TXT" and ".PLT", a folder's name files inside or
-  // beside it: ask again instead.
-  while (stem.empty()) {
+  for (;;) {
     ASKSTR("Enter name for ascii plot file (<= 8 char., no extension)", 0, state.name);
     stem = exportStem(state.name);
-    if (refusedAsFolder(stem)) stem.clear();
+    if (!refusedOutputName(stem, {textTableFileName(stem), plotScriptFileName(stem)})) break;
+    answerRefused();
   }
   writeLineOrAbort(kConsoleOut, " Output file name is: " + textTableFileName(stem));
-  writeTextExport(stem, state.unit, NPTS, PTITLE, XLABEL, YLABEL, X, YO, YC, ICODE);
+  writeTextExport(stem, state.unit, pointCount, titles, xLabel, yLabel, X, observed, calculated, codes);
 }
 
 }  // namespace varn::keldran

@@ -15,11 +15,12 @@ namespace varn::keldran {
 std::string exportStem(std::string_view name);
 
 // The comment lines that head the table: titles, axis labels and the column header.
-std::vector<std::string> textTableHeader(const std::array<std::string, 3>& PTITLE, std::string_view XLABEL,
-                                         std::string_view YLABEL);
+std::vector<std::string> textTableHeader(const std::array<std::string, 3>& titles, std::string_view xLabel,
+                                         std::string_view yLabel);
 
-// One point of the table with the layout (I5,4G15.6,I10): I, X, YO, YC, YO - YC, ICODE.
-std::string textTableRecord(int32_t I, float X, float YO, float YC, int32_t ICODE);
+// One point of the table with the layout (I5,4G15.6,I10): its number, X, observed, calculated, observed - calculated,
+// code.
+std::string textTableRecord(int32_t pointNumber, float X, float observed, float calculated, int32_t code);
 
 // The text of a double-quoted script string: backslash and double quote escaped, a back-quote (which
 // the plotting program would run as a shell command) turned into a single quote, control characters
@@ -30,17 +31,18 @@ std::string scriptQuoted(std::string_view text);
 std::string scriptComment(std::string_view name, std::string_view text);
 
 // The six lines of the plot script that draws stem.TXT.
-std::vector<std::string> plotScriptRecords(std::string_view stem, const std::array<std::string, 3>& PTITLE,
-                                           std::string_view XLABEL, std::string_view YLABEL);
+std::vector<std::string> plotScriptRecords(std::string_view stem, const std::array<std::string, 3>& titles,
+                                           std::string_view xLabel, std::string_view yLabel);
 
 // Writes stem.TXT and stem.PLT, each created or replaced, on units chosen from unitHint.
-void writeTextExport(std::string_view stem, int32_t& unitHint, int32_t NPTS, const std::array<std::string, 3>& PTITLE,
-                     std::string_view XLABEL, std::string_view YLABEL, std::span<const float> X,
-                     std::span<const float> YO, std::span<const float> YC, std::span<const int32_t> ICODE);
+void writeTextExport(std::string_view stem, int32_t& unitHint, int32_t pointCount,
+                     const std::array<std::string, 3>& titles, std::string_view xLabel, std::string_view yLabel,
+                     std::span<const float> X, std::span<const float> observed, std::span<const float> calculated,
+                     std::span<const int32_t> codes);
 
 // Asks for the file name (the last one is the default) and writes both files.
-void ASCOUT(int32_t NPTS, const std::array<std::string, 3>& PTITLE, const std::string& XLABEL,
-            const std::string& YLABEL, std::span<const float> X, std::span<const float> YO, std::span<const float> YC,
-            std::span<const int32_t> ICODE);
+void ASCOUT(int32_t pointCount, const std::array<std::string, 3>& titles, const std::string& xLabel,
+            const std::string& yLabel, std::span<const float> X, std::span<const float> observed,
+            std::span<const float> calculated, std::span<const int32_t> codes);
 
 }  // namespace varn::keldran

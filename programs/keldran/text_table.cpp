@@ -5,19 +5,19 @@
 
 namespace varn::keldran {
 
-std::vector<std::string> textTableHeader(const std::array<std::string, 3>& PTITLE, std::string_view XLABEL,
-                                         std::string_view YLABEL) {
-  return {scriptComment("TITLE(1)", PTITLE[0]),
-          scriptComment("TITLE(2)", PTITLE[1]),
-          scriptComment("TITLE(3)", PTITLE[2]),
-          scriptComment("X-AXIS LABEL", XLABEL),
-          scriptComment("Y-AXIS LABEL", YLABEL),
+std::vector<std::string> textTableHeader(const std::array<std::string, 3>& titles, std::string_view xLabel,
+                                         std::string_view yLabel) {
+  return {scriptComment("TITLE(1)", titles[0]),
+          scriptComment("TITLE(2)", titles[1]),
+          scriptComment("TITLE(3)", titles[2]),
+          scriptComment("X-AXIS LABEL", xLabel),
+          scriptComment("Y-AXIS LABEL", yLabel),
           "#       X            YOBS           YCALC          YDIFF           ICODE"};
 }
 
-std::string textTableRecord(int32_t I, float X, float YO, float YC, int32_t ICODE) {
-  const float difference = YO - YC;
-  return fmt::write("(I5,4G15.6,I10)", {I, X, YO, YC, difference, ICODE});
+std::string textTableRecord(int32_t pointNumber, float X, float observed, float calculated, int32_t code) {
+  const float difference = observed - calculated;
+  return fmt::write("(I5,4G15.6,I10)", {pointNumber, X, observed, calculated, difference, code});
 }
 
 }  // namespace varn::keldran

@@ -108,16 +108,16 @@ TEST_F(ControlSummaryTest, ItemsOfSeveralRecordsEndAtTheFirstBlankItem) {
 
 TEST_F(ControlSummaryTest, LinesAreCountedOnTheListingPage) {
   // A full page: most items start a new page before their lines, CVRG after its line, NEGI without one.
-  pagcom().NLINE[kConsoleOut] = pagcom().LENPAGE;
+  listingState().lineCount[kConsoleOut] = listingState().pageLength;
   const std::string cvrg = maskedDates(summaryOf({"  CVRG-200MXCY   2"}));
   EXPECT_EQ(cvrg.substr(0, 52), " Convergence for Sum(shift/esd)**2 less than   0.01\n");
   EXPECT_EQ(cvrg.substr(52, 1), "1");
   freshRun();
-  pagcom().NLINE[kConsoleOut] = pagcom().LENPAGE;
+  listingState().lineCount[kConsoleOut] = listingState().pageLength;
   const std::string negi = maskedDates(summaryOf({"  NEGI X  MXCY   2"}));
   EXPECT_EQ(negi.substr(0, 1), "1");
   EXPECT_EQ(negi.substr(negi.find("\n\n") + 2), " Maximum number of cycles is    2\n I/SigI cut-off is  1.00\n");
-  EXPECT_EQ(pagcom().NLINE[kConsoleOut], 5);
+  EXPECT_EQ(listingState().lineCount[kConsoleOut], 5);
 }
 
 TEST_F(ControlSummaryTest, NoControlRecordStopsAfterTheErrorBlock) {

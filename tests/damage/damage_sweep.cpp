@@ -68,7 +68,8 @@ const std::vector<std::string> kExtremeValues = {
 void expectSoundRun(const SweepRun& run, const std::string& label) {
   TempDir dir;
   for (const auto& [name, bytes] : run.files) dir.write(name, bytes);
-  ProgramSession session(run.program, run.args, dir.path().string());
+  // An extreme answer may name a file anywhere ("/"): the run may change nothing outside its folder.
+  ProgramSession session(run.program, run.args, dir.path().string(), true);
   session.send(run.answers);
   const ProgramResult result = session.finish(kRunSeconds);
   const std::string shown = label + "\n--- output (end):\n" + tail(result.out) + "\n--- error:\n" + tail(result.err);

@@ -4,11 +4,14 @@
 
 #include <bit>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 
 #include "damage/damage_sweep.h"
+#include "support/program_session.h"
+#include "support/temp_dir.h"
 
 namespace varn::test {
 namespace {
@@ -67,6 +70,31 @@ TEST(KeldranDamageTest, ExtremeProfileWords) {
       expectSoundRun(withFile(run, "NACL.P01", bytes),
                      "NACL.P01 word " + std::to_string(word + 1) + " set to " + std::to_string(value));
     }
+  }
+}
+
+// An answered file name may point out of the run's folder ("../", or "/" as an extreme answer
+// does): free, the program writes there; confined as the sweeps run it, the file fails to open and
+// nothing appears outside.
+TEST(KeldranDamageTest, ExportNameOutsideTheFolder) {
+  struct Case {
+    bool confined;
+    bool written;
+  };
+  for (const Case c : {Case{false, true}, Case{true, false}}) {
+    TempDir outer;
+    const std::filesystem::path folder = outer.path() / "run";
+    std::filesystem::create_directory(folder);
+    SweepRun run = keldranRun();
+    for (const auto& [name, bytes] : run.files) std::ofstream(folder / name, std::ios::binary) << bytes;
+    ProgramSession session(run.program, run.args, folder.string(), c.confined);
+    session.send(replaced(run.answers, "FZOUT", "../ESC"));
+    const ProgramResult result = session.finish(60);
+    const std::string shown = "confined " + std::to_string(c.confined) + "\n" + result.out + result.err;
+    EXPECT_EQ(std::filesystem::exists(outer.path() / "ESC.TXT"), c.written) << shown;
+    EXPECT_EQ(result.err.find("Sanitizer"), std::string::npos) << shown;
+    EXPECT_EQ(result.status != 0, c.confined) << shown;
+    EXPECT_EQ(shown.find("OPEN failed: Permission denied") != std::string::npos, c.confined) << shown;
   }
 }
 

@@ -52,9 +52,9 @@ TEST_F(BannerTest, WholeBannerForTheNarrowestBox) {
             border + "\n\n" + creditBorder + "\n" + creditBlank + "\n" + credit +
             "|  Viewing, listing and conversion programs of the VARN suite   |\n" + creditBlank + "\n" + creditBlank +
             "\n" + creditBlank + "\n" + creditBorder + "\n\n");
-  EXPECT_EQ(pagcom().PROGNM, "KELDRAN ");
-  EXPECT_EQ(pagcom().VERSN, "Win32 ");
-  EXPECT_EQ(pagcom().NLINE[kConsoleOut], 15);
+  EXPECT_EQ(listingState().programName, "KELDRAN ");
+  EXPECT_EQ(listingState().versionText, "Win32 ");
+  EXPECT_EQ(listingState().lineCount[kConsoleOut], 15);
 }
 
 TEST_F(BannerTest, BoxWidthFollowsTheLongestPiece) {
@@ -105,7 +105,7 @@ TEST_F(BannerTest, PageLengthComesFromTheFirstTwoCharactersOfLenpage) {
     ScopedEnv env("LENPAGE", c.value);
     ConsoleCapture console;
     BANNER(kConsoleOut, "X", "");
-    EXPECT_EQ(pagcom().LENPAGE, c.length);
+    EXPECT_EQ(listingState().pageLength, c.length);
   }
 }
 
@@ -118,11 +118,11 @@ TEST_F(BannerTest, ProgramFileThatCannotBeExaminedGivesBlankDate) {
 }
 
 TEST_F(BannerTest, PageHeaderComesWhenTheCountWouldPassThePageLength) {
-  PAGCOM& state = pagcom();
-  state.LENPAGE = 5;
-  state.PROGNM = "BRENDIX ";
-  state.VERSN = "Win32 ";
-  state.TITLE = std::string("Garnet at 300K") + std::string(52, ' ');
+  ListingState& state = listingState();
+  state.pageLength = 5;
+  state.programName = "BRENDIX ";
+  state.versionText = "Win32 ";
+  state.title = std::string("Garnet at 300K") + std::string(52, ' ');
   ConsoleCapture console;
   int32_t newpg = -1;
   LINCNT(kConsoleOut, 5, newpg);
@@ -130,17 +130,17 @@ TEST_F(BannerTest, PageHeaderComesWhenTheCountWouldPassThePageLength) {
   EXPECT_EQ(console.out(), "");
   LINCNT(kConsoleOut, 1, newpg);
   EXPECT_EQ(newpg, 1);
-  EXPECT_EQ(state.NLINE[kConsoleOut], 3);
-  EXPECT_EQ(state.NPAGE[kConsoleOut], 1);
+  EXPECT_EQ(state.lineCount[kConsoleOut], 3);
+  EXPECT_EQ(state.pageCount[kConsoleOut], 1);
   LINCNT(kConsoleOut, 2, newpg);
   EXPECT_EQ(newpg, 0);
   LINCNT(kConsoleOut, 1, newpg);
   EXPECT_EQ(newpg, 1);
-  EXPECT_EQ(state.NPAGE[kConsoleOut], 2);
+  EXPECT_EQ(state.pageCount[kConsoleOut], 2);
 
   const std::vector<std::string> out = lines(console.out());
   ASSERT_EQ(out.size(), 4u);
-  const std::string head = "1" + state.TITLE + " BRENDIX  Version Win32  ";
+  const std::string head = "1" + state.title + " BRENDIX  Version Win32  ";
   EXPECT_EQ(out[0].substr(0, head.size()), head);
   EXPECT_EQ(out[0].substr(head.size() + 20), " Page   1");
   EXPECT_EQ(out[0].size(), head.size() + 20 + 9);
@@ -181,7 +181,7 @@ TEST_F(HistoryTest, LastHistoryRecordAndNextNumber) {
     HSTRYN(20, kConsoleOut, next);
     EXPECT_EQ(next, c.next);
     EXPECT_EQ(console.out(), c.output);
-    EXPECT_EQ(pagcom().NLINE[kConsoleOut], c.output.empty() ? 0 : 2);
+    EXPECT_EQ(listingState().lineCount[kConsoleOut], c.output.empty() ? 0 : 2);
   }
 }
 

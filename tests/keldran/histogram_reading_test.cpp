@@ -31,10 +31,10 @@ class HistogramReadingTest : public KeldranTest {
     openExperiment(exp);
     writeProfileFile("ABC.P01", {{0, 1000, 5, 4, 1, 0, 1}, {4, 2000, 6, 5, 1, 0, 1}, {0, 3000, 7, 6, 1, 0, 1}});
     KeldranSession s;
-    s.IEXP = kExpUnit;
-    s.EXPTTL = padded("Garnet test");
-    s.NHST = 1;
-    s.HTYPE[0] = type;
+    s.experimentUnit = kExpUnit;
+    s.experimentTitle = padded("Garnet test");
+    s.histogramCount = 1;
+    s.histogramTypes[0] = type;
     return s;
   }
 };
@@ -59,21 +59,21 @@ TEST_F(HistogramReadingTest, ConstantsAndTitlesPerScan) {
   for (const Case& c : cases) {
     freshRun();
     KeldranSession s = start(c.type, c.records, c.run);
-    s.PTITLE[1] = padded("left over");
+    s.plotTitles[1] = padded("left over");
     ConsoleCapture console;
     readChosenHistogram(s, 1);
-    const HistogramData& h = s.HSTDAT;
-    ASSERT_EQ(h.IHST, 1) << c.type << console.out();
-    EXPECT_EQ(s.PTITLE[0], padded("Garnet test", 57) + " Hist  1 ") << c.type;
-    EXPECT_EQ(s.PTITLE[1], padded(c.title2)) << c.type;
-    EXPECT_FLOAT_EQ(h.WAVE, c.wave) << c.type;
-    EXPECT_FLOAT_EQ(h.DIFC, c.difc) << c.type;
-    EXPECT_FLOAT_EQ(h.DIFA, c.difa) << c.type;
-    EXPECT_FLOAT_EQ(h.ZERO, c.zero) << c.type;
-    EXPECT_FLOAT_EQ(h.BKGSCL, c.bkgscl) << c.type;
-    EXPECT_EQ(h.NPNT, 3) << c.type;
-    EXPECT_EQ(h.ICODOR, 4) << c.type;
-    EXPECT_EQ(h.ICALAV, 1) << c.type;
+    const HistogramData& h = s.histogram;
+    ASSERT_EQ(h.number, 1) << c.type << console.out();
+    EXPECT_EQ(s.plotTitles[0], padded("Garnet test", 57) + " Hist  1 ") << c.type;
+    EXPECT_EQ(s.plotTitles[1], padded(c.title2)) << c.type;
+    EXPECT_FLOAT_EQ(h.wave, c.wave) << c.type;
+    EXPECT_FLOAT_EQ(h.difc, c.difc) << c.type;
+    EXPECT_FLOAT_EQ(h.difa, c.difa) << c.type;
+    EXPECT_FLOAT_EQ(h.zero, c.zero) << c.type;
+    EXPECT_FLOAT_EQ(h.backgroundScale, c.bkgscl) << c.type;
+    EXPECT_EQ(h.pointCount, 3) << c.type;
+    EXPECT_EQ(h.codeUnion, 4) << c.type;
+    EXPECT_EQ(h.hasCalculated, 1) << c.type;
   }
 }
 
@@ -86,23 +86,23 @@ TEST_F(HistogramReadingTest, RangeAndBackgroundOnlyAfterALeastSquaresRun) {
   KeldranSession s = start("PXC ", coefficients);
   ConsoleCapture console;
   readChosenHistogram(s, 1);
-  const HistogramData& h = s.HSTDAT;
-  EXPECT_EQ(h.IBTYP, 2);
-  EXPECT_EQ(h.NBTRM, 6);
-  const std::vector<float> coef(h.BCOEF.begin(), h.BCOEF.begin() + 8);
+  const HistogramData& h = s.histogram;
+  EXPECT_EQ(h.backgroundType, 2);
+  EXPECT_EQ(h.backgroundTermCount, 6);
+  const std::vector<float> coef(h.backgroundCoefficients.begin(), h.backgroundCoefficients.begin() + 8);
   EXPECT_EQ(coef, (std::vector<float>{1, 2, 3, 4, 5, 6, 0, 0}));
-  EXPECT_EQ(h.TMIN, 5.0f);
-  EXPECT_EQ(h.TMAX, 150.0f);
+  EXPECT_EQ(h.rangeMin, 5.0f);
+  EXPECT_EQ(h.rangeMax, 150.0f);
 
   // The next histogram has no run record: range kept, background reset, coefficients cleared.
   freshRun();
   KeldranSession next = start("PXC ", "HST  1BAKGD     3   12    Y", false);
-  next.HSTDAT = s.HSTDAT;
+  next.histogram = s.histogram;
   readChosenHistogram(next, 1);
-  EXPECT_EQ(next.HSTDAT.IBTYP, 0);
-  EXPECT_EQ(next.HSTDAT.NBTRM, 0);
-  EXPECT_EQ(next.HSTDAT.BCOEF[0], 0.0f);
-  EXPECT_EQ(next.HSTDAT.TMAX, 150.0f);
+  EXPECT_EQ(next.histogram.backgroundType, 0);
+  EXPECT_EQ(next.histogram.backgroundTermCount, 0);
+  EXPECT_EQ(next.histogram.backgroundCoefficients[0], 0.0f);
+  EXPECT_EQ(next.histogram.rangeMax, 150.0f);
 }
 
 TEST_F(HistogramReadingTest, MissingRangeAndOverlongBackground) {
@@ -111,10 +111,10 @@ TEST_F(HistogramReadingTest, MissingRangeAndOverlongBackground) {
   KeldranSession s = start("PXC ", records);
   ConsoleCapture console;
   readChosenHistogram(s, 1);
-  EXPECT_EQ(s.HSTDAT.TMIN, 1.0f);
-  EXPECT_EQ(s.HSTDAT.TMAX, 100.0f);
-  EXPECT_EQ(s.HSTDAT.NBTRM, 36);
-  EXPECT_EQ(s.HSTDAT.BCOEF[35], 1.0f);
+  EXPECT_EQ(s.histogram.rangeMin, 1.0f);
+  EXPECT_EQ(s.histogram.rangeMax, 100.0f);
+  EXPECT_EQ(s.histogram.backgroundTermCount, 36);
+  EXPECT_EQ(s.histogram.backgroundCoefficients[35], 1.0f);
   EXPECT_NE(console.out().find(" **** WARNING ***** Background of   40 terms cut to 36 terms\n"), std::string::npos)
       << console.out();
 }
@@ -123,22 +123,22 @@ TEST_F(HistogramReadingTest, RefusalsKeepTheHistogramReadBefore) {
   KeldranSession s = start("PXC ", "HST  1 ICONS    1.5406");
   ConsoleCapture console;
   readChosenHistogram(s, 1);
-  ASSERT_EQ(s.HSTDAT.IHST, 1);
+  ASSERT_EQ(s.histogram.number, 1);
   struct Case { std::string type; std::string line; };
   const std::vector<Case> cases{
       {"PNT*", " Requested histogram not ready for plotting\n"},
       {"PNTR", " Requested histogram not ready for plotting\n"},
   };
   for (const Case& c : cases) {
-    s.HTYPE[0] = c.type;
+    s.histogramTypes[0] = c.type;
     ConsoleCapture refused;
     readChosenHistogram(s, 1);
     EXPECT_EQ(refused.out(), c.line);
-    EXPECT_EQ(s.HSTDAT.IHST, 0);
-    EXPECT_EQ(s.HSTDAT.HTYP, c.type);
-    EXPECT_EQ(s.HSTDAT.loadedType, "PXC ");
-    EXPECT_EQ(s.HSTDAT.NPNT, 3);
-    EXPECT_EQ(s.HSTDAT.XRAW[2], 30.0f);
+    EXPECT_EQ(s.histogram.number, 0);
+    EXPECT_EQ(s.histogram.type, c.type);
+    EXPECT_EQ(s.histogram.loadedType, "PXC ");
+    EXPECT_EQ(s.histogram.pointCount, 3);
+    EXPECT_EQ(s.histogram.positions[2], 30.0f);
   }
 }
 
@@ -147,14 +147,14 @@ TEST_F(HistogramReadingTest, HistogramWithoutPointsIsRefused) {
   exp.histograms({"PXCD"});
   openExperiment(exp);
   KeldranSession s;
-  s.IEXP = kExpUnit;
-  s.NHST = 1;
-  s.HTYPE[0] = "PXCD";
+  s.experimentUnit = kExpUnit;
+  s.histogramCount = 1;
+  s.histogramTypes[0] = "PXCD";
   ConsoleCapture console;
   readChosenHistogram(s, 1);
   EXPECT_EQ(console.out(), " Requested histogram has no profile points - not ready for plotting\n");
-  EXPECT_EQ(s.HSTDAT.IHST, 0);
-  EXPECT_EQ(s.HSTDAT.NPNT, 0);
+  EXPECT_EQ(s.histogram.number, 0);
+  EXPECT_EQ(s.histogram.pointCount, 0);
 }
 
 TEST_F(HistogramReadingTest, DamagedValueStopsNamingTheKey) {

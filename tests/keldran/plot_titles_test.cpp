@@ -44,11 +44,11 @@ TEST(PlotTitles, AxisLabels) {
 TEST(PlotTitles, ScalingLineStopsAtTheLastRange) {
   PlotOptions o;
   EXPECT_EQ(scalingTitle(o), std::string(66, ' '));
-  o.NSCL = 2;
-  o.SCLPOS = {10.0f, 20.0f, 30.0f, 0.0f};
-  o.SCLMUL = {2.0f, 4.0f, 8.0f, 1.0f};
+  o.scaleRangeCount = 2;
+  o.scaleRangeStarts = {10.0f, 20.0f, 30.0f, 0.0f};
+  o.scaleRangeFactors = {2.0f, 4.0f, 8.0f, 1.0f};
   EXPECT_EQ(scalingTitle(o), padded("Scaling: 10.0(  2.0X)  20.0(  4.0X) ", 66));
-  o.NSCL = 4;
+  o.scaleRangeCount = 4;
   EXPECT_EQ(scalingTitle(o), padded("Scaling: 10.0(  2.0X)  20.0(  4.0X)  30.0(  8.0X)   0.0(  1.0X) ", 66));
 }
 

@@ -187,7 +187,7 @@ TEST(RadialDistribution, SineTransform) {
     EXPECT_NEAR(D[i], 0.63661975 * dQ * 2 * std::sin(q2 * R[i]), 1e-5) << i;
   }
   // 512 radii from 0 to RMAX.
-  std::vector<float> q(NRDF), y(NRDF, 1.0f), r(NRDF), d(NRDF);
+  std::vector<float> q(kRadialBins), y(kRadialBins, 1.0f), r(kRadialBins), d(kRadialBins);
   for (std::size_t k = 0; k < q.size(); ++k) q[k] = 0.5f + float(k);
   radialDistribution(q, y, 10.0f, r, d);
   EXPECT_EQ(r[0], 0.0f);

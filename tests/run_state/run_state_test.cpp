@@ -133,7 +133,7 @@ std::vector<Piece> pieces() {
          STARTISAM(31);
        },
        [] { return ISAMOP(31) == 0; }},
-      {"listing", [] { pagcom().LENPAGE = 20; }, [] { return pagcom().LENPAGE == 60; }},
+      {"listing", [] { listingState().pageLength = 20; }, [] { return listingState().pageLength == 60; }},
       {"atom data unit",
        [] {
          // Unit 11 taken: the data file's unit becomes 12.

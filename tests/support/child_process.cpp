@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <stdexcept>
+
+#include "support/write_confinement.h"
 
 namespace varn::test {
 
@@ -30,6 +33,18 @@ void closeEnds(const StreamEnds& ends) {
   if (ends.parent >= 0) close(ends.parent);
 }
 
+// Confines the child to its working directory, where its temporary files go too.
+void confineChild() {
+  const std::string error = confineWrites({"."});
+  if (!error.empty()) {
+    const std::string line = "write confinement: " + error + "\n";
+    [[maybe_unused]] const ssize_t shown = write(2, line.data(), line.size());
+    _exit(125);
+  }
+  char here[PATH_MAX];
+  if (getcwd(here, sizeof here) != nullptr) setenv("TMPDIR", here, 1);
+}
+
 // Everything the child does between fork and its program: streams, directory, environment, exec.
 [[noreturn]] void becomeChild(const ChildSpec& spec, std::vector<char*>& argv, const StreamEnds& in,
                               const StreamEnds& out, const StreamEnds& err) {
@@ -44,6 +59,7 @@ void closeEnds(const StreamEnds& ends) {
   for (const StreamEnds* ends : {&in, &out, &err}) closeEnds(*ends);
   if (devNull > 2) close(devNull);
   if (!spec.dir.empty() && chdir(spec.dir.c_str()) != 0) _exit(126);
+  if (spec.confined) confineChild();
   // Sanitizer builds list the X libraries' suppressed leaks on standard error at exit; only the
   // program's own text belongs there. Real leaks are still reported.
   setenv("LSAN_OPTIONS", "print_suppressions=0", 1);

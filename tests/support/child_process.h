@@ -20,6 +20,10 @@ struct ChildSpec {
   ChildStream in = ChildStream::devNull;
   ChildStream out = ChildStream::devNull;
   ChildStream err = ChildStream::devNull;
+  // A confined child (a program run on hostile input) may change files only below dir (its
+  // temporary files go there too) and reaches no network: a file name that points elsewhere fails
+  // to open as on a read-only disk. One that cannot be confined ends with status 125.
+  bool confined = false;
 };
 
 // A started child: its process id and the parent's ends of its pipes (-1 where there is no pipe).

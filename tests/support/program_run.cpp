@@ -12,8 +12,9 @@ namespace varn::test {
 
 std::string binaryPath(const std::string& program) { return std::string(VARN_BIN_DIR) + "/" + program; }
 
-Child spawnProgram(const std::string& program, const std::vector<std::string>& args, const std::string& dir) {
-  ChildSpec spec{{binaryPath(program)}, dir, ChildStream::pipe, ChildStream::pipe, ChildStream::pipe};
+Child spawnProgram(const std::string& program, const std::vector<std::string>& args, const std::string& dir,
+                   bool confined) {
+  ChildSpec spec{{binaryPath(program)}, dir, ChildStream::pipe, ChildStream::pipe, ChildStream::pipe, confined};
   spec.argv.insert(spec.argv.end(), args.begin(), args.end());
   const Child child = startChild(spec);
   // A program that stops early must not end the test through a write to its closed input.

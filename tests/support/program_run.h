@@ -21,8 +21,8 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
 std::string binaryPath(const std::string& program);
 
 // Starts build/bin/<program> with the arguments in dir (the current directory when empty), with
-// pipes to its standard input, output and error.
-Child spawnProgram(const std::string& program, const std::vector<std::string>& args,
-                            const std::string& dir);
+// pipes to its standard input, output and error; confined as ChildSpec says.
+Child spawnProgram(const std::string& program, const std::vector<std::string>& args, const std::string& dir,
+                   bool confined = false);
 
 }  // namespace varn::test

@@ -10,8 +10,9 @@ namespace varn::test {
 
 class ProgramSession {
  public:
-  // Starts build/bin/<program> with the arguments in dir.
-  ProgramSession(const std::string& program, const std::vector<std::string>& args, const std::string& dir);
+  // Starts build/bin/<program> with the arguments in dir; confined as ChildSpec says.
+  ProgramSession(const std::string& program, const std::vector<std::string>& args, const std::string& dir,
+                 bool confined = false);
   // Kills the program when the test left it running.
   ~ProgramSession();
   ProgramSession(const ProgramSession&) = delete;
