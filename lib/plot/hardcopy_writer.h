@@ -19,7 +19,7 @@ struct DevicePoint {
   int32_t y;
 };
 
-// Every command appends whole lines ('\n' after each) to `out`, the pending part of the scratch file.
+// Every command appends whole lines ('\n' after each) to `out`, the scratch plot.
 class HardcopyWriter {
  public:
   // The page in device units, and the range of device coordinates a command can show.
@@ -37,14 +37,14 @@ class HardcopyWriter {
 
   const Page& page() const { return page_; }
 
-  // The first lines of every plot in the scratch file, and its last.
+  // The first lines of every plot in the scratch plot, and its last.
   virtual void beginPlot(std::string& out) const = 0;
   virtual void endPlot(std::string& out) const = 0;
 
   virtual void move(std::string& out, DevicePoint to) const = 0;
   virtual void draw(std::string& out, DevicePoint to) const = 0;
-  // A move to the first point and a draw to each following one.
-  virtual void path(std::string& out, std::span<const DevicePoint> points) const = 0;
+  // A draw to each point in turn.
+  virtual void lines(std::string& out, std::span<const DevicePoint> points) const = 0;
   // Ends a path; forms without paths write nothing.
   virtual void stroke(std::string& out) const = 0;
   // A dot where the pen stands.

@@ -44,10 +44,8 @@ void HpglWriter::move(std::string& out, DevicePoint to) const { penLine(out, 'U'
 
 void HpglWriter::draw(std::string& out, DevicePoint to) const { penLine(out, 'D', to); }
 
-void HpglWriter::path(std::string& out, std::span<const DevicePoint> points) const {
-  if (points.empty()) return;
-  penLine(out, 'U', points.front());
-  for (DevicePoint point : points.subspan(1)) penLine(out, 'D', point);
+void HpglWriter::lines(std::string& out, std::span<const DevicePoint> points) const {
+  for (DevicePoint point : points) penLine(out, 'D', point);
 }
 
 void HpglWriter::stroke(std::string&) const {}

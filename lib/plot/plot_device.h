@@ -20,9 +20,8 @@ struct PlotDevice {
   std::string screenType = std::string(8, ' ');       // "/GW", "/CGW", or "Z" for no screen
   int32_t onTop = 0;                                  // 1 when the windows stay above the others
   int32_t deviceWidth = 0, deviceHeight = 0;          // hardcopy page in device units
-  int32_t scratchUnit = 0;                            // the scratch plot file
   int32_t hardcopyUnit = 0;                           // open hardcopy file, 0 when none
-  bool recording = false;                             // while the primitives write to the scratch file
+  bool recording = false;                             // while the primitives write to the scratch plot
   std::string hardcopyFile;                           // hardcopy file name
   const HardcopyWriter* hardcopy = nullptr;           // the hardcopy form chosen, none when null
   float hardcopyLeft = 0.0f, hardcopyBottom = 0.0f;   // page coordinates of the hardcopy page's lower left corner
@@ -69,7 +68,7 @@ struct PlotLayer {
   WindowMemory windows;
   PenMemory pen;
   HardcopyMemory hardcopy;
-  std::string scratchPending;  // lines on their way to the scratch file
+  std::string scratchLines;  // the hardcopy commands of the plot being drawn
 };
 
 // The layer itself, made on first use.

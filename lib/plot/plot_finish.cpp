@@ -1,4 +1,4 @@
-// Hardcopy of one plot: the dialogue, the file and page headers, and the copy of the scratch file.
+// Hardcopy of one plot: the dialogue, the file and page headers, and the copy of the scratch plot.
 #include "plot/plot_finish.h"
 
 #include <optional>
@@ -63,17 +63,8 @@ void writeHardcopy(const PlotDevice& dev, const std::vector<std::string>& lines)
   for (const std::string& line : lines) writeLineOrAbort(dev.hardcopyUnit, line);
 }
 
-// Appends the scratch file as it is: its lines went in in the hardcopy's form.
-void copyScratch(const PlotDevice& dev) {
-  checked(units().rewind(dev.scratchUnit), "REWIND", dev.scratchUnit);
-  std::string block;
-  int ios = 0;
-  while ((ios = units().readBlock(dev.scratchUnit, block)) == 0)
-    checked(units().writeText(dev.hardcopyUnit, block), "WRITE", dev.hardcopyUnit);
-  if (ios != kIosEnd) runtimeError("READ", ios, dev.scratchUnit);
-}
-
-void takeIntoHardcopy(PlotDevice& dev, HardcopyMemory& memory) {
+// A new page in the hardcopy file (a new file for EPS), up to its header.
+void beginPage(PlotDevice& dev, HardcopyMemory& memory) {
   memory.pagesTaken += 1;
   if (dev.hardcopy->filePerPlot()) askEpsFile(dev, memory);
   if (dev.hardcopyUnit == 0) {
@@ -83,8 +74,6 @@ void takeIntoHardcopy(PlotDevice& dev, HardcopyMemory& memory) {
                 OpenSpec{dev.hardcopyFile, FileStatus::Replace, FileAction::ReadWrite, FileAccess::Sequential, 0});
   }
   writeHardcopy(dev, dev.hardcopy->plotHeader(memory.pagesTaken, memory.epsTitle));
-  copyScratch(dev);
-  writeHardcopy(dev, dev.hardcopy->plotTrailer());
 }
 
 }  // namespace
@@ -97,7 +86,6 @@ void PLTFIN() {
   if (!dev.hardcopy) return;
 
   recordScratch([&](std::string& out) { dev.hardcopy->endPlot(out); });
-  flushScratch();
   if (hasScreen(dev)) {
     ASKSTR("Do you want hardcopy of this plot (Y,<N>)", 1, memory.lastAnswer);
     UPCASE(memory.lastAnswer);
@@ -105,8 +93,12 @@ void PLTFIN() {
     memory.lastAnswer.assign(1, 'Y');  // not = "Y": GCC 12 gives a false -Wrestrict there
   }
   const bool taken = memory.lastAnswer == "Y";
-  if (taken) takeIntoHardcopy(dev, memory);
-  closeOrAbort(dev.scratchUnit);
+  if (taken) {
+    beginPage(dev, memory);
+    checked(units().writeText(dev.hardcopyUnit, scratchLines()), "WRITE", dev.hardcopyUnit);
+    writeHardcopy(dev, dev.hardcopy->plotTrailer());
+  }
+  scratchLines().clear();
 
   if (!taken) return;
   if (dev.hardcopy->filePerPlot()) {

@@ -3,8 +3,8 @@
 
 namespace varn {
 
-// Closes the plot in the scratch file, asks whether it is wanted on paper (EPS: for its title and
-// file name too), appends it to the hardcopy file, and removes the scratch file.
+// Closes the scratch plot, asks whether it is wanted on paper (EPS: for its title and
+// file name too), appends it to the hardcopy file, and drops the scratch plot.
 void PLTFIN();
 
 }  // namespace varn

@@ -1,4 +1,4 @@
-// Screen windows and the scratch file at the start of each plot; closing at the end of the run.
+// Screen windows and the scratch plot at the start of each plot; closing at the end of the run.
 #include "plot/plot_windows.h"
 
 #include "plot/pen.h"
@@ -45,14 +45,14 @@ void PLTBEG() {
   PlotLayer& layer = plotLayer();
   PlotDevice& dev = layer.device;
   if (hasScreen(dev)) beginScreenPlot(dev, layer.windows);
-  dev.recording = 0;
+  dev.recording = false;
   if (dev.hardcopy) {
     if (!layer.windows.pageSizeSet) {
       dev.deviceWidth = dev.hardcopy->page().width;
       dev.deviceHeight = dev.hardcopy->page().height;
       layer.windows.pageSizeSet = true;
     }
-    openScratchFile();
+    startScratchPlot();
     recordScratch([&](std::string& out) { dev.hardcopy->beginPlot(out); });
   }
   PLTPEN(1, 1, 1);

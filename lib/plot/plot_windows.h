@@ -3,7 +3,7 @@
 
 namespace varn {
 
-// Opens a new screen window or reuses one of the eight, opens the scratch file when a hardcopy
+// Opens a new screen window or reuses one of the eight, starts the scratch plot when a hardcopy
 // form is chosen, and sets the first pen.
 void PLTBEG();
 

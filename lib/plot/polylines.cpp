@@ -2,8 +2,8 @@
 #include "plot/polylines.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
-#include <vector>
 
 #include "plot/coordinates.h"
 #include "plot/markers.h"
@@ -57,15 +57,23 @@ void PLTLIN(std::span<const float> X, std::span<const float> Y, int32_t N, int32
     forEachPoint(n, ISTEP, [&](std::size_t i) { PLTPNT(pageX(dev, X[i]), pageY(dev, Y[i])); });
     return;
   }
-  std::vector<float> x;
-  std::vector<float> y;
-  x.reserve(n);
-  y.reserve(n);
+  PLTMOV(pageX(dev, X[0]), pageY(dev, Y[0]));
+  // The lines after it go a piece at a time, so that the work stays in the cache.
+  constexpr std::size_t kPiece = 2048;
+  std::array<float, kPiece> x;
+  std::array<float, kPiece> y;
+  std::size_t filled = 0;
+  const auto drawFilled = [&] {
+    drawLines(std::span(x).first(filled), std::span(y).first(filled));
+    filled = 0;
+  };
   forEachPoint(n, ISTEP, [&](std::size_t i) {
-    x.push_back(pageX(dev, X[i]));
-    y.push_back(pageY(dev, Y[i]));
+    if (i == 0) return;
+    x[filled] = pageX(dev, X[i]);
+    y[filled] = pageY(dev, Y[i]);
+    if (++filled == kPiece) drawFilled();
   });
-  drawPath(x, y);
+  drawFilled();
   if (ISTEP == 0) PLTSTK();
 }
 

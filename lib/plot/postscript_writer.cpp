@@ -115,10 +115,8 @@ void PostScriptWriter::move(std::string& out, DevicePoint to) const { moveLine(o
 
 void PostScriptWriter::draw(std::string& out, DevicePoint to) const { drawLine(out, to); }
 
-void PostScriptWriter::path(std::string& out, std::span<const DevicePoint> points) const {
-  if (points.empty()) return;
-  moveLine(out, points.front());
-  for (DevicePoint point : points.subspan(1)) drawLine(out, point);
+void PostScriptWriter::lines(std::string& out, std::span<const DevicePoint> points) const {
+  for (DevicePoint point : points) drawLine(out, point);
 }
 
 void PostScriptWriter::stroke(std::string& out) const { out.append("st\n"); }

@@ -1,7 +1,8 @@
-// Move, draw and stroke on the screen and in the scratch file; the recording switch.
+// Move, draw and stroke on the screen and in the scratch plot; the recording switch.
 #include "plot/primitives.h"
 
-#include <vector>
+#include <algorithm>
+#include <array>
 
 #include "plot/coordinates.h"
 #include "plot/scratch_file.h"
@@ -21,19 +22,22 @@ void PLTDRW(float X, float Y) {
   if (isRecording(dev)) recordScratch([&](std::string& out) { dev.hardcopy->draw(out, devicePoint(dev, X, Y)); });
 }
 
-void drawPath(std::span<const float> x, std::span<const float> y) {
+void drawLines(std::span<const float> x, std::span<const float> y) {
   const PlotDevice& dev = PLTDEV();
   const std::size_t n = std::min(x.size(), y.size());
-  if (n == 0) return;
   if (hasScreen(dev)) {
     ScreenDevice& screen = screenDevice();
-    screen.move(x[0], y[0]);
-    for (std::size_t i = 1; i < n; ++i) screen.draw(x[i], y[i]);
+    for (std::size_t i = 0; i < n; ++i) screen.draw(x[i], y[i]);
   }
   if (!isRecording(dev)) return;
-  std::vector<DevicePoint> points(n);
-  for (std::size_t i = 0; i < n; ++i) points[i] = devicePoint(dev, x[i], y[i]);
-  recordScratch([&](std::string& out) { dev.hardcopy->path(out, points); });
+  // A few thousand points at a time, so that the work stays in the cache however long the curve.
+  constexpr std::size_t kPiece = 2048;
+  std::array<DevicePoint, kPiece> points;
+  for (std::size_t start = 0; start < n; start += kPiece) {
+    const std::size_t count = std::min(kPiece, n - start);
+    for (std::size_t i = 0; i < count; ++i) points[i] = devicePoint(dev, x[start + i], y[start + i]);
+    recordScratch([&](std::string& out) { dev.hardcopy->lines(out, std::span(points).first(count)); });
+  }
 }
 
 // The stroke goes out even while recording is suspended.

@@ -10,11 +10,10 @@ namespace varn {
 void PLTMOV(float X, float Y);  // move the pen to a page point
 void PLTDRW(float X, float Y);  // draw a line from the pen to a page point
 void PLTSTK();                  // end a PostScript path
-void PLTSAV();                  // suspend recording into the scratch file
+void PLTSAV();                  // suspend recording into the scratch plot
 void PLTRST();                  // resume it
 
-// A move to the first page point and a draw to each following one: the same as PLTMOV and PLTDRW
-// point by point, in one piece.
-void drawPath(std::span<const float> x, std::span<const float> y);
+// A draw to each page point in turn: the same as PLTDRW point by point, in one piece.
+void drawLines(std::span<const float> x, std::span<const float> y);
 
 }  // namespace varn

@@ -40,7 +40,9 @@ struct Profile {
 
   bool secondCurve() const { return n2 != 0 && !errorBars; }
   bool differenceCurve() const { return n2 < 0 && !errorBars; }
-  int32_t code(int32_t j) const { return j < static_cast<int32_t>(icode.size()) ? icode[static_cast<std::size_t>(j)] : 0; }
+  int32_t code(int32_t j) const {
+    return j < static_cast<int32_t>(icode.size()) ? icode[static_cast<std::size_t>(j)] : 0;
+  }
   // An error value of the first curve's point j: 0 beyond the values given.
   static float errorValue(std::span<const float> values, int32_t j) {
     return j < static_cast<int32_t>(values.size()) ? values[static_cast<std::size_t>(j)] : 0.0f;
@@ -50,6 +52,11 @@ struct Profile {
 // Points as the primitives take them.
 struct Points {
   std::vector<float> x, y, ex, ey;
+  // Room for n points at once: a curve has up to 90000.
+  explicit Points(std::size_t n = 0) {
+    x.reserve(n);
+    y.reserve(n);
+  }
   void add(float px, float py) {
     x.push_back(px);
     y.push_back(py);
@@ -78,16 +85,25 @@ void setScaling(char mode, const Profile& p, IndexRange shown, IndexRange shown2
     }
     if (p.differenceCurve()) ASKREA("Enter location for difference curve", 0, s.YDIF);
   } else {
-    ScalingInput in{p.y, p.secondCurve() ? p.y2 : std::span<const float>(), shown, shown2, difference,
-                    p.differenceCurve(), highestPhase(p.irefl), p.irefl != 0};
+    ScalingInput in{p.y,
+                    p.secondCurve() ? p.y2 : std::span<const float>(),
+                    shown,
+                    shown2,
+                    difference,
+                    p.differenceCurve(),
+                    highestPhase(p.irefl),
+                    p.irefl != 0};
     s = automaticScaling(in, s);
   }
   state.saved = s;
 }
 
 void drawFirstCurve(const Profile& p, IndexRange shown, float step) {
-  Points pts;
-  for (int32_t j : thinnedIndices(p.x, shown, step, p.nmax, p.descending, MarkRule::FromFirstPoint)) {
+  const std::vector<int32_t> taken = thinnedIndices(p.x, shown, step, p.nmax, p.descending, MarkRule::FromFirstPoint);
+  Points pts(taken.size());
+  pts.ex.reserve(taken.size());
+  pts.ey.reserve(taken.size());
+  for (int32_t j : taken) {
     pts.add(p.x[at(j)], p.y[at(j)]);
     pts.ex.push_back((p.iopt & kHorizontalErrorBars) != 0 ? 2.0f * Profile::errorValue(p.x2, j) : 0.0f);
     pts.ey.push_back((p.iopt & kVerticalErrorBars) != 0 ? 2.0f * Profile::errorValue(p.y2, j) : 0.0f);
@@ -104,9 +120,10 @@ void drawFirstCurve(const Profile& p, IndexRange shown, float step) {
 }
 
 void drawSecondCurve(const Profile& p, IndexRange shown2, float step2) {
-  Points pts;
-  for (int32_t j : thinnedIndices(p.x2, shown2, step2, p.nmax, p.descending, MarkRule::FromFirstPoint))
-    pts.add(p.x2[at(j)], p.y2[at(j)]);
+  const std::vector<int32_t> taken =
+      thinnedIndices(p.x2, shown2, step2, p.nmax, p.descending, MarkRule::FromFirstPoint);
+  Points pts(taken.size());
+  for (int32_t j : taken) pts.add(p.x2[at(j)], p.y2[at(j)]);
   if (pts.size() == 0) return;
   PLTPEN(1, 0, 4);
   PLTLIN(pts.x, pts.y, pts.size(), (p.iopt & kFirstCurveAsLine) != 0 ? -1 : 0);
@@ -114,8 +131,10 @@ void drawSecondCurve(const Profile& p, IndexRange shown2, float step2) {
 
 void drawDifference(const Profile& p, IndexRange difference, float step2) {
   const float base = profilePlotState().current.YDIF;
-  Points pts;
-  for (int32_t j : thinnedIndices(p.x2, difference, step2, p.nmax, p.descending, MarkRule::FromLastMark)) {
+  const std::vector<int32_t> taken =
+      thinnedIndices(p.x2, difference, step2, p.nmax, p.descending, MarkRule::FromLastMark);
+  Points pts(taken.size());
+  for (int32_t j : taken) {
     const bool flattened = p.irefl != 0 && (p.code(j) & kExcludedPoint) != 0;
     pts.add(p.x2[at(j)], flattened ? base : base + p.y[at(j)] - p.y2[at(j)]);
   }

@@ -1,29 +1,21 @@
-// The scratch plot file: opened per plot, written by the drawing primitives.
+// The scratch plot: started per plot, written by the drawing primitives.
 #include "plot/scratch_file.h"
-
-#include "util/freeun.h"
-#include "util/program_stop.h"
-#include "util/units.h"
 
 namespace varn {
 
-void openScratchFile() {
-  PlotLayer& layer = plotLayer();
-  PlotDevice& dev = layer.device;
-  dev.scratchUnit = 10;
-  FREEUN(dev.scratchUnit);
-  openOrAbort(dev.scratchUnit, OpenSpec{"", FileStatus::Scratch, FileAction::ReadWrite, FileAccess::Sequential, 0});
-  layer.scratchPending.clear();
-  dev.recording = true;
-}
+namespace {
 
-void flushScratch() {
+// Room for a long plot from the start: only the memory written is ever taken, and the lines are
+// never copied to a larger buffer on the way.
+constexpr std::size_t kScratchReserve = std::size_t{64} << 20;
+
+}  // namespace
+
+void startScratchPlot() {
   PlotLayer& layer = plotLayer();
-  if (layer.scratchPending.empty()) return;
-  const int32_t unit = layer.device.scratchUnit;
-  const int ios = units().writeText(unit, layer.scratchPending);
-  layer.scratchPending.clear();
-  if (ios != 0) runtimeError("WRITE", ios, unit);
+  layer.scratchLines.clear();
+  layer.scratchLines.reserve(kScratchReserve);
+  layer.device.recording = true;
 }
 
 void writeScratch(std::string_view text) {

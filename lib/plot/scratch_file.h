@@ -1,8 +1,9 @@
-// The scratch plot file that holds the hardcopy commands of the plot being drawn: private to the run,
-// so that a user's file or another run plotting in the same folder is never touched.
+// The scratch plot: the hardcopy commands of the plot being drawn, held in memory until PLTFIN takes
+// them into the hardcopy file or drops them, so that a run stopped in the middle of a plot leaves only
+// whole pages. Private to the run: no file of a user's, and no other run plotting in the same folder,
+// is ever touched.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,25 +11,20 @@
 
 namespace varn {
 
-// Opens a fresh scratch file on the first free unit from 11 and starts recording.
-void openScratchFile();
+// Starts an empty scratch plot and starts recording.
+void startScratchPlot();
 
-// Hands the lines still pending to the scratch file; a failed write ends the program with the
-// run-time error report.
-void flushScratch();
+// The scratch plot's lines so far, each ended by '\n', already in the form the hardcopy file takes.
+inline std::string& scratchLines() { return plotLayer().scratchLines; }
 
-// Lets `write` append whole lines to the scratch file's pending lines, which go to the file in large
-// pieces: a plot is hundreds of thousands of short lines.
+// Lets `write` append whole lines to the scratch plot.
 template <typename Write>
 void recordScratch(Write write) {
-  constexpr std::size_t kPendingLimit = std::size_t{1} << 20;
-  std::string& pending = plotLayer().scratchPending;
-  write(pending);
-  if (pending.size() >= kPendingLimit) flushScratch();
+  write(scratchLines());
 }
 
-// Writes a line to the scratch file whether or not recording is on, in the form the hardcopy file
-// takes (see appendHardcopyLine), so that the hardcopy copies the file as it is.
+// Writes a line to the scratch plot whether or not recording is on, in the form the hardcopy file
+// takes (see appendHardcopyLine).
 void writeScratch(std::string_view text);
 
 }  // namespace varn

@@ -1,4 +1,4 @@
-// PLTFIN: the hardcopy question, page numbering, EPS file names, and the copy of the scratch file.
+// PLTFIN: the hardcopy question, page numbering, EPS file names, and the copy of the scratch plot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,7 +82,7 @@ TEST_F(FinishTest, DeclinedPlotsLeaveNoTraceAndTakenOnesAreNumbered) {
   EXPECT_EQ(filesInFolder(), std::vector<std::string>{"TEST.PS"});
 }
 
-// The scratch file is the run's own: a user's file of the old fixed name is never touched.
+// The scratch plot is the run's own: a user's file of the old fixed name is never touched.
 TEST_F(FinishTest, AUsersPlotflTmpSurvivesAPlot) {
   dir.write("PLOTFL.TMP", "the user's own\n");
   choose("Z\nB\n");

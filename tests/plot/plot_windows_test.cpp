@@ -122,7 +122,7 @@ TEST_F(WindowTest, AWindowThatCannotBeOpenedStopsTheProgram) {
   }
 }
 
-TEST_F(WindowTest, NoScreenOpensNoWindowButTheScratchFile) {
+TEST_F(WindowTest, NoScreenOpensNoWindowButStartsTheScratchPlot) {
   struct Case {
     const char* hcopt;
     int32_t pagew, pageh;
@@ -138,13 +138,11 @@ TEST_F(WindowTest, NoScreenOpensNoWindowButTheScratchFile) {
     ConsoleCapture console;
     PLTBEG();
     const PlotDevice& dev = PLTDEV();
-    EXPECT_EQ(dev.scratchUnit, 11);
     EXPECT_TRUE(dev.recording);
     EXPECT_EQ(dev.deviceWidth, c.pagew);
     EXPECT_EQ(dev.deviceHeight, c.pageh);
     EXPECT_EQ(test::scratchText(), c.scratch);
     PLTCLS();
-    units().close(dev.scratchUnit);
     EXPECT_EQ(console.out(), "");
   }
   EXPECT_EQ(calls, Lines{});

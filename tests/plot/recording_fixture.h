@@ -1,4 +1,4 @@
-// A plot layer recording into the scratch file on a simple page: 100 device units per page unit,
+// A plot layer recording into the scratch plot on a simple page: 100 device units per page unit,
 // and a world window equal to the 10 by 10 frame.
 #pragma once
 
@@ -10,16 +10,8 @@
 
 namespace varn::test {
 
-// What the scratch file holds so far, read through its unit (it has no name in any folder); the
-// next write goes on at its end.
-inline std::string scratchText() {
-  flushScratch();
-  const int32_t unit = PLTDEV().scratchUnit;
-  units().rewind(unit);
-  std::string text;
-  for (std::string line; units().readLine(unit, line) == 0;) text += line + "\n";
-  return text;
-}
+// What the scratch plot holds so far.
+inline std::string scratchText() { return scratchLines(); }
 
 class RecordingTest : public PlotTest {
  protected:
@@ -35,7 +27,7 @@ class RecordingTest : public PlotTest {
     dev.worldXMax = dev.worldYMax = 10.0f;
     dev.frameLeft = dev.frameBottom = 0.0f;
     dev.frameWidth = dev.frameHeight = 10.0f;
-    openScratchFile();
+    startScratchPlot();
   }
 
   // The lines written to the scratch file so far; the next call returns only newer ones.
