@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     writable.push_back(folder);
   }
   // The programs' scratch files and libFuzzer's own temporary files go there too.
-  ::setenv("TMPDIR", varn::fuzz::temporaryRoot().c_str(), 1);
+  ::setenv("TMPDIR", (varn::fuzz::temporaryRoot() + "/tmp").c_str(), 1);
   const std::string error = varn::test::confineWrites(writable);
   if (!error.empty()) {
     std::fprintf(stderr, "fuzz: cannot confine the target (%s); it does not run unconfined\n", error.c_str());

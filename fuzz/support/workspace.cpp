@@ -53,6 +53,7 @@ struct Workspace {
     root = pattern;
     path = root + "/work";
     fs::create_directory(path);
+    fs::create_directory(root + "/tmp");
     removeWhenTargetEnds(root);
   }
 };
@@ -84,6 +85,10 @@ void clearWorkspace() {
   Workspace& w = workspace();
   std::error_code ignored;
   for (const auto& entry : fs::directory_iterator(w.path, ignored)) fs::remove_all(entry.path(), ignored);
+  for (const auto& entry : fs::directory_iterator(w.root, ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "work" && name != "tmp") fs::remove_all(entry.path(), ignored);
+  }
   for (const auto& [name, bytes] : w.kept) writeBytes(fs::path(w.path) / name, bytes);
 }
 

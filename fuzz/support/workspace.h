@@ -10,13 +10,15 @@ namespace varn::fuzz {
 // removed when the target ends.
 const std::string& workspacePath();
 
-// The temporary folder that holds the workspace; TMPDIR points at it once the target is confined.
+// The temporary folder that holds the workspace and "tmp", where TMPDIR points once the target is
+// confined; an input may write anywhere below it.
 const std::string& temporaryRoot();
 
 // Writes a file below the workspace that every input finds: clearWorkspace leaves it.
 void keepFile(const std::string& name, std::string_view bytes);
 
-// Removes what the last input left in the workspace, restoring the kept files.
+// Removes what the last input left in the workspace (and beside it, through "../"), restoring the
+// kept files.
 void clearWorkspace();
 
 // While one lives, the current directory is the workspace; the fuzzer's own relative paths

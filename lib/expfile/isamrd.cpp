@@ -11,15 +11,13 @@ namespace {
 
 std::string readKeyedRecord(const IsamSlot& slot, int32_t place) {
   std::string bytes;
-  const int32_t record = slot.recno[slot.keyidx[place - 1] - 1];
+  const int32_t record = slot.recordNumbers[slot.keyOrder[place - 1] - 1];
   const int ios = units().readRecord(slot.unit, record, bytes);
   if (ios != 0) runtimeError("READ", ios, slot.unit);
   return bytes;
 }
 
-bool deletedAt(const IsamSlot& slot, int32_t place) {
-  return slot.keys[slot.keyidx[place - 1] - 1] == kDeletedKey;
-}
+bool deletedAt(const IsamSlot& slot, int32_t place) { return slot.keys[slot.keyOrder[place - 1] - 1] == kDeletedKey; }
 
 }  // namespace
 
@@ -28,14 +26,14 @@ int32_t ISAMRD(int32_t unit, std::string& key, std::string& value) {
   IsamSlot& slot = keyedSlot(unit);
 
   if (key == kBlankKey) {
-    if (slot.place >= slot.nkey) {
-      slot.place = slot.nkey;
+    if (slot.place >= slot.keyCount) {
+      slot.place = slot.keyCount;
       return 1;
     }
     ++slot.place;
-    while (slot.place <= slot.nkey && deletedAt(slot, slot.place)) ++slot.place;
-    if (slot.place > slot.nkey) {
-      slot.place = slot.nkey;
+    while (slot.place <= slot.keyCount && deletedAt(slot, slot.place)) ++slot.place;
+    if (slot.place > slot.keyCount) {
+      slot.place = slot.keyCount;
       return 1;
     }
     const std::string bytes = readKeyedRecord(slot, slot.place);
@@ -45,16 +43,16 @@ int32_t ISAMRD(int32_t unit, std::string& key, std::string& value) {
   }
 
   const std::size_t n = key.size();
-  for (slot.place = 1; slot.place <= slot.nkey; ++slot.place) {
+  for (slot.place = 1; slot.place <= slot.keyCount; ++slot.place) {
     if (deletedAt(slot, slot.place)) continue;
-    const std::string& candidate = slot.keys[slot.keyidx[slot.place - 1] - 1];
+    const std::string& candidate = slot.keys[slot.keyOrder[slot.place - 1] - 1];
     if (std::string_view(candidate).substr(0, n) == key) {
       const std::string bytes = readKeyedRecord(slot, slot.place);
       assignFixed(value, std::string_view(bytes).substr(n, kValueLength));
       return 0;
     }
   }
-  slot.place = slot.nkey;
+  slot.place = slot.keyCount;
   return 1;
 }
 

@@ -12,8 +12,8 @@ namespace {
 
 // The key number of a whole 12-character key, 0 when the file has none.
 int32_t findKey(const IsamSlot& slot, std::string_view key) {
-  for (int32_t place = 1; place <= slot.nkey; ++place) {
-    const int32_t k = slot.keyidx[place - 1];
+  for (int32_t place = 1; place <= slot.keyCount; ++place) {
+    const int32_t k = slot.keyOrder[place - 1];
     if (slot.keys[k - 1] == key) return k;
   }
   return 0;
@@ -32,35 +32,35 @@ void ISAMWR(int32_t unit, std::string_view key, std::string_view value) {
   IsamSlot& slot = keyedSlot(unit);
   const std::string fullKey = fixedText(key, kKeyLength);
   if (const int32_t k = findKey(slot, fullKey)) {
-    writeKeyedRecord(unit, slot.recno[k - 1], fullKey, value);
+    writeKeyedRecord(unit, slot.recordNumbers[k - 1], fullKey, value);
     return;
   }
 
-  if (slot.nkey >= kMaxKeyedRecords) {
+  if (slot.keyCount >= kMaxKeyedRecords) {
     writeLineOrAbort(kConsoleOut,
                       " *** ERROR *** No room for another record: a keyed file holds at most 30000 records");
     stop("Halt in STARTISAM", kExitFailure);
   }
-  const int32_t k = slot.nkey + 1;
+  const int32_t k = slot.keyCount + 1;
   writeKeyedRecord(unit, k, fullKey, value);
 
   slot.keys.push_back(fullKey);
-  slot.recno.push_back(k);
-  slot.keyidx.push_back(0);
-  int32_t place = slot.nkey;
-  while (place >= 1 && slot.keys[slot.keyidx[place - 1] - 1] > fullKey) {
-    slot.keyidx[place] = slot.keyidx[place - 1];
+  slot.recordNumbers.push_back(k);
+  slot.keyOrder.push_back(0);
+  int32_t place = slot.keyCount;
+  while (place >= 1 && slot.keys[slot.keyOrder[place - 1] - 1] > fullKey) {
+    slot.keyOrder[place] = slot.keyOrder[place - 1];
     --place;
   }
-  slot.keyidx[place] = k;
-  slot.nkey = k;
+  slot.keyOrder[place] = k;
+  slot.keyCount = k;
 }
 
 void ISAMDL(int32_t unit, std::string_view key) {
   IsamSlot& slot = keyedSlot(unit);
   const int32_t k = findKey(slot, fixedText(key, kKeyLength));
   if (k == 0) return;
-  writeKeyedRecord(unit, slot.recno[k - 1], kDeletedKey, "");
+  writeKeyedRecord(unit, slot.recordNumbers[k - 1], kDeletedKey, "");
   slot.keys[k - 1] = kDeletedKey;
 }
 

@@ -10,14 +10,14 @@ namespace varn {
 
 namespace {
 
-ISAMIX& isamix() {
-  static ISAMIX index;
+KeyIndex& keyIndex() {
+  static KeyIndex index;
   return index;
 }
 
 IsamSlot* findSlot(int32_t unit) {
   if (unit == 0) return nullptr;
-  for (IsamSlot& slot : isamix().slots)
+  for (IsamSlot& slot : keyIndex().slots)
     if (slot.unit == unit) return &slot;
   return nullptr;
 }
@@ -29,7 +29,7 @@ IsamSlot* findSlot(int32_t unit) {
 
 }  // namespace
 
-void resetKeyIndex() { isamix() = ISAMIX{}; }
+void resetKeyIndex() { keyIndex() = KeyIndex{}; }
 
 namespace {
 [[maybe_unused]] const bool registered = registerRunState("key index", resetKeyIndex);
@@ -37,7 +37,7 @@ namespace {
 
 void STARTISAM(int32_t unit) {
   IsamSlot* free = nullptr;
-  for (IsamSlot& slot : isamix().slots) {
+  for (IsamSlot& slot : keyIndex().slots) {
     if (slot.unit == 0) {
       free = &slot;
       break;
@@ -53,11 +53,11 @@ void STARTISAM(int32_t unit) {
     std::string key = bytes.substr(0, kKeyLength);
     if (key == kBlankKey) key = kDeletedKey;
     slot.keys.push_back(std::move(key));
-    slot.recno.push_back(k);
+    slot.recordNumbers.push_back(k);
   }
-  slot.nkey = static_cast<int32_t>(slot.keys.size());
-  slot.keyidx.resize(slot.keys.size());
-  KEYSRT(slot.keys, slot.keyidx, slot.nkey);
+  slot.keyCount = static_cast<int32_t>(slot.keys.size());
+  slot.keyOrder.resize(slot.keys.size());
+  KEYSRT(slot.keys, slot.keyOrder, slot.keyCount);
   slot.unit = unit;
   *free = std::move(slot);
 }

@@ -1,4 +1,4 @@
-// The key index of the open keyed files (ISAMIX) and the record access behind EXPGET and WRITEXP.
+// The key index of the open keyed files and the record access behind EXPGET and WRITEXP.
 #pragma once
 
 #include <array>
@@ -14,15 +14,15 @@ namespace varn {
 struct IsamSlot {
   int32_t unit = 0;                // 0: the slot is free
   std::vector<std::string> keys;   // keys[k-1]: key of record k; deleted records hold the deleted key
-  std::vector<int32_t> recno;      // recno[k-1]: record number of key k (equal to k)
-  std::vector<int32_t> keyidx;     // keyidx[j-1]: key number in place j of key order
-  int32_t nkey = 0;                // records in the file, deleted ones included
-  int32_t place = 0;               // place in keyidx of the record found last (0: none)
+  std::vector<int32_t> recordNumbers;  // recordNumbers[k-1]: record number of key k (equal to k)
+  std::vector<int32_t> keyOrder;       // keyOrder[j-1]: key number in place j of key order
+  int32_t keyCount = 0;                // records in the file, deleted ones included
+  int32_t place = 0;                   // place in keyOrder of the record found last (0: none)
 };
 
 inline constexpr int kIsamSlots = 2;
 
-struct ISAMIX {
+struct KeyIndex {
   std::array<IsamSlot, kIsamSlots> slots;
 };
 
@@ -49,9 +49,9 @@ void ISAMWR(int32_t unit, std::string_view key, std::string_view value);
 // Deletes the record of a 12-character key; nothing happens when there is none.
 void ISAMDL(int32_t unit, std::string_view key);
 
-// Sorts the first nkey keys into keyidx (key numbers from 1) by the Shell sort the files rely on:
+// Sorts the first keyCount keys into keyOrder (key numbers from 1) by the Shell sort the files rely on:
 // which of two equal keys a search finds depends on it.
-void KEYSRT(std::span<const std::string> keys, std::span<int32_t> keyidx, int32_t nkey);
+void KEYSRT(std::span<const std::string> keys, std::span<int32_t> keyOrder, int32_t keyCount);
 
 // The slot of unit, its index built on first use.
 IsamSlot& keyedSlot(int32_t unit);

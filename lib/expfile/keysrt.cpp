@@ -3,11 +3,11 @@
 
 namespace varn {
 
-void KEYSRT(std::span<const std::string> keys, std::span<int32_t> keyidx, int32_t nkey) {
-  const int32_t n = nkey;
-  for (int32_t i = 1; i <= n; ++i) keyidx[i - 1] = i;
+void KEYSRT(std::span<const std::string> keys, std::span<int32_t> keyOrder, int32_t keyCount) {
+  const int32_t n = keyCount;
+  for (int32_t i = 1; i <= n; ++i) keyOrder[i - 1] = i;
   if (n <= 1) return;
-  auto keyAt = [&](int32_t place) -> const std::string& { return keys[keyidx[place - 1] - 1]; };
+  auto keyAt = [&](int32_t place) -> const std::string& { return keys[keyOrder[place - 1] - 1]; };
 
   // Gaps shrink by (gap div 8) * 2 + 1 until 15, then by (gap div 4) * 2 + 1, down to 1.
   int32_t gap = n;
@@ -18,7 +18,7 @@ void KEYSRT(std::span<const std::string> keys, std::span<int32_t> keyidx, int32_
     gap = (gap / divisor) * 2 + 1;
     for (int32_t i = 1; i <= n - gap; ++i) {
       for (int32_t j = i; j > 0 && keyAt(j) > keyAt(j + gap); j -= gap)
-        std::swap(keyidx[j - 1], keyidx[j + gap - 1]);
+        std::swap(keyOrder[j - 1], keyOrder[j + gap - 1]);
     }
   }
 }

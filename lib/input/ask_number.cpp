@@ -42,6 +42,17 @@ void askNumber(std::string_view prompt, int32_t mode, const std::function<bool(s
 
 }  // namespace
 
+void answerRefused() {
+  InputLine& in = INPLIN();
+  if (in.token[0] == '/') assignFixed(in.token, "");
+  if (in.ipos == 0) return;
+  int32_t next = in.ipos;
+  std::string field(kLineLength, ' ');
+  int32_t length = 0;
+  NXTTOK(in.line, next, field, length);
+  if (length == 1 && field[0] == '/') in.ipos = next;
+}
+
 void ASKREA(std::string_view prompt, int32_t mode, float& value) {
   const float defaultValue = value;
   askNumber(prompt, mode, [&](std::string_view field) {

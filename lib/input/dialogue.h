@@ -28,6 +28,12 @@ void ASKSTR(std::string_view prompt, int32_t mode, std::string& answer);
 void ASKREA(std::string_view prompt, int32_t mode, float& value);
 void ASKINT(std::string_view prompt, int32_t mode, int32_t& value);
 
+// Called by a caller that refused the answer to its question, before it asks the question again. A
+// "/" held from that answer, or left as the next field, would answer with the refused value again
+// (for ever, when held): it is dropped, and the retry takes the next typed-ahead field or a fresh
+// line, as its mode says.
+void answerRefused();
+
 // a-z to A-Z over the whole text; nothing else changes.
 void UPCASE(std::string& text);
 

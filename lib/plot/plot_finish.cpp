@@ -1,6 +1,7 @@
 // Hardcopy of one plot: the dialogue, the file and page headers, and the copy of the scratch plot.
 #include "plot/plot_finish.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,9 @@ void checked(int ios, const char* operation, int32_t unit) {
 }
 
 // The typed name without its extension, left-adjusted: a folder part (up to the last "/") as typed,
-// then the name cut to the 8 characters of the name field and ended at its first blank. Empty when
-// that name holds a period.
-std::string epsNameAnswer() {
+// then the name cut to the 8 characters of the name field and ended at its first blank. Nothing
+// when that name holds a period: such a name is refused without a word.
+std::optional<std::string> epsNameAnswer() {
   std::string line;
   GETLIN("Enter file name for EPS file (1-8chars. no extension) ", line);
   const std::size_t first = line.find_first_not_of(' ');
@@ -33,7 +34,7 @@ std::string epsNameAnswer() {
   const std::size_t slash = typed.rfind('/');
   const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
   const std::string name = fixedText(typed.substr(nameStart), 8);
-  if (name.find('.') != std::string::npos) return "";
+  if (name.find('.') != std::string::npos) return std::nullopt;
   return std::string(typed.substr(0, nameStart)) + name.substr(0, name.find(' '));
 }
 
@@ -43,18 +44,17 @@ void askEpsFile(PlotDevice& dev, HardcopyMemory& memory) {
   memory.pagesTaken = 1;
   memory.epsName.clear();
   while (memory.epsName.empty()) {
-    memory.epsName = epsNameAnswer();
-    if (memory.epsName.empty()) continue;
-    if (refusedAsFolder(memory.epsName)) {
-      memory.epsName.clear();
-      continue;
-    }
-    dev.hardcopyFile = memory.epsName + ".EPS";
+    const std::optional<std::string> answer = epsNameAnswer();
+    if (!answer) continue;
+    const std::string file = *answer + ".EPS";
+    if (refusedOutputName(*answer, {file})) continue;
+    memory.epsName = *answer;
+    dev.hardcopyFile = file;
     if (fileExists(dev.hardcopyFile)) {
-      std::string answer = "N";
-      ASKSTR("File exists, overwrite? (Y,<N>)", 1, answer);
-      UPCASE(answer);
-      if (answer != "Y") memory.epsName.clear();
+      std::string overwrite = "N";
+      ASKSTR("File exists, overwrite? (Y,<N>)", 1, overwrite);
+      UPCASE(overwrite);
+      if (overwrite != "Y") memory.epsName.clear();
     }
   }
 }

@@ -59,6 +59,7 @@ void askNewLimits(float YLO, float YHI, float& YNLO, float& YNHI) {
     ASKREA("Enter new YMAX", 1, YNHI);
     if (YNHI > YNLO) return;
     say(" YMIN must be less than YMAX, try again");
+    answerRefused();
     mode = 0;
   }
 }
@@ -77,6 +78,7 @@ void PLTRNG(float XMIN, float XMAX, char& SCALE, float& XLO, float& XHI, float Y
     if (answer == "A" || answer == "S" || answer == "R") break;
     say(" A = automatic, R = revise, S = same Y-axis scaling");
     answer.assign(1, '?');  // not = "?": GCC 12 gives a false -Wrestrict there
+    answerRefused();
     mode = 0;
   }
   SCALE = answer[0];

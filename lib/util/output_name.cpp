@@ -1,4 +1,4 @@
-// The refusal of an output name that names a folder.
+// The refusal of an output name that names no file or a folder.
 #include "util/output_name.h"
 
 #include <filesystem>
@@ -10,12 +10,29 @@
 
 namespace varn {
 
-bool refusedAsFolder(std::string_view name) {
-  const std::string typed(trimRight(name));
-  std::error_code error;
-  if (!typed.ends_with('/') && !std::filesystem::is_directory(typed, error)) return false;
-  writeLineOrAbort(kConsoleOut, " *** " + typed + " is a folder, not a file name - try again ***");
+namespace {
+
+bool refused(std::string_view line) {
+  writeLineOrAbort(kConsoleOut, line);
   return true;
+}
+
+bool refusedAsFolder(std::string_view name) {
+  return refused(" *** " + std::string(name) + " is a folder, not a file name - try again ***");
+}
+
+}  // namespace
+
+bool refusedOutputName(std::string_view typed, std::initializer_list<std::string_view> files) {
+  const std::string_view name = trimRight(typed);
+  if (name.empty()) return refused(" *** No file name given - try again ***");
+  if (name.ends_with('/')) return refusedAsFolder(name);
+  for (std::string_view file : files) {
+    std::error_code error;
+    const std::string path(trimRight(file));
+    if (std::filesystem::is_directory(path, error)) return refusedAsFolder(path);
+  }
+  return false;
 }
 
 }  // namespace varn

@@ -43,15 +43,24 @@ int openFlags(const OpenSpec& spec, bool exists) {
   return readOrBoth;
 }
 
-// A private file, created exclusively under a unique name in TMPDIR (the working folder when it is
-// not set) and unlinked at once: no other run or file of the user can meet it, and it is gone at
-// every end of the run.
-int scratchDescriptor(std::string& name) {
-  const char* folder = std::getenv("TMPDIR");
-  name = std::string(folder && *folder ? folder : ".") + "/scratch.XXXXXX";
+// A private file, created exclusively under a unique name in the folder and unlinked at once: no
+// other run or file of the user can meet it, and it is gone at every end of the run.
+int scratchDescriptorIn(std::string_view folder, std::string& name) {
+  name = std::string(folder) + "/scratch.XXXXXX";
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd >= 0) ::unlink(name.c_str());
   return fd;
+}
+
+// In TMPDIR, or in the working folder when TMPDIR is not set or names no folder.
+int scratchDescriptor(std::string& name) {
+  const char* folder = std::getenv("TMPDIR");
+  if (folder && *folder) {
+    const int fd = scratchDescriptorIn(folder, name);
+    if (fd >= 0 || (errno != ENOENT && errno != ENOTDIR)) return fd;
+    errno = 0;
+  }
+  return scratchDescriptorIn(".", name);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ void ASKHST(int32_t NHST, int32_t& IHST, int32_t& asked, int32_t firstMode) {
     ASKINT(" Enter histogram number", mode, asked);
     if (asked >= 1 && asked <= NHST) break;
     writeLineOrAbort(kConsoleOut, " Histogram number out of range");
+    answerRefused();
     mode = 0;
   }
   IHST = asked;
@@ -21,14 +22,13 @@ void ASKHST(int32_t NHST, int32_t& IHST, int32_t& asked, int32_t firstMode) {
 }
 
 void SELHST(int32_t NHST, std::span<const std::string> HTYPE, int32_t& IHST, int32_t& asked) {
-  // A number typed after the command letter answers the first question. After a refusal the question
-  // reads a fresh line: a held "/" would otherwise give the refused default again and again.
-  int32_t mode = 1;
+  // A number typed after the command letter answers the first question, the next typed-ahead
+  // number the question asked again after a histogram that is no powder histogram.
   while (true) {
-    ASKHST(NHST, IHST, asked, mode);
+    ASKHST(NHST, IHST, asked, 1);
     if (isPowderHistogram(HTYPE[IHST - 1])) return;
     writeLineOrAbort(kConsoleOut, " Not a powder histogram - try again");
-    mode = 0;
+    answerRefused();
   }
 }
 

@@ -63,13 +63,14 @@ void ASCOUT(int32_t pointCount, const std::array<std::string, 3>& titles, const 
             const std::string& yLabel, std::span<const float> X, std::span<const float> observed,
             std::span<const float> calculated, std::span<const int32_t> codes) {
   ExportState& state = exportState();
+  // A blank name would write files called ".TXT" and ".PLT", a name ending in "/" files inside that
+  // folder; a folder named like either file cannot be written: ask again instead.
   std::string stem;
-  // A blank name would write files called ".TXT" and ".PLT", a folder's name files inside or
-  // beside it: ask again instead.
-  while (stem.empty()) {
+  for (;;) {
     ASKSTR("Enter name for ascii plot file (<= 8 char., no extension)", 0, state.name);
     stem = exportStem(state.name);
-    if (refusedAsFolder(stem)) stem.clear();
+    if (!refusedOutputName(stem, {textTableFileName(stem), plotScriptFileName(stem)})) break;
+    answerRefused();
   }
   writeLineOrAbort(kConsoleOut, " Output file name is: " + textTableFileName(stem));
   writeTextExport(stem, state.unit, pointCount, titles, xLabel, yLabel, X, observed, calculated, codes);

@@ -38,10 +38,11 @@ void TXTOUT(std::string_view HTYPE, std::string_view BNKWRD, int32_t NPTS, std::
             std::span<const float> Y, std::span<const float> RNORM, int32_t& unitHint) {
   std::string name(66, ' ');
   const std::string prompt = "Enter file name for text output of current " + std::string(BNKWRD) + " data";
-  // A blank answer names no file: ask again.
-  do {
+  for (;;) {
     ASKSTR(prompt, 0, name);
-  } while (trimmedLength(name) == 0 || refusedAsFolder(name));
+    if (!refusedOutputName(name, {name})) break;
+    answerRefused();
+  }
   FREEUN(unitHint);
   openOrAbort(unitHint, {std::string(trimRight(name)), FileStatus::Replace, FileAction::ReadWrite});
   const HistogramKind kind = histogramKind(HTYPE);

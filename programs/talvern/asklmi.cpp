@@ -17,6 +17,7 @@ void ASKLMI(std::string_view prompt, int32_t mode, int32_t ilow, int32_t ihigh, 
     if (tooSmall) writeLineOrAbort(kConsoleOut, fmt::write("(A,I5,A)", {" Value", ivalue, " too small"}));
     if (tooLarge) writeLineOrAbort(kConsoleOut, fmt::write("(A,I5,A)", {" Value", ivalue, " too large"}));
     if (!tooSmall && !tooLarge) return;
+    answerRefused();
   }
 }
 

@@ -27,7 +27,7 @@ void writeCommandList() {
 
 // Carries out one command other than X; false when it is not a command that can be carried out now.
 bool carryOut(char command, TalvernSession& session) {
-  const int32_t npar = session.table.NPAR;
+  const int32_t npar = session.table.parameterCount;
   switch (command) {
     case 'A':
       tabulateParameters(session);
@@ -36,10 +36,10 @@ bool carryOut(char command, TalvernSession& session) {
       listParameterNames(session);
       return true;
     case 'M':
-      session.IPAR = session.IPAR > 1 ? session.IPAR - 1 : npar;
+      session.currentParameter = session.currentParameter > 1 ? session.currentParameter - 1 : npar;
       return true;
     case 'N':
-      session.IPAR = session.IPAR < npar ? session.IPAR + 1 : 1;
+      session.currentParameter = session.currentParameter < npar ? session.currentParameter + 1 : 1;
       return true;
     case 'P':
       plotParameter(session);
@@ -48,10 +48,10 @@ bool carryOut(char command, TalvernSession& session) {
       replaceXValues(session);
       return true;
     case 'S':
-      ASKLMI("Enter selected parameter number", 1, 1, npar, 0, session.IPAR);
+      ASKLMI("Enter selected parameter number", 1, 1, npar, 0, session.currentParameter);
       return true;
     case 'U':
-      if (session.table.NRUN >= kMaxRuns) return false;
+      if (session.table.runCount >= kMaxRuns) return false;
       updateRuns(session);
       return true;
     case '?':
@@ -80,7 +80,7 @@ void runCommandLoop(TalvernSession& session) {
     }
     const std::string& name = session.currentName();
     writeLineOrAbort(kConsoleOut, " Plot for parameter name: \"" + name + "\"");
-    session.YLABEL = fixedText(name, kAxisLabelLength);
+    session.yLabel = fixedText(name, kAxisLabelLength);
     ASKSTR("Enter command (<?>,A,L,M,N,P,R,S,U,X)", mode, command);
     UPCASE(command);
     mode = 1;

@@ -17,18 +17,18 @@ constexpr std::string_view kSigmaHeading = "   sig  ";
 
 void writeParameterTable(int32_t unit, const RunTable& table, std::string_view xlabel) {
   std::vector<fmt::Value> fields;
-  fields.reserve(2 * static_cast<std::size_t>(table.NPAR) + 1);
+  fields.reserve(2 * static_cast<std::size_t>(table.parameterCount) + 1);
   fields.emplace_back(xlabel.substr(0, kTableLabelLength));
-  for (int32_t par = 1; par <= table.NPAR; ++par) {
-    fields.emplace_back(std::string_view(table.PARNAM[static_cast<std::size_t>(par - 1)]));
+  for (int32_t par = 1; par <= table.parameterCount; ++par) {
+    fields.emplace_back(std::string_view(table.names[static_cast<std::size_t>(par - 1)]));
     fields.emplace_back(kSigmaHeading);
   }
   writeLineOrAbort(unit, fmt::write("(1X,A,200(4X,A,4X,A,4X,:))", fields));
 
-  for (int32_t run = 1; run <= table.NRUN; ++run) {
+  for (int32_t run = 1; run <= table.runCount; ++run) {
     fields.clear();
-    fields.emplace_back(table.XRUN[static_cast<std::size_t>(run - 1)]);
-    for (int32_t par = 1; par <= table.NPAR; ++par) {
+    fields.emplace_back(table.runX[static_cast<std::size_t>(run - 1)]);
+    for (int32_t par = 1; par <= table.parameterCount; ++par) {
       fields.emplace_back(table.value(run, par));
       fields.emplace_back(table.sigma(run, par));
     }

@@ -14,18 +14,19 @@ namespace varn::talvern {
 
 void tabulateParameters(const TalvernSession& session) {
   std::string stem;
-  while (stem.empty()) {
+  for (;;) {
     std::string answer(kLineLength, ' ');
     ASKSTR("Enter file name for ASCII output of parameter table (no extension)", 0, answer);
     stem = tableFileStem(answer);
-    if (refusedAsFolder(stem)) stem.clear();
+    if (!refusedOutputName(stem, {textTableFileName(stem)})) break;
+    answerRefused();
   }
   std::string name = textTableFileName(stem);
   writeLineOrAbort(kConsoleOut, " Output file name is: " + name);
   int32_t unit = 0;
   FREEUN(unit);
   openOrAbort(unit, {name, FileStatus::Replace, FileAction::ReadWrite});
-  writeParameterTable(unit, session.table, session.XLABEL);
+  writeParameterTable(unit, session.table, session.xLabel);
   closeOrAbort(unit);
 }
 

@@ -14,14 +14,14 @@ inline constexpr std::size_t kAxisLabelLength = 20;
 
 struct TalvernSession {
   RunTable table;
-  int32_t IPAR = 1;
-  std::array<std::string, 3> CAPTION{std::string(kCaptionLength, ' '), std::string(kCaptionLength, ' '),
-                                     std::string(kCaptionLength, ' ')};
-  std::string XLABEL = std::string(kAxisLabelLength, ' ');
-  std::string YLABEL = std::string(kAxisLabelLength, ' ');
+  int32_t currentParameter = 1;  // numbered from 1
+  std::array<std::string, 3> captions{std::string(kCaptionLength, ' '), std::string(kCaptionLength, ' '),
+                                      std::string(kCaptionLength, ' ')};
+  std::string xLabel = std::string(kAxisLabelLength, ' ');
+  std::string yLabel = std::string(kAxisLabelLength, ' ');
   std::string stem;  // experiment file name without ".EXP": the stem of the run files
 
-  const std::string& currentName() const { return table.PARNAM[static_cast<std::size_t>(IPAR - 1)]; }
+  const std::string& currentName() const { return table.names[static_cast<std::size_t>(currentParameter - 1)]; }
 };
 
 }  // namespace varn::talvern

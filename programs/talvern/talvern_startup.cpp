@@ -31,11 +31,11 @@ void readFirstRun(TalvernSession& session) {
   if (run.names.empty()) stopWithoutRunFiles();
 
   RunTable& table = session.table;
-  table.NPAR = static_cast<int32_t>(run.names.size());
-  table.PARNAM = std::move(run.names);
+  table.parameterCount = static_cast<int32_t>(run.names.size());
+  table.names = std::move(run.names);
   table.storeRun(1, run.values, run.sigmas);
-  table.NRUN = 1;
-  writeLineOrAbort(kConsoleOut, fmt::write("(I5,A)", {table.NPAR, " parameters found"}));
+  table.runCount = 1;
+  writeLineOrAbort(kConsoleOut, fmt::write("(I5,A)", {table.parameterCount, " parameters found"}));
 }
 
 }  // namespace
@@ -47,13 +47,13 @@ void startTalvern(TalvernSession& session) {
   GRFOPT(session.stem);
   writeExperimentTitle(title);
 
-  assignFixed(session.XLABEL, "Rawdata_no.");
-  assignFixed(session.CAPTION[0], title);
-  assignFixed(session.CAPTION[1], "");
-  assignFixed(session.CAPTION[2], "Error bars are 1 sigma from Rietveld refinements");
+  assignFixed(session.xLabel, "Rawdata_no.");
+  assignFixed(session.captions[0], title);
+  assignFixed(session.captions[1], "");
+  assignFixed(session.captions[2], "Error bars are 1 sigma from Rietveld refinements");
 
   readFirstRun(session);
-  session.IPAR = 1;
+  session.currentParameter = 1;
 }
 
 }  // namespace varn::talvern

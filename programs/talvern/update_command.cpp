@@ -17,18 +17,18 @@ enum class RunFile { Loaded, Missing, Unreadable };
 // Reads the next run's file into temporaries first, so a file still being written leaves the table as it was.
 RunFile loadNextRun(TalvernSession& session, int32_t& unit) {
   RunTable& table = session.table;
-  std::string name = runFileName(session.stem, table.NRUN + 1);
+  std::string name = runFileName(session.stem, table.runCount + 1);
   FREEUN(unit);
   if (units().open(unit, {name, FileStatus::Old, FileAction::Read}) != 0) return RunFile::Missing;
   RunParameters run;
-  bool complete = readLaterRunFile(unit, table.NPAR, run);
+  bool complete = readLaterRunFile(unit, table.parameterCount, run);
   units().close(unit);
   if (!complete) {
     writeLineOrAbort(kConsoleOut, " **** WARNING - " + name + " is incomplete or unreadable - not loaded");
     return RunFile::Unreadable;
   }
-  table.NRUN += 1;
-  table.storeRun(table.NRUN, run.values, run.sigmas);
+  table.runCount += 1;
+  table.storeRun(table.runCount, run.values, run.sigmas);
   return RunFile::Loaded;
 }
 
@@ -37,11 +37,11 @@ RunFile loadNextRun(TalvernSession& session, int32_t& unit) {
 void updateRuns(TalvernSession& session) {
   RunTable& table = session.table;
   int32_t unit = 0;
-  while (table.NRUN < kMaxRuns && loadNextRun(session, unit) == RunFile::Loaded) {
+  while (table.runCount < kMaxRuns && loadNextRun(session, unit) == RunFile::Loaded) {
   }
-  writeLineOrAbort(kConsoleOut, fmt::write("(I5,A)", {table.NRUN, " .PVE files found"}));
-  for (int32_t run = 1; run <= table.NRUN; ++run)
-    table.XRUN[static_cast<std::size_t>(run - 1)] = static_cast<float>(run);
+  writeLineOrAbort(kConsoleOut, fmt::write("(I5,A)", {table.runCount, " .PVE files found"}));
+  for (int32_t run = 1; run <= table.runCount; ++run)
+    table.runX[static_cast<std::size_t>(run - 1)] = static_cast<float>(run);
 }
 
 }  // namespace varn::talvern

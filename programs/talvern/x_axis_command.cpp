@@ -15,12 +15,12 @@ void writeOldXValues(const RunTable& table) {
   writeLineOrAbort(kConsoleOut, "Old x-axis values:");
   std::vector<fmt::Value> numbers;
   std::vector<fmt::Value> values;
-  for (int32_t first = 1; first <= table.NRUN; first += kPerLine) {
+  for (int32_t first = 1; first <= table.runCount; first += kPerLine) {
     numbers.clear();
     values.clear();
-    for (int32_t run = first; run < first + kPerLine && run <= table.NRUN; ++run) {
+    for (int32_t run = first; run < first + kPerLine && run <= table.runCount; ++run) {
       numbers.emplace_back(run);
-      values.emplace_back(table.XRUN[static_cast<std::size_t>(run - 1)]);
+      values.emplace_back(table.runX[static_cast<std::size_t>(run - 1)]);
     }
     writeLineOrAbort(kConsoleOut, fmt::write("(7(2X,'(',I5,')',2X))", numbers));
     writeLineOrAbort(kConsoleOut, fmt::write("(7(1X,G10.2))", values));
@@ -33,12 +33,12 @@ void replaceXValues(TalvernSession& session) {
   RunTable& table = session.table;
   writeOldXValues(table);
   writeLineOrAbort(kConsoleOut,
-                   fmt::write("(A,I5,A)", {"Enter ", table.NRUN, " values for X-axis ('/' for no change)"}));
-  for (int32_t run = 1; run <= table.NRUN; ++run)
-    ASKREA("Enter next X-axis value", 1, table.XRUN[static_cast<std::size_t>(run - 1)]);
-  writeLineOrAbort(kConsoleOut, " Old x-axis label: " + session.XLABEL);
-  ASKSTR("Enter new X-axis label (<=20 characters, no spaces)", 0, session.XLABEL);
-  writeLineOrAbort(kConsoleOut, " New x-axis label: " + session.XLABEL);
+                   fmt::write("(A,I5,A)", {"Enter ", table.runCount, " values for X-axis ('/' for no change)"}));
+  for (int32_t run = 1; run <= table.runCount; ++run)
+    ASKREA("Enter next X-axis value", 1, table.runX[static_cast<std::size_t>(run - 1)]);
+  writeLineOrAbort(kConsoleOut, " Old x-axis label: " + session.xLabel);
+  ASKSTR("Enter new X-axis label (<=20 characters, no spaces)", 0, session.xLabel);
+  writeLineOrAbort(kConsoleOut, " New x-axis label: " + session.xLabel);
 }
 
 }  // namespace varn::talvern

@@ -72,9 +72,11 @@ void runDbwsconv() {
   std::string output(kNameLength, ' ');
   for (;;) {
     ASKSTR("Enter output VARN datafile name", 1, output);
-    if (refusedAsFolder(output)) continue;
-    if (!units().isConnected(std::string(trimRight(output)))) break;
-    writeLineOrAbort(kConsoleOut, " *** The output file cannot be the input file ***");
+    if (!refusedOutputName(output, {output})) {
+      if (!units().isConnected(std::string(trimRight(output)))) break;
+      writeLineOrAbort(kConsoleOut, " *** The output file cannot be the input file ***");
+    }
+    answerRefused();
   }
   const std::string outputName(trimRight(output));
 

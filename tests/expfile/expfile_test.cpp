@@ -11,17 +11,6 @@
 
 namespace varn::test {
 
-ScopedEnv::ScopedEnv(std::string name, std::optional<std::string> value) : name_(std::move(name)) {
-  if (const char* old = std::getenv(name_.c_str())) previous_ = old;
-  if (value) ::setenv(name_.c_str(), value->c_str(), 1);
-  else ::unsetenv(name_.c_str());
-}
-
-ScopedEnv::~ScopedEnv() {
-  if (previous_) ::setenv(name_.c_str(), previous_->c_str(), 1);
-  else ::unsetenv(name_.c_str());
-}
-
 ExpfileTest::ExpfileTest() : cwd_(dir_.path()) {
   // Dates in the banner and in version records come out in UTC.
   ::setenv("TZ", "UTC0", 1);

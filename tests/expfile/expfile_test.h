@@ -10,24 +10,12 @@
 #include <vector>
 
 #include "support/fresh_run_test.h"
+#include "support/scoped_env.h"
 #include "support/stop_of.h"
 #include "support/temp_dir.h"
 #include "util/program_stop.h"
 
 namespace varn::test {
-
-// Sets an environment variable (or unsets it for nullopt) for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(std::string name, std::optional<std::string> value);
-  ~ScopedEnv();
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  std::string name_;
-  std::optional<std::string> previous_;
-};
 
 class ExpfileTest : public FreshRunTest {
  protected:

@@ -13,14 +13,14 @@
 namespace varn {
 namespace {
 
-enum class Ask { Str, Rea, Int };
+enum class Ask { Str, Rea, Int, Refused };  // Refused: the caller refuses the answer just given
 
 struct Question {
   Ask ask;
-  std::string prompt;
-  int32_t mode;
-  std::string initial;   // the default, as C++ reads it for numbers
-  std::string expected;  // the answer
+  std::string prompt = "";
+  int32_t mode = 0;
+  std::string initial = "";   // the default, as C++ reads it for numbers
+  std::string expected = "";  // the answer
 };
 
 struct Dialogue {
@@ -58,6 +58,9 @@ void askAll(const std::vector<Question>& questions) {
         EXPECT_EQ(value, std::stoi(q.expected));
         break;
       }
+      case Ask::Refused:
+        answerRefused();
+        break;
     }
   }
 }
@@ -105,6 +108,23 @@ TEST(Ask, AnswersAndConsoleBytes) {
        "5/ x 7\n",
        {{Rea, "A", 0, "0", "5"}, {Rea, "B", 1, "6", "6"}, {Str, "C", 1, "", "x"}, {Rea, "D", 1, "0", "7"}},
        " A >"},
+      // A question asked again after a refusal: a "/" would give the refused value again (held: for ever).
+      {"a refusal drops a held slash: the question asked again takes the next typed-ahead field",
+       "4 / 7\n",
+       {{Int, "A", 0, "0", "4"}, {Int, "B", 1, "6", "6"}, {Refused}, {Int, "B", 1, "6", "7"}},
+       " A >"},
+      {"a refusal drops the slash left behind a number",
+       "5/ 7\n",
+       {{Int, "A", 1, "0", "5"}, {Refused}, {Int, "A", 1, "5", "7"}},
+       " A >"},
+      {"a refusal with nothing left after the held slash: the question reads a fresh line",
+       "/\n3\n",
+       {{Rea, "A", 1, "2", "2"}, {Refused}, {Rea, "A", 1, "2", "3"}},
+       " A > A >"},
+      {"a refusal of a text answer leaves the next field",
+       "a b\n",
+       {{Str, "S", 1, "", "a"}, {Refused}, {Str, "S", 1, "", "b"}},
+       " S >"},
       {"a slash behind a text answer is left for the next question",
        "y/\n",
        {{Str, "Q", 0, "n", "y"}, {Rea, "R", 1, "2", "2"}, {Int, "S", 1, "3", "3"}},

@@ -59,10 +59,13 @@ std::size_t count(const std::string& text, const std::string& piece) {
 TEST(AnalysisProgram, ExportWritesTableAndScript) {
   TempDir dir;
   writeExperiment(dir);
-  // An empty name asks again; the extension typed is dropped and the case kept.
+  // An empty name is refused; the extension typed is dropped and the case kept.
   const ProgramResult r = run(dir, "H 1\nT\nA\n\npat1.dat\n");
   const std::string ask = " Enter name for ascii plot file (<= 8 char., no extension) >";
-  EXPECT_NE(r.out.find(kPrompt + ask + ask + " Output file name is: pat1.TXT\n" + kPrompt), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(kPrompt + ask + " *** No file name given - try again ***\n" + ask +
+                       " Output file name is: pat1.TXT\n" + kPrompt),
+            std::string::npos)
+      << r.out;
   EXPECT_EQ(r.err, kDone);
   // Whole titles: the histogram's number, the curve description, a blank scaling line.
   const std::string title1 = "Analyses" + std::string(49, ' ') + " Hist  1 ";
@@ -84,23 +87,26 @@ TEST(AnalysisProgram, ExportWritesTableAndScript) {
   EXPECT_EQ(r.out.find("error analysis"), std::string::npos);
 }
 
-// "/" (typed to keep a value) or a folder would write the files in or beside that folder; a name
-// with a folder part writes there, its extension cut from the name only.
+// "/" (typed to keep a value) would write the files in that folder, and a folder named like either
+// file cannot be written; a name with a folder part writes there, its extension cut from the name
+// only.
 TEST(AnalysisProgram, ExportRefusesAFolderAsTheName) {
   TempDir dir;
   writeExperiment(dir);
   std::filesystem::create_directory(dir.file("sub"));
   std::filesystem::create_directory(dir.file("s.d"));
+  std::filesystem::create_directory(dir.file("pat.PLT"));
   // "sub/.x" keeps "sub/": a slash typed last would be left for the next question.
-  const ProgramResult r = run(dir, "H 1\nT\nA\n/\nsub\nsub/.x\ns.d/p.x\n");
+  const ProgramResult r = run(dir, "H 1\nT\nA\n/\nsub/.x\npat\ns.d/p.x\n");
   const std::string ask = " Enter name for ascii plot file (<= 8 char., no extension) >";
   const auto refused = [](const std::string& name) {
     return " *** " + name + " is a folder, not a file name - try again ***\n";
   };
-  EXPECT_NE(r.out.find(kPrompt + ask + refused("/") + ask + refused("sub") + ask + refused("sub/") + ask +
+  EXPECT_NE(r.out.find(kPrompt + ask + refused("/") + ask + refused("sub/") + ask + refused("pat.PLT") + ask +
                        " Output file name is: s.d/p.TXT\n" + kPrompt),
             std::string::npos)
       << r.out;
+  EXPECT_FALSE(std::filesystem::exists(dir.file("pat.TXT")));
   EXPECT_NE(dir.read("s.d/p.PLT").find("plot \"s.d/p.TXT\""), std::string::npos);
   EXPECT_EQ(r.err, kDone);
 }

@@ -33,6 +33,8 @@ TEST(HistogramChoice, NumberDialogue) {
       // The "/" held after a refused number does not answer the next question with the same number.
       {"held slash after a refusal", {"SXC ", "PNT "}, "1/\n2\n", 2,
        kAsk + " New histogram selected\n Not a powder histogram - try again\n" + kAsk + " New histogram selected\n"},
+      {"a refused histogram: the next typed-ahead number answers again", {"SXC ", "PNT "}, "1 2\n", 2,
+       kAsk + " New histogram selected\n Not a powder histogram - try again\n New histogram selected\n"},
   };
   for (const Case& c : cases) {
     resetDialogue();

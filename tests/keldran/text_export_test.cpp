@@ -11,6 +11,7 @@
 
 #include "support/console_capture.h"
 #include "support/external_tools.h"
+#include "support/file_size_limit.h"
 #include "support/fresh_run_test.h"
 #include "support/stop_of.h"
 #include "support/temp_dir.h"
@@ -159,6 +160,32 @@ TEST_F(TextExportFailure, ReportNamesTheFile) {
     EXPECT_EQ(stopped->status, kExitRuntimeError) << blocked;
     EXPECT_NE(console.err().find("Unit 11, file \"" + blocked + "\"\n"), std::string::npos) << console.err();
   }
+}
+
+// The script's last block goes out at its close, after the table is complete; a failure there is
+// reported, not lost. A long folder part makes the script the larger of the two files.
+TEST_F(TextExportFailure, AFailedCloseOfThePlotScriptIsReported) {
+  test::TempDir dir;
+  test::WorkingDirectory cwd(dir.path());
+  const std::string folder = std::string(200, 'd') + "/" + std::string(200, 'e');
+  std::filesystem::create_directories(dir.file(folder));
+  const std::string stem = folder + "/P";
+  test::ConsoleCapture console;
+  const std::vector<float> X{1.0f}, Y{3.0f};
+  const std::vector<int32_t> codes{0};
+  int32_t unit = 0;
+  std::optional<ProgramStop> stopped;
+  {
+    test::FileSizeLimit limit(600);
+    stopped = test::stopOf([&] { writeTextExport(stem, unit, 1, kTitles, kXLabel, kYLabel, X, Y, Y, codes); });
+  }
+  ASSERT_TRUE(stopped);
+  EXPECT_EQ(stopped->status, kExitRuntimeError);
+  EXPECT_NE(console.err().find("Run-time error: CLOSE failed: File too large (status 27)\nUnit "), std::string::npos)
+      << console.err();
+  EXPECT_NE(console.err().find(", file \"" + stem + ".PLT\"\n"), std::string::npos) << console.err();
+  EXPECT_TRUE(dir.read(stem + ".TXT").ends_with(textTableRecord(1, 1.0f, 3.0f, 3.0f, 0) + "\n"));
+  EXPECT_EQ(dir.read(stem + ".PLT").size(), 600u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // on standard input, screen option Z with PostScript hardcopy.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,21 @@ TEST_F(PeakFitProgram, ExistingResultsFileIsAppendedToWrittenAnewOrKept) {
       EXPECT_EQ(dir.read("OTHER.TXT"), c.other) << c.what;
     }
   }
+}
+
+// An empty name or a folder is no results file: refused with a line, the name asked again.
+TEST_F(PeakFitProgram, ResultsFileNameThatNamesNoFileIsAskedAgain) {
+  TempDir dir;
+  writeXrayPeakFiles(dir);
+  std::filesystem::create_directory(dir.file("sub"));
+  const ProgramResult r = runXray(dir, "R\nO\n\n\nsub\nRES.TXT\nX\nX\n");
+  EXPECT_EQ(r.err, kDone) << r.out;
+  const std::string ask = " Enter output file name >";
+  EXPECT_NE(r.out.find(ask + " *** No file name given - try again ***\n" + ask +
+                       " *** sub is a folder, not a file name - try again ***\n" + ask),
+            std::string::npos)
+      << r.out;
+  EXPECT_TRUE(dir.read("RES.TXT").starts_with(" Peak fit results for X-ray peak fixture"));
 }
 
 TEST_F(PeakFitProgram, SecondCallContinuesWithTheKeptPeaks) {

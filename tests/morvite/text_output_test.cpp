@@ -44,7 +44,8 @@ TEST_F(TextOutput, EachHistogramTypeWritesItsTable) {
     TXTOUT(c.HTYPE, c.BNKWRD, static_cast<int32_t>(c.X.size()), c.X, c.Y, c.RNORM, unit);
     EXPECT_EQ(dir_.read("BANK.TXT"), c.file) << c.what;
     const std::string prompt = " Enter file name for text output of current " + c.BNKWRD + " data >";
-    EXPECT_EQ(console.out(), prompt + prompt) << c.what << ": a blank name asks again";
+    EXPECT_EQ(console.out(), prompt + " *** No file name given - try again ***\n" + prompt)
+        << c.what << ": a blank name asks again";
     EXPECT_EQ(unit, 11) << c.what;
   }
 }

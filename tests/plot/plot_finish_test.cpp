@@ -28,6 +28,7 @@ const std::string kTitleCue = " Enter title:  >";
 const std::string kNameCue = " Enter file name for EPS file (1-8chars. no extension)  >";
 const std::string kOverwriteCue = " File exists, overwrite? (Y,<N>) >";
 std::string refusedFolder(const std::string& name) { return " *** " + name + " is a folder, not a file name - try again ***\n"; }
+const std::string kNoName = " *** No file name given - try again ***\n";
 
 class FinishTest : public test::PlotTest {
  protected:
@@ -104,15 +105,16 @@ TEST_F(FinishTest, EpsFileNames) {
        kTitleCue + kNameCue + kNameCue},
       {"longer names are cut to 8 characters", "t\nABCDEFGHIJ\n", "ABCDEFGH.EPS", kTitleCue + kNameCue},
       {"leading blanks are dropped", "t\n   LEAD\n", "LEAD.EPS", kTitleCue + kNameCue},
-      {"the name ends at its first blank; an empty answer asks again", "t\n\nP2 X\n", "P2.EPS",
-       kTitleCue + kNameCue + kNameCue},
+      {"the name ends at its first blank; an empty answer is refused", "t\n\nP2 X\n", "P2.EPS",
+       kTitleCue + kNameCue + kNoName + kNameCue},
       {"an existing file is overwritten only after Y", "t\nOLD\n\nOLD\ny\n", "OLD.EPS",
        kTitleCue + kNameCue + kOverwriteCue + kNameCue + kOverwriteCue},
       // A folder is no file name; a folder part is the user's choice, the name after it cut as any.
-      {"a lone slash, a name ending in a slash and a folder are refused", "t\n/\nsub/\nsub\nsub/ABCDEFGHIJ\n",
-       "sub/ABCDEFGH.EPS",
-       kTitleCue + kNameCue + refusedFolder("/") + kNameCue + refusedFolder("sub/") + kNameCue + refusedFolder("sub") +
-           kNameCue},
+      {"a lone slash, a name ending in a slash and a folder named like the file are refused",
+       "t\n/\nsub/\nDIR\nsub/ABCDEFGHIJ\n", "sub/ABCDEFGH.EPS",
+       kTitleCue + kNameCue + refusedFolder("/") + kNameCue + refusedFolder("sub/") + kNameCue +
+           refusedFolder("DIR.EPS") + kNameCue},
+      {"a folder named like the answer itself is no EPS file", "t\nsub\n", "sub.EPS", kTitleCue + kNameCue},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -120,6 +122,7 @@ TEST_F(FinishTest, EpsFileNames) {
     resetDialogue();
     dir.write("OLD.EPS", "old");
     std::filesystem::create_directory(dir.file("sub"));
+    std::filesystem::create_directory(dir.file("DIR.EPS"));
     choose("Z\nC\n");
     ConsoleCapture console(c.answers);
     plotOnce();

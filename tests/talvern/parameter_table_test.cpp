@@ -11,11 +11,11 @@ namespace {
 
 TEST(ParameterTable, HeaderAndRecords) {
   RunTable table;
-  table.NPAR = 2;
-  table.NRUN = 2;
-  table.PARNAM = {"SCALE___", "CELL_A__"};
-  table.XRUN[0] = 1.0f;
-  table.XRUN[1] = 250.0f;
+  table.parameterCount = 2;
+  table.runCount = 2;
+  table.names = {"SCALE___", "CELL_A__"};
+  table.runX[0] = 1.0f;
+  table.runX[1] = 250.0f;
   table.value(1, 1) = 0.25f;
   table.sigma(1, 1) = 0.0f;
   table.value(1, 2) = 5.4321f;

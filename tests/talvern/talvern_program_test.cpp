@@ -168,23 +168,30 @@ TEST_F(Talvern, WritesTheParameterTableAfterAnEmptyNameIsAskedAgain) {
   series(2, 2);
   auto r = run("A\n\nout.dat\nX\n");
   const std::string ask = " Enter file name for ASCII output of parameter table (no extension) >";
-  EXPECT_NE(r.out.find(kPrompt + ask + ask + " Output file name is: out.TXT\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(kPrompt + ask + " *** No file name given - try again ***\n" + ask +
+                       " Output file name is: out.TXT\n"),
+            std::string::npos)
+      << r.out;
   EXPECT_EQ(dir.read("out.TXT"),
             " Rawdata_no.    PAR1____       sig          PAR2____       sig  \n"
             "   1.00000       1.01000      0.100000E-02   1.02000      0.200000E-02\n"
             "   2.00000       2.01000      0.100000E-02   2.02000      0.200000E-02\n");
 }
 
-// "/" (typed to keep a value) or a folder would write the table in or beside that folder.
+// "/" (typed to keep a value) would write the table in that folder, and a folder named like the
+// table cannot be written.
 TEST_F(Talvern, RefusesAFolderAsTheTableName) {
   series(2, 2);
   std::filesystem::create_directory(dir.file("sub"));
-  auto r = run("A\n/\nsub\nsub/t.dat\nX\n");
+  std::filesystem::create_directory(dir.file("tab.TXT"));
+  // "sub/.x" keeps "sub/": a slash typed last would be left for the next question.
+  auto r = run("A\n/\nsub/.x\ntab\nsub/t.dat\nX\n");
   const std::string ask = " Enter file name for ASCII output of parameter table (no extension) >";
   const auto refused = [](const std::string& name) {
     return " *** " + name + " is a folder, not a file name - try again ***\n";
   };
-  EXPECT_NE(r.out.find(kPrompt + ask + refused("/") + ask + refused("sub") + ask + " Output file name is: sub/t.TXT\n"),
+  EXPECT_NE(r.out.find(kPrompt + ask + refused("/") + ask + refused("sub/") + ask + refused("tab.TXT") + ask +
+                       " Output file name is: sub/t.TXT\n"),
             std::string::npos)
       << r.out;
   EXPECT_TRUE(std::filesystem::exists(dir.file("sub/t.TXT")));

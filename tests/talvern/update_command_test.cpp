@@ -17,18 +17,18 @@ TEST(UpdateRuns, LoadsRunsAddedSinceTheLastScan) {
 
   TalvernSession session;
   session.stem = dir.file("SEQ");
-  session.table.NPAR = 2;
-  session.table.NRUN = 1;
-  session.table.PARNAM = {"PAR1____", "PAR2____"};
-  session.table.XRUN[0] = 42.0f;
+  session.table.parameterCount = 2;
+  session.table.runCount = 1;
+  session.table.names = {"PAR1____", "PAR2____"};
+  session.table.runX[0] = 42.0f;
   {
     test::ConsoleCapture console;
     updateRuns(session);
     EXPECT_EQ(console.out(), "    4 .PVE files found\n");
   }
-  EXPECT_EQ(session.table.NRUN, 4);
-  EXPECT_EQ(session.table.XRUN[0], 1.0f);
-  EXPECT_EQ(session.table.XRUN[3], 4.0f);
+  EXPECT_EQ(session.table.runCount, 4);
+  EXPECT_EQ(session.table.runX[0], 1.0f);
+  EXPECT_EQ(session.table.runX[3], 4.0f);
   EXPECT_EQ(session.table.value(4, 2), 4.02f);
   EXPECT_EQ(session.table.sigma(4, 2), 0.002f);
 
@@ -38,9 +38,9 @@ TEST(UpdateRuns, LoadsRunsAddedSinceTheLastScan) {
     updateRuns(session);
     EXPECT_EQ(console.out(), "    5 .PVE files found\n");
   }
-  EXPECT_EQ(session.table.NRUN, 5);
+  EXPECT_EQ(session.table.runCount, 5);
   EXPECT_EQ(session.table.value(5, 1), 5.01f);
-  EXPECT_EQ(session.table.XRUN[4], 5.0f);
+  EXPECT_EQ(session.table.runX[4], 5.0f);
 }
 
 }  // namespace

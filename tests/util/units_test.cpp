@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/console_capture.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "util/units.h"
 
@@ -107,6 +110,35 @@ TEST(Units, CloseWithDeleteAndFileNames) {
   EXPECT_EQ(units().open(25, {"", FileStatus::Scratch}), 0);
   EXPECT_EQ(units().writeLine(25, "scratch"), 0);
   units().close(25);
+}
+
+// The scratch file goes into TMPDIR; a TMPDIR that names no folder leaves it in the working folder.
+TEST(Units, ScratchFileFolders) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> tmpdir;  // relative to the test's folder; nullopt: not set
+    std::string folder;                 // where the file is made
+  };
+  const Case cases[] = {
+      {"TMPDIR not set", std::nullopt, "."},
+      {"TMPDIR empty", "", "."},
+      {"TMPDIR a folder", "tmp", "tmp"},
+      {"TMPDIR a missing folder", "missing", "."},
+      {"TMPDIR a file", "plain", "."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    test::WorkingDirectory cwd(dir.path());
+    std::filesystem::create_directory("tmp");
+    dir.write("plain", "a file");
+    test::ScopedEnv tmpdir("TMPDIR", c.tmpdir);  // after the test folders: TempDir reads it
+    ASSERT_EQ(units().open(27, {"", FileStatus::Scratch}), 0);
+    EXPECT_EQ(units().writeLine(27, "scratch"), 0);
+    EXPECT_TRUE(units().fileName(27).starts_with(c.folder + "/scratch.")) << units().fileName(27);
+    EXPECT_EQ(units().close(27), 0);
+    EXPECT_TRUE(std::filesystem::is_empty("tmp"));
+  }
 }
 
 TEST(Units, ConsoleFlushesBeforeReading) {

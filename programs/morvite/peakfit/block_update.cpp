@@ -59,13 +59,21 @@ __attribute__((target("avx2,fma"))) void fusedUpdate(const BlockUpdate& b) {
 #pragma GCC unroll 3
     for (std::size_t c = 0; c < C; ++c) sum[k][c] = _mm256_loadu_pd(b.sums[c] + kGroupVariables * k);
   }
-  for (std::size_t t = b.first; t < b.end; ++t) {
+  const double* rows = b.rows + kGroupVariables * b.first;
+  const double* rowsEnd = b.rows + kGroupVariables * b.end;
+  std::array<const double*, C> columns;
+#pragma GCC unroll 3
+  for (std::size_t c = 0; c < C; ++c) columns[c] = b.columns[c] + kGroupVariables * b.first;
+  for (; rows != rowsEnd; rows += kGroupVariables) {
     __m256d column[C];
 #pragma GCC unroll 3
-    for (std::size_t c = 0; c < C; ++c) column[c] = _mm256_loadu_pd(b.columns[c] + kGroupVariables * t);
+    for (std::size_t c = 0; c < C; ++c) {
+      column[c] = _mm256_loadu_pd(columns[c]);
+      columns[c] += kGroupVariables;
+    }
 #pragma GCC unroll 4
     for (std::size_t k = 0; k < kGroupVariables; ++k) {
-      const __m256d row = _mm256_broadcast_sd(b.rows + kGroupVariables * t + k);
+      const __m256d row = _mm256_broadcast_sd(rows + k);
 #pragma GCC unroll 3
       for (std::size_t c = 0; c < C; ++c) sum[k][c] = _mm256_fmadd_pd(row, column[c], sum[k][c]);
     }

@@ -12,6 +12,7 @@
 #include "util/field_format.h"
 #include "util/fixed_text.h"
 #include "util/freeun.h"
+#include "util/output_name.h"
 #include "util/program_stop.h"
 #include "util/units.h"
 
@@ -35,9 +36,11 @@ void openResultsFile(PeakFitState& fit) {
   FileAccess access = FileAccess::Sequential;
   while (true) {
     fit.RFNAME.assign(kResultsFileNameLength, ' ');
-    do {
+    for (;;) {
       ASKSTR("Enter output file name", 0, fit.RFNAME);
-    } while (trimmedLength(fit.RFNAME) == 0);
+      if (!refusedOutputName(fit.RFNAME, {fit.RFNAME})) break;
+      answerRefused();
+    }
     name = std::string(trimRight(fit.RFNAME));
     if (!fileExists(name)) break;
     std::string answer = "A";
