@@ -23,7 +23,10 @@ constexpr char kLabelTerminator = '\x03';
 
 // " PU" or " PD", the point as I5 "," I5, ";".
 void penLine(std::string& out, char command, DevicePoint to) {
-  char line[16] = {' ', 'P', command};
+  char line[16];
+  line[0] = ' ';
+  line[1] = 'P';
+  line[2] = command;
   char* p = putDeviceNumber(line + 3, to.x);
   *p++ = ',';
   p = putDeviceNumber(p, to.y);

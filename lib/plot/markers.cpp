@@ -34,58 +34,55 @@ void PLTSYM(int32_t ISYM, float SIZE) {
 void PLTPNT(float X, float Y) {
   const PlotDevice& dev = PLTDEV();
   const float h = dev.markerSize / 2.0f;
+  constexpr auto M = PenStep::Move;
+  constexpr auto D = PenStep::Draw;
+  constexpr auto S = PenStep::Stroke;
+  const auto draw = [](std::initializer_list<PenStep> shape) { drawSteps(shape); };
   switch (dev.markerSymbol) {
     case 1:
-      PLTMOV(X, Y - h);
-      PLTDRW(X, Y + h);
-      break;
+      draw({{M, X, Y - h}, {D, X, Y + h}, {S, X, Y}, {M, X, Y}});
+      return;
     case 2:
-      PLTMOV(X, Y - h);
-      PLTDRW(X, Y + h);
-      PLTSTK();
-      PLTMOV(X - h, Y);
-      PLTDRW(X + h, Y);
-      break;
+      draw({{M, X, Y - h}, {D, X, Y + h}, {S, X, Y}, {M, X - h, Y}, {D, X + h, Y}, {S, X, Y}, {M, X, Y}});
+      return;
     case 3:
-      PLTMOV(X - h, Y - h);
-      PLTDRW(X + h, Y + h);
-      PLTSTK();
-      PLTMOV(X + h, Y - h);
-      PLTDRW(X - h, Y + h);
-      break;
+      draw({{M, X - h, Y - h},
+            {D, X + h, Y + h},
+            {S, X, Y},
+            {M, X + h, Y - h},
+            {D, X - h, Y + h},
+            {S, X, Y},
+            {M, X, Y}});
+      return;
     case 4:
-      PLTMOV(X - h, Y - h);
-      PLTDRW(X + h, Y - h);
-      PLTDRW(X + h, Y + h);
-      PLTDRW(X - h, Y + h);
-      PLTDRW(X - h, Y - h);
-      break;
+      draw({{M, X - h, Y - h},
+            {D, X + h, Y - h},
+            {D, X + h, Y + h},
+            {D, X - h, Y + h},
+            {D, X - h, Y - h},
+            {S, X, Y},
+            {M, X, Y}});
+      return;
     case 5:
-      PLTMOV(X - h, Y);
-      PLTDRW(X, Y - h);
-      PLTDRW(X + h, Y);
-      PLTDRW(X, Y + h);
-      PLTDRW(X - h, Y);
-      break;
+      draw({{M, X - h, Y}, {D, X, Y - h}, {D, X + h, Y}, {D, X, Y + h}, {D, X - h, Y}, {S, X, Y}, {M, X, Y}});
+      return;
     default:
       drawDot(X, Y);
-      break;
+      PLTSTK();
+      PLTMOV(X, Y);
+      return;
   }
-  PLTSTK();
-  PLTMOV(X, Y);
 }
 
 void PLTERB(float X, float Y, float EX, float EY) {
   const float size = PLTDEV().markerSize;
   const float v = std::max(EY, size) / 2.0f;
   const float h = std::max(EX, size) / 2.0f;
-  PLTMOV(X, Y - v);
-  PLTDRW(X, Y + v);
-  PLTSTK();
-  PLTMOV(X - h, Y);
-  PLTDRW(X + h, Y);
-  PLTSTK();
-  PLTMOV(X, Y);
+  constexpr auto M = PenStep::Move;
+  constexpr auto D = PenStep::Draw;
+  constexpr auto S = PenStep::Stroke;
+  drawSteps(std::initializer_list<PenStep>{
+      {M, X, Y - v}, {D, X, Y + v}, {S, X, Y}, {M, X - h, Y}, {D, X + h, Y}, {S, X, Y}, {M, X, Y}});
 }
 
 }  // namespace varn

@@ -63,7 +63,9 @@ void appendProlog(std::vector<std::string>& lines) {
 }
 
 void moveLine(std::string& out, DevicePoint to) {
-  char line[16] = {'n', ' '};
+  char line[16];
+  line[0] = 'n';
+  line[1] = ' ';
   char* p = putDeviceNumber(line + 2, to.x);
   p = putDeviceNumber(p, to.y);
   p = std::copy_n(" m\n", 3, p);

@@ -40,6 +40,30 @@ void drawLines(std::span<const float> x, std::span<const float> y) {
   }
 }
 
+void drawSteps(std::span<const PenStep> steps) {
+  const PlotDevice& dev = PLTDEV();
+  if (hasScreen(dev)) {
+    ScreenDevice& screen = screenDevice();
+    for (const PenStep& step : steps) {
+      if (step.kind == PenStep::Move) screen.move(step.x, step.y);
+      if (step.kind == PenStep::Draw) screen.draw(step.x, step.y);
+    }
+  }
+  if (!dev.hardcopy) return;
+  const HardcopyWriter& writer = *dev.hardcopy;
+  const bool recording = isRecording(dev);
+  recordScratch([&](std::string& out) {
+    for (const PenStep& step : steps) {
+      if (step.kind == PenStep::Stroke) {
+        writer.stroke(out);
+      } else if (recording) {
+        const DevicePoint to = devicePoint(dev, step.x, step.y);
+        step.kind == PenStep::Move ? writer.move(out, to) : writer.draw(out, to);
+      }
+    }
+  });
+}
+
 // The stroke goes out even while recording is suspended.
 void PLTSTK() {
   const PlotDevice& dev = PLTDEV();

@@ -1,6 +1,7 @@
 // The pen movements every drawing is made of: move, draw, stroke, and the recording switch.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "plot/plot_device.h"
@@ -12,6 +13,16 @@ void PLTDRW(float X, float Y);  // draw a line from the pen to a page point
 void PLTSTK();                  // end a PostScript path
 void PLTSAV();                  // suspend recording into the scratch plot
 void PLTRST();                  // resume it
+
+// One pen movement of a drawing made in one piece.
+struct PenStep {
+  enum Kind : uint8_t { Move, Draw, Stroke };
+  Kind kind;
+  float x, y;  // the page point of a move or draw
+};
+
+// The steps in order: the same as PLTMOV, PLTDRW and PLTSTK one by one, in one piece.
+void drawSteps(std::span<const PenStep> steps);
 
 // A draw to each page point in turn: the same as PLTDRW point by point, in one piece.
 void drawLines(std::span<const float> x, std::span<const float> y);

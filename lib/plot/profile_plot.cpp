@@ -101,12 +101,14 @@ void setScaling(char mode, const Profile& p, IndexRange shown, IndexRange shown2
 void drawFirstCurve(const Profile& p, IndexRange shown, float step) {
   const std::vector<int32_t> taken = thinnedIndices(p.x, shown, step, p.nmax, p.descending, MarkRule::FromFirstPoint);
   Points pts(taken.size());
-  pts.ex.reserve(taken.size());
-  pts.ey.reserve(taken.size());
-  for (int32_t j : taken) {
-    pts.add(p.x[at(j)], p.y[at(j)]);
-    pts.ex.push_back((p.iopt & kHorizontalErrorBars) != 0 ? 2.0f * Profile::errorValue(p.x2, j) : 0.0f);
-    pts.ey.push_back((p.iopt & kVerticalErrorBars) != 0 ? 2.0f * Profile::errorValue(p.y2, j) : 0.0f);
+  for (int32_t j : taken) pts.add(p.x[at(j)], p.y[at(j)]);
+  if (p.errorBars) {
+    pts.ex.reserve(taken.size());
+    pts.ey.reserve(taken.size());
+    for (int32_t j : taken) {
+      pts.ex.push_back((p.iopt & kHorizontalErrorBars) != 0 ? 2.0f * Profile::errorValue(p.x2, j) : 0.0f);
+      pts.ey.push_back((p.iopt & kVerticalErrorBars) != 0 ? 2.0f * Profile::errorValue(p.y2, j) : 0.0f);
+    }
   }
   const int32_t lineStep = (p.iopt & kFirstCurveAsLine) != 0 ? 0 : -1;
   PLTSYM((p.iopt & kPlusMarkers) != 0 ? 2 : 0, 0.1f);

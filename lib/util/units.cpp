@@ -125,7 +125,10 @@ int UnitTable::open(int unit, const OpenSpec& spec) {
     fd = ::open(spec.name.c_str(), openFlags(spec, exists) | O_CLOEXEC, 0666);
   }
   if (fd < 0) return errnoOr(EIO);
-  u->file = std::make_unique<BufferedFile>(fd, spec.access == FileAccess::Sequential);
+  // A sequential write cuts the file after what it writes; a device or a pipe has no length to cut.
+  struct stat status {};
+  const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  u->file = std::make_unique<BufferedFile>(fd, spec.access == FileAccess::Sequential && regular);
   if (spec.access == FileAccess::Append) {
     if (int ios = u->file->seekToEnd(); ios != 0) return ios;
   }

@@ -2,6 +2,10 @@
 // write failures that surface only when the buffer goes out.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <string>
 
@@ -153,6 +157,27 @@ TEST(BufferedUnits, AWriteThatFailsWhenItsBufferGoesOutIsReported) {
   }
   // What fitted under the limit is there; nothing is written twice.
   EXPECT_EQ(dir.read("limit.TXT").size(), 4096u);
+}
+
+TEST(BufferedUnits, ATextFileWrittenToADeviceOrAPipeGoesThroughWhole) {
+  test::TempDir dir;
+  const std::string fifo = dir.file("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // The reader end keeps the pipe open for the writer; it takes what arrives after the close.
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const std::string devices[] = {"/dev/null", fifo};
+  for (const std::string& name : devices) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(units().open(37, {name, FileStatus::Old}), 0);
+    EXPECT_EQ(units().writeLine(37, "first"), 0);
+    EXPECT_EQ(units().writeLine(37, "second"), 0);
+    EXPECT_EQ(units().close(37), 0);
+  }
+  char received[32] = {};
+  EXPECT_EQ(::read(reader, received, sizeof received - 1), 13);
+  EXPECT_STREQ(received, "first\nsecond\n");
+  ::close(reader);
 }
 
 TEST(BufferedUnits, AFailedCloseAtTheEndOfARunIsReported) {
