@@ -60,11 +60,11 @@ std::vector<std::string> readElementGroup(int32_t z) {
   return group;
 }
 
-void improperlyGiven(const std::string& atype, int32_t& ierr) {
-  const std::size_t blank = atype.find(' ');
-  const std::string shown = blank == std::string::npos ? atype : atype.substr(0, blank + 1);
+void improperlyGiven(const std::string& atomType, int32_t& error) {
+  const std::size_t blank = atomType.find(' ');
+  const std::string shown = blank == std::string::npos ? atomType : atomType.substr(0, blank + 1);
   writeLineOrAbort(kConsoleOut, " **** Atom type " + shown + " improperly given ****");
-  ierr = 1;
+  error = 1;
 }
 
 }  // namespace
@@ -75,27 +75,27 @@ std::string atomDataFile() {
   return std::string(trimRight(dir)) + "/data/atmdata.dat";
 }
 
-void ATMDAT(int32_t unit, std::string_view atypeIn, int32_t& ierr, std::string& sizval) {
-  const std::string atype = fixedText(atypeIn, 8);
-  ierr = 0;
-  sizval.assign(53, ' ');
+void ATMDAT(int32_t unit, std::string_view atypeIn, int32_t& error, std::string& sizeValues) {
+  const std::string atomType = fixedText(atypeIn, 8);
+  error = 0;
+  sizeValues.assign(53, ' ');
 
   std::size_t capitals = 0;
-  while (capitals < 2 && isCapital(atype[capitals])) ++capitals;
-  if (capitals == 0) return improperlyGiven(atype, ierr);
+  while (capitals < 2 && isCapital(atomType[capitals])) ++capitals;
+  if (capitals == 0) return improperlyGiven(atomType, error);
 
   // A two-letter symbol first; when it is no element, a one-letter one with a modifier after it.
-  std::string symbol = capitals == 2 ? atype.substr(0, 2) : " " + atype.substr(0, 1);
+  std::string symbol = capitals == 2 ? atomType.substr(0, 2) : " " + atomType.substr(0, 1);
   std::size_t modifierAt = capitals;
   int32_t place = elementPlace(symbol);
-  if (place == 0 && capitals == 2 && elementPlace(" " + atype.substr(0, 1)) != 0) {
-    symbol = " " + atype.substr(0, 1);
+  if (place == 0 && capitals == 2 && elementPlace(" " + atomType.substr(0, 1)) != 0) {
+    symbol = " " + atomType.substr(0, 1);
     modifierAt = 1;
     place = elementPlace(symbol);
   }
   if (place == 0) {
     writeLineOrAbort(kConsoleOut, " **** Unknown element symbol " + symbol + " ****");
-    ierr = 1;
+    error = 1;
     return;
   }
   const int32_t z = atomicNumber(place);
@@ -105,35 +105,35 @@ void ATMDAT(int32_t unit, std::string_view atypeIn, int32_t& ierr, std::string& 
   std::string nKey = fixedText(xKey.substr(0, 5) + "_", 12);
   if (place == kDeuteriumPlace) nKey = fixedText(" 1  H_2", 12);
   if (place == kTritiumPlace) nKey = fixedText(" 1  H_3", 12);
-  const std::size_t underscore = atype.find('_');
-  if (underscore != std::string::npos) nKey = fixedText(nKey.substr(0, 6) + atype.substr(underscore + 1), 12);
+  const std::size_t underscore = atomType.find('_');
+  if (underscore != std::string::npos) nKey = fixedText(nKey.substr(0, 6) + atomType.substr(underscore + 1), 12);
 
-  const std::size_t end = atype.find(' ');
-  if (modifierAt < atype.size() && modifierAt != end) {
-    const char first = atype[modifierAt];
+  const std::size_t end = atomType.find(' ');
+  if (modifierAt < atomType.size() && modifierAt != end) {
+    const char first = atomType[modifierAt];
     if (first == 'V' && (symbol == " C" || symbol == "SI")) {
       xKey = fixedText(xKey.substr(0, 5) + "V", 12);
     } else if (first == '+' || first == '-') {
-      xKey = fixedText(xKey.substr(0, 5) + atype.substr(modifierAt, 2), 12);
+      xKey = fixedText(xKey.substr(0, 5) + atomType.substr(modifierAt, 2), 12);
     } else if (first != '_') {
-      return improperlyGiven(atype, ierr);
+      return improperlyGiven(atomType, error);
     }
   }
 
   const std::vector<std::string> table = readElementGroup(z);
-  const auto nlin = static_cast<int32_t>(table.size());
+  const auto lineCount = static_cast<int32_t>(table.size());
   std::string value;
 
-  if (RECFND(table, nlin, xKey, value) != 0) {
+  if (RECFND(table, lineCount, xKey, value) != 0) {
     writeLineOrAbort(kConsoleOut, " **** No X-ray scattering factors available for " + xKey.substr(3, 4) + "****");
-    ierr = 1;
+    error = 1;
     return;
   }
   WRITEXP(unit, " AFAC " + symbol + xKey.substr(5, 4), value);
 
-  if (RECFND(table, nlin, nKey, value) != 0) {
+  if (RECFND(table, lineCount, nKey, value) != 0) {
     writeLineOrAbort(kConsoleOut, " **** No neutron data available for isotope " + nKey.substr(3, 6) + " ****");
-    ierr = 1;
+    error = 1;
     return;
   }
   std::string neutronKey = " AFAC " + symbol + nKey.substr(5, 4);
@@ -142,14 +142,14 @@ void ATMDAT(int32_t unit, std::string_view atypeIn, int32_t& ierr, std::string& 
   WRITEXP(unit, neutronKey, value);
 
   for (const char* item : {"M", "N"}) {
-    if (RECFND(table, nlin, xKey.substr(0, 8) + item + "   ", value) == 0)
+    if (RECFND(table, lineCount, xKey.substr(0, 8) + item + "   ", value) == 0)
       WRITEXP(unit, " AFAC " + xKey.substr(3, 4) + " " + item, value);
   }
   for (const char* item : {"XAB", "XF1", "XF2", "SIZ"}) {
-    RECFND(table, nlin, nKey.substr(0, 6) + item + "   ", value);
+    RECFND(table, lineCount, nKey.substr(0, 6) + item + "   ", value);
     WRITEXP(unit, " AFAC " + symbol + "_" + item, value);
   }
-  sizval = value.substr(0, 53);
+  sizeValues = value.substr(0, 53);
 }
 
 }  // namespace varn

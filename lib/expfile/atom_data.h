@@ -8,14 +8,14 @@
 
 namespace varn {
 
-// Writes the " AFAC " records of the atom type atype (up to 8 characters) on the experiment file
-// on unit. ierr: 0 when they were written, 1 when the type is not valid or its X-ray or neutron data
-// are missing. sizval: the first 53 characters of the size item's value.
-void ATMDAT(int32_t unit, std::string_view atype, int32_t& ierr, std::string& sizval);
+// Writes the " AFAC " records of the atom type atomType (up to 8 characters) on the experiment file
+// on unit. error: 0 when they were written, 1 when the type is not valid or its X-ray or neutron data
+// are missing. sizeValues: the first 53 characters of the size item's value.
+void ATMDAT(int32_t unit, std::string_view atomType, int32_t& error, std::string& sizeValues);
 
-// The value (characters 13-80) of the first of the first nlin lines whose first 12 characters are key.
+// The value (characters 13-80) of the first of the first lineCount lines whose first 12 characters are key.
 // Returns 0 when found, 1 when not (value blank).
-int32_t RECFND(std::span<const std::string> table, int32_t nlin, std::string_view key, std::string& value);
+int32_t RECFND(std::span<const std::string> table, int32_t lineCount, std::string_view key, std::string& value);
 
 // The atom data file under the directory named by VARN; "" when VARN is unset or blank.
 std::string atomDataFile();

@@ -22,13 +22,13 @@ constexpr int kDefaultPageLength = 60;
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 
-std::vector<std::string_view> pieces(std::string_view descr) {
+std::vector<std::string_view> pieces(std::string_view description) {
   std::vector<std::string_view> out;
   for (;;) {
-    const std::size_t bar = descr.find('|');
-    out.push_back(descr.substr(0, bar));
+    const std::size_t bar = description.find('|');
+    out.push_back(description.substr(0, bar));
     if (bar == std::string_view::npos) return out;
-    descr.remove_prefix(bar + 1);
+    description.remove_prefix(bar + 1);
   }
 }
 
@@ -51,7 +51,7 @@ std::vector<std::string> creditLines() {
 
 }  // namespace
 
-void BANNER(int32_t lunit, std::string_view prog, std::string_view descr) {
+void BANNER(int32_t listingUnit, std::string_view prog, std::string_view description) {
   ListingState& state = listingState();
   state.versionText = VERTXT(6);
   state.pageLength = pageLength();
@@ -59,7 +59,7 @@ void BANNER(int32_t lunit, std::string_view prog, std::string_view descr) {
   std::string date;
   PRGDAT(date);
 
-  const std::vector<std::string_view> parts = pieces(descr);
+  const std::vector<std::string_view> parts = pieces(description);
   int width = kMinWidth;
   for (std::string_view part : parts) width = std::max(width, static_cast<int>(part.size()));
   width = std::min(width, kMaxWidth);
@@ -67,39 +67,39 @@ void BANNER(int32_t lunit, std::string_view prog, std::string_view descr) {
   const std::string border = margin + "|" + std::string(static_cast<std::size_t>(width) + 2, '-') + "|";
   int32_t newpg = 0;
 
-  writeLineOrAbort(lunit, "");
-  writeLineOrAbort(lunit, border);
+  writeLineOrAbort(listingUnit, "");
+  writeLineOrAbort(listingUnit, border);
   {
     const int lp = static_cast<int>(prog.size());
     const int k = width - 24;
     const int p1 = (k - lp) / 2 + 2;
     const int p2 = k - p1 - lp + 3;
-    writeLineOrAbort(lunit, margin + "|" + blanks(p1) + "Program " + std::string(prog) + " Version " +
-                                state.versionText + blanks(p2) + "|");
+    writeLineOrAbort(listingUnit, margin + "|" + blanks(p1) + "Program " + std::string(prog) + " Version " +
+                                      state.versionText + blanks(p2) + "|");
   }
   for (std::string_view part : parts) {
     const int l = std::min(static_cast<int>(part.size()), kMaxPiece) - 1;
     const int p1 = (width - l) / 2 + 1;
     const int p2 = width - p1 - l + 1;
-    writeLineOrAbort(lunit, margin + "|" + blanks(p1) + std::string(part.substr(0, static_cast<std::size_t>(l + 1))) +
-                                blanks(p2) + "|");
-    LINCNT(lunit, 1, newpg);
+    writeLineOrAbort(listingUnit, margin + "|" + blanks(p1) +
+                                      std::string(part.substr(0, static_cast<std::size_t>(l + 1))) + blanks(p2) + "|");
+    LINCNT(listingUnit, 1, newpg);
   }
   {
     const int p1 = (width - 39) / 2 + 1;
     const int p2 = width - p1 - 37;
-    writeLineOrAbort(lunit, margin + "|" + blanks(p1) + "Distributed on " + date + blanks(p2) + "|");
+    writeLineOrAbort(listingUnit, margin + "|" + blanks(p1) + "Distributed on " + date + blanks(p2) + "|");
   }
-  writeLineOrAbort(lunit, border);
-  LINCNT(lunit, 6, newpg);
+  writeLineOrAbort(listingUnit, border);
+  LINCNT(listingUnit, 6, newpg);
 
   const std::string creditBorder = blanks(8) + "|" + std::string(63, '-') + "|";
-  writeLineOrAbort(lunit, "");
-  writeLineOrAbort(lunit, creditBorder);
-  for (const std::string& line : creditLines()) writeLineOrAbort(lunit, blanks(8) + "|" + line + "|");
-  writeLineOrAbort(lunit, creditBorder);
-  writeLineOrAbort(lunit, "");
-  LINCNT(lunit, 8, newpg);
+  writeLineOrAbort(listingUnit, "");
+  writeLineOrAbort(listingUnit, creditBorder);
+  for (const std::string& line : creditLines()) writeLineOrAbort(listingUnit, blanks(8) + "|" + line + "|");
+  writeLineOrAbort(listingUnit, creditBorder);
+  writeLineOrAbort(listingUnit, "");
+  LINCNT(listingUnit, 8, newpg);
 }
 
 }  // namespace varn

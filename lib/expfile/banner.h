@@ -6,12 +6,12 @@
 
 namespace varn {
 
-// Writes the framed banner on lunit (program, version, the description's "|" pieces, distribution
+// Writes the framed banner on listingUnit (program, version, the description's "|" pieces, distribution
 // date) and the credit box; sets the program name, version text and page length of the listing.
-void BANNER(int32_t lunit, std::string_view prog, std::string_view descr);
+void BANNER(int32_t listingUnit, std::string_view prog, std::string_view description);
 
-// Shows the last history record ("    HSTRY" + number) of the experiment on iunit on lunit;
+// Shows the last history record ("    HSTRY" + number) of the experiment on experimentUnit on listingUnit;
 // next is the number for the next history record (1 when there is none).
-void HSTRYN(int32_t iunit, int32_t lunit, int32_t& next);
+void HSTRYN(int32_t experimentUnit, int32_t listingUnit, int32_t& next);
 
 }  // namespace varn

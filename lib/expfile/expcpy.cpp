@@ -34,38 +34,38 @@ void copyRecords(int32_t from, int32_t to) {
 
 }  // namespace
 
-void EXPCPY(int32_t& iunit, std::string_view status) {
-  const std::string oldName = units().fileName(iunit);
-  const bool direct = units().recordLength(iunit) > 0;
+void EXPCPY(int32_t& unit, std::string_view status) {
+  const std::string oldName = units().fileName(unit);
+  const bool direct = units().recordLength(unit) > 0;
   const std::string stem = experimentStem(oldName);
   const std::string copyName = copyFileName(stem);
 
   // A copy left over from an interrupted run must not be mixed into this one.
   std::remove(copyName.c_str());
-  int32_t copyUnit = iunit;
+  int32_t copyUnit = unit;
   int32_t ios = 0;
   OPNEXP("NEW", copyName, copyUnit, ios);
   if (ios != 0) IOFAIL(ios, copyUnit);
 
-  if (direct) copyRecords(iunit, copyUnit);
+  if (direct) copyRecords(unit, copyUnit);
 
   std::string key(kEndKey);
   std::string value(kValueLength, ' ');
   if (EXPGET(copyUnit, key, value) != 0) {
-    ISAMCL(iunit, "KEEP");
+    ISAMCL(unit, "KEEP");
     ISAMCL(copyUnit, "DELETE");
     writeLineOrAbort(kConsoleOut, " **** FATAL ERROR - copy of experiment file failed ****");
-    IOFAIL(1, iunit);
+    IOFAIL(1, unit);
   }
 
   const bool keep = status == "KEEP";
   std::string backup;
   if (keep) {
     const auto name = nextBackupName(stem);
-    if (!name) abandonCopy(iunit, copyUnit, EEXIST);
+    if (!name) abandonCopy(unit, copyUnit, EEXIST);
     backup = *name;
   }
-  const int32_t oldUnit = iunit;
+  const int32_t oldUnit = unit;
   ISAMCL(oldUnit, keep ? "KEEP" : "DELETE");
   if (keep) {
     if (const int32_t renamed = RENAMF(oldName, backup); renamed != 0) abandonCopy(oldUnit, copyUnit, renamed);
@@ -73,8 +73,8 @@ void EXPCPY(int32_t& iunit, std::string_view status) {
 
   ISAMCL(copyUnit, "KEEP");
   if (const int32_t renamed = RENAMF(copyName, oldName); renamed != 0) IOFAIL(renamed, copyUnit);
-  OPNEXP("SHARED", oldName, iunit, ios);
-  if (ios != 0) IOFAIL(ios, iunit);
+  OPNEXP("SHARED", oldName, unit, ios);
+  if (ios != 0) IOFAIL(ios, unit);
 }
 
 }  // namespace varn

@@ -19,11 +19,11 @@ struct ExperimentName {
 const ExperimentName& experimentName();
 void resetExperimentName();
 
-// ename (255 characters) and lname: argument 1, its name upper-cased (a folder part before the last "/"
+// nameField (255 characters) and nameLength: argument 1, its name upper-cased (a folder part before the last "/"
 // stays as typed) and cut at its first blank, a trailing
-// ".EXP" dropped (iflag 0); without an argument, and while lname is 0, the name is asked for (iflag 1).
-// dir and ldir: the current directory.
-void EXPNAM(std::string_view prog, std::string& ename, int32_t& lname, std::string& dir, int32_t& ldir,
-            int32_t& iflag);
+// ".EXP" dropped (wasAsked 0); without an argument, and while nameLength is 0, the name is asked for (wasAsked 1).
+// dir and dirLength: the current directory.
+void EXPNAM(std::string_view prog, std::string& nameField, int32_t& nameLength, std::string& dir, int32_t& dirLength,
+            int32_t& wasAsked);
 
 }  // namespace varn

@@ -26,8 +26,8 @@ int readOldRecord(int32_t unit, bool direct, int32_t n, std::string& record) {
 
 }  // namespace
 
-void EXPFMT(std::string_view ename, int32_t lname, int32_t& ios) {
-  const std::string name(ename.substr(0, static_cast<std::size_t>(lname)));
+void EXPFMT(std::string_view nameField, int32_t nameLength, int32_t& ios) {
+  const std::string name(nameField.substr(0, static_cast<std::size_t>(nameLength)));
   const std::string expName = experimentFileName(name);
   const std::string crpName = reformatSourceName(name);
   ios = RENAMF(expName, crpName);

@@ -49,8 +49,8 @@ namespace {
 [[maybe_unused]] const bool registered = registerRunState("experiment name", resetExperimentName);
 }  // namespace
 
-void EXPNAM(std::string_view prog, std::string& ename, int32_t& lname, std::string& dir, int32_t& ldir,
-            int32_t& iflag) {
+void EXPNAM(std::string_view prog, std::string& nameField, int32_t& nameLength, std::string& dir, int32_t& dirLength,
+            int32_t& wasAsked) {
   std::string argument = commandArgumentCount() >= 1 ? commandArgument(1) : std::string();
   upcaseExperimentName(argument);
   int32_t length = lengthToBlank(argument);
@@ -58,30 +58,30 @@ void EXPNAM(std::string_view prog, std::string& ename, int32_t& lname, std::stri
     length -= static_cast<int32_t>(kExperimentExtension.size());
 
   if (length > 0) {
-    ename = fixedText(argument.substr(0, static_cast<std::size_t>(length)), kNameLength);
-    lname = length;
-    iflag = 0;
+    nameField = fixedText(argument.substr(0, static_cast<std::size_t>(length)), kNameLength);
+    nameLength = length;
+    wasAsked = 0;
   } else {
-    ename = fixedText(ename, kNameLength);
-    lname = std::clamp<int32_t>(lname, 0, static_cast<int32_t>(kNameLength));
+    nameField = fixedText(nameField, kNameLength);
+    nameLength = std::clamp<int32_t>(nameLength, 0, static_cast<int32_t>(kNameLength));
     const std::string prompt = "Enter the experiment name for " + std::string(trimRight(prog.substr(0, 20)));
-    while (lname == 0) {
+    while (nameLength == 0) {
       std::string answer(kNameLength, ' ');
       ASKSTR(prompt, 0, answer);
       upcaseExperimentName(answer);
-      lname = lengthToBlank(answer);
-      ename = answer;
+      nameLength = lengthToBlank(answer);
+      nameField = answer;
     }
-    iflag = 1;
+    wasAsked = 1;
   }
 
   dir = fixedText(currentDirectory(), kNameLength);
-  ldir = static_cast<int32_t>(trimmedLength(dir));
+  dirLength = static_cast<int32_t>(trimmedLength(dir));
 
   ExperimentName& record = nameRecord();
-  record.name = ename.substr(0, static_cast<std::size_t>(lname));
-  record.directory = dir.substr(0, static_cast<std::size_t>(ldir));
-  record.fromCommandLine = iflag == 0;
+  record.name = nameField.substr(0, static_cast<std::size_t>(nameLength));
+  record.directory = dir.substr(0, static_cast<std::size_t>(dirLength));
+  record.fromCommandLine = wasAsked == 0;
 }
 
 }  // namespace varn

@@ -36,35 +36,35 @@ void backUp(int32_t unit) {
 
 }  // namespace
 
-void EXPUPD(int32_t unit, int32_t& ivers) {
-  checkConvertible(unit, ivers);
+void EXPUPD(int32_t unit, int32_t& fileVersion) {
+  checkConvertible(unit, fileVersion);
   backUp(unit);
   const ConversionTables tables = readConversionTables(unit);
-  if (ivers == 0) {
+  if (fileVersion == 0) {
     updateAtomTypes(unit);
-    ivers = 1;
+    fileVersion = 1;
   }
-  if (ivers == 1) {
+  if (fileVersion == 1) {
     updateBackground(unit, tables);
-    ivers = 2;
+    fileVersion = 2;
   }
-  if (ivers == 2) {
+  if (fileVersion == 2) {
     updateExtinction(unit, tables);
-    ivers = 3;
+    fileVersion = 3;
   }
-  if (ivers == 3) {
+  if (fileVersion == 3) {
     updateEndRecord(unit);
-    ivers = 4;
+    fileVersion = 4;
   }
-  if (ivers == 4) {
+  if (fileVersion == 4) {
     updateConstraints(unit);
-    ivers = 5;
+    fileVersion = 5;
   }
-  if (ivers == 5) {
+  if (fileVersion == 5) {
     updatePhaseFractions(unit, tables);
-    ivers = 6;
+    fileVersion = 6;
   }
-  writeLineOrAbort(kConsoleOut, fmt::write("(A,I2)", {"The EXP file was converted to version", ivers}));
+  writeLineOrAbort(kConsoleOut, fmt::write("(A,I2)", {"The EXP file was converted to version", fileVersion}));
 }
 
 }  // namespace varn

@@ -5,8 +5,8 @@
 
 namespace varn {
 
-// Converts the file on unit from version ivers to 6 (ivers is 6 on return). Everything the steps
+// Converts the file on unit from version fileVersion to 6 (fileVersion is 6 on return). Everything the steps
 // read is checked before the first change, and the file is copied to its next backup first.
-void EXPUPD(int32_t unit, int32_t& ivers);
+void EXPUPD(int32_t unit, int32_t& fileVersion);
 
 }  // namespace varn

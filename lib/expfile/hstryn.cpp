@@ -8,20 +8,20 @@
 
 namespace varn {
 
-void HSTRYN(int32_t iunit, int32_t lunit, int32_t& next) {
+void HSTRYN(int32_t experimentUnit, int32_t listingUnit, int32_t& next) {
   static constexpr std::string_view kHistoryPrefix = "    HSTRY";
   static constexpr std::string_view kLastHistoryKey = "    HSTRY999";
 
   // The history records follow the version record in key order.
   std::string key(kVersionKey);
   std::string value(kValueLength, ' ');
-  EXPGET(iunit, key, value);
+  EXPGET(experimentUnit, key, value);
 
   std::string lastRecord;
   int32_t lastNumber = 0;
   for (;;) {
     key.assign(kBlankKey);
-    if (EXPGET(iunit, key, value) != 0 || key > kLastHistoryKey) break;
+    if (EXPGET(experimentUnit, key, value) != 0 || key > kLastHistoryKey) break;
     int32_t number = 0;
     // A history key whose number does not read is not a history record.
     if (key.starts_with(kHistoryPrefix) && fmt::read("(9X,I3)", key, {&number}) == 0) {
@@ -33,9 +33,9 @@ void HSTRYN(int32_t iunit, int32_t lunit, int32_t& next) {
   next = 1;
   if (lastRecord.empty()) return;
   int32_t newpg = 0;
-  LINCNT(lunit, 2, newpg);
-  writeLineOrAbort(lunit, " The last history record is :");
-  writeLineOrAbort(lunit, " " + lastRecord);
+  LINCNT(listingUnit, 2, newpg);
+  writeLineOrAbort(listingUnit, " The last history record is :");
+  writeLineOrAbort(listingUnit, " " + lastRecord);
   next = lastNumber + 1;
 }
 

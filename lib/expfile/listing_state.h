@@ -24,9 +24,9 @@ ListingState& listingState();
 // Back to the start-of-run listing state (for tests).
 void resetListingState();
 
-// Counts nlines written (or about to be written) on unit; when the page overflows a page header
-// is written first and newpg is 1, else 0.
-void LINCNT(int32_t unit, int32_t nlines, int32_t& newpg);
+// Counts linesToWrite lines written (or about to be written) on unit; when the page overflows a page header
+// is written first and newPage is 1, else 0.
+void LINCNT(int32_t unit, int32_t linesToWrite, int32_t& newPage);
 
 // Starts a new page on unit: the header line and an empty line.
 void PAGHDR(int32_t unit);

@@ -27,27 +27,28 @@ int32_t fileVersion(int32_t unit) {
 
 }  // namespace
 
-void OPNEXP(std::string_view opmode, const std::string& fname, int32_t& iunit, int32_t& ios) {
-  FREEUN(iunit);
+void OPNEXP(std::string_view openMode, const std::string& fileName, int32_t& experimentUnit, int32_t& ios) {
+  FREEUN(experimentUnit);
   // A slot left on a unit that is no longer open describes some earlier file.
-  ISAMCL(iunit, "KEEP");
+  ISAMCL(experimentUnit, "KEEP");
   const int32_t current = listingState().experimentVersion;
 
-  if (opmode == "NEW") {
-    ios = units().open(iunit, {fname, FileStatus::New, FileAction::ReadWrite, FileAccess::Direct, kRecordBytes});
+  if (openMode == "NEW") {
+    ios = units().open(experimentUnit,
+                       {fileName, FileStatus::New, FileAction::ReadWrite, FileAccess::Direct, kRecordBytes});
     if (ios != 0) return;
     std::string date;
     PRGDAT(date);
-    WRITEXP(iunit, kVersionKey, fmt::write("(I5,5X,A)", {current, date}));
+    WRITEXP(experimentUnit, kVersionKey, fmt::write("(I5,5X,A)", {current, date}));
     return;
   }
 
-  const bool readOnly = opmode == "READ";
-  ios = units().open(iunit, {fname, FileStatus::Old, readOnly ? FileAction::Read : FileAction::ReadWrite,
-                             FileAccess::Direct, kRecordBytes});
+  const bool readOnly = openMode == "READ";
+  ios = units().open(experimentUnit, {fileName, FileStatus::Old, readOnly ? FileAction::Read : FileAction::ReadWrite,
+                                      FileAccess::Direct, kRecordBytes});
   if (ios != 0) return;
 
-  int32_t version = fileVersion(iunit);
+  int32_t version = fileVersion(experimentUnit);
   if (version >= 0 && version < current) {
     if (readOnly) {
       writeLineOrAbort(kConsoleOut, " **** WARNING *****   This is an old EXP file");
@@ -55,8 +56,8 @@ void OPNEXP(std::string_view opmode, const std::string& fname, int32_t& iunit, i
                                                                " and current files are version ", current}));
       writeLineOrAbort(kConsoleOut, " Use VOLMAR to convert it.");
     } else {
-      EXPUPD(iunit, version);
-      WRITEXP(iunit, kVersionKey, fmt::write("(I5)", {current}));
+      EXPUPD(experimentUnit, version);
+      WRITEXP(experimentUnit, kVersionKey, fmt::write("(I5)", {current}));
     }
   } else if (version != current) {
     writeLineOrAbort(kConsoleOut, " ******\a  This file is from a later version of VARN than this one.");

@@ -5,14 +5,14 @@
 
 namespace varn {
 
-void LINCNT(int32_t unit, int32_t nlines, int32_t& newpg) {
+void LINCNT(int32_t unit, int32_t linesToWrite, int32_t& newPage) {
   ListingState& state = listingState();
-  newpg = 0;
-  if (state.lineCount[static_cast<std::size_t>(unit)] + nlines > state.pageLength) {
+  newPage = 0;
+  if (state.lineCount[static_cast<std::size_t>(unit)] + linesToWrite > state.pageLength) {
     PAGHDR(unit);
-    newpg = 1;
+    newPage = 1;
   }
-  state.lineCount[static_cast<std::size_t>(unit)] += nlines;
+  state.lineCount[static_cast<std::size_t>(unit)] += linesToWrite;
 }
 
 void PAGHDR(int32_t unit) {

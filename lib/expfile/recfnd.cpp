@@ -5,9 +5,9 @@
 
 namespace varn {
 
-int32_t RECFND(std::span<const std::string> table, int32_t nlin, std::string_view key, std::string& value) {
+int32_t RECFND(std::span<const std::string> table, int32_t lineCount, std::string_view key, std::string& value) {
   value.assign(kValueLength, ' ');
-  for (int32_t i = 0; i < nlin && static_cast<std::size_t>(i) < table.size(); ++i) {
+  for (int32_t i = 0; i < lineCount && static_cast<std::size_t>(i) < table.size(); ++i) {
     const std::string line = fixedText(table[static_cast<std::size_t>(i)], kKeyLength + kValueLength);
     if (std::string_view(line).substr(0, kKeyLength) == key) {
       value = line.substr(kKeyLength);

@@ -35,40 +35,41 @@ bool hasEndRecord(int32_t unit) {
   return EXPGET(unit, key, value) == 0;
 }
 
-void createExperiment(const std::string& name, const std::string& dir, const std::string& fname, int32_t& iexp) {
+void createExperiment(const std::string& name, const std::string& dir, const std::string& fileName,
+                      int32_t& experimentUnit) {
   writeLineOrAbort(kConsoleOut, " Experiment - " + name + " - was not found in directory");
   writeLineOrAbort(kConsoleOut, " " + dir);
   if (!askYes("Do you wish to create it (Y/<N>)?")) stop("Run terminated in STRTRN", kExitFailure);
   int32_t ios = 0;
-  OPNEXP("NEW", fname, iexp, ios);
-  if (ios != 0) IOFAIL(ios, iexp);
-  WRITEXP(iexp, kEndKey, "  Last EXP file record");
+  OPNEXP("NEW", fileName, experimentUnit, ios);
+  if (ios != 0) IOFAIL(ios, experimentUnit);
+  WRITEXP(experimentUnit, kEndKey, "  Last EXP file record");
   writeLineOrAbort(kConsoleOut, " The new experiment - " + name + " - has been created.");
   std::string title(kTitleLength, ' ');
   GETLIN(" Enter a title for this experiment|", title);
-  WRITEXP(iexp, kTitleKey, "  " + title);
+  WRITEXP(experimentUnit, kTitleKey, "  " + title);
 }
 
 // Only the experiment-file editor may try to mend an incomplete file.
-void refuseIncomplete(std::string_view prog, const std::string& ename, int32_t lname, const std::string& fname,
-                      int32_t& iexp) {
+void refuseIncomplete(std::string_view prog, const std::string& nameField, int32_t nameLength,
+                      const std::string& fileName, int32_t& experimentUnit) {
   writeLineOrAbort(kConsoleOut, " *** ERROR - Experiment file is incomplete ***");
   if (!equalFixed(prog, "VOLMAR")) stop(" Run terminated in STRTRN", kExitFailure);
   if (!askYes("Do you wish to try reformatting it (Y/<N>)?")) stop("Run terminated in STRTRN", kExitFailure);
-  ISAMCL(iexp, "KEEP");
+  ISAMCL(experimentUnit, "KEEP");
   int32_t ios = 0;
-  EXPFMT(ename, lname, ios);
-  if (ios == 0) OPNEXP("READ", fname, iexp, ios);
-  if (ios != 0 || !hasEndRecord(iexp)) {
+  EXPFMT(nameField, nameLength, ios);
+  if (ios == 0) OPNEXP("READ", fileName, experimentUnit, ios);
+  if (ios != 0 || !hasEndRecord(experimentUnit)) {
     writeLineOrAbort(kConsoleOut, " *** ERROR - Experiment file is still incomplete ***");
     stop(" Run terminated in STRTRN", kExitFailure);
   }
 }
 
-void requireLeastSquaresData(int32_t iexp) {
+void requireLeastSquaresData(int32_t experimentUnit) {
   std::vector<std::string> types(kMaxHistograms + 9, std::string(4, ' '));
   int32_t nhst = 0;
-  HSTTYP(iexp, nhst, types);
+  HSTTYP(experimentUnit, nhst, types);
   const bool any = std::any_of(types.begin(), types.begin() + std::max(nhst, 0),
                                [](const std::string& t) { return t[3] == ' ' || t[3] == 'D'; });
   if (!any) {
@@ -79,50 +80,50 @@ void requireLeastSquaresData(int32_t iexp) {
 
 }  // namespace
 
-void STRTRN(std::string_view prog, std::string_view omode, std::string_view lmode, int32_t& iexp,
-            int32_t& ilst, int32_t& itrm) {
-  itrm = kConsoleOut;
-  std::string ename, dir;
-  int32_t lname = 0, ldir = 0, iflag = 0;
-  EXPNAM(prog, ename, lname, dir, ldir, iflag);
-  const std::string name = ename.substr(0, static_cast<std::size_t>(lname));
+void STRTRN(std::string_view prog, std::string_view openMode, std::string_view listMode, int32_t& experimentUnit,
+            int32_t& listingUnit, int32_t& terminalUnit) {
+  terminalUnit = kConsoleOut;
+  std::string nameField, dir;
+  int32_t nameLength = 0, ldir = 0, iflag = 0;
+  EXPNAM(prog, nameField, nameLength, dir, ldir, iflag);
+  const std::string name = nameField.substr(0, static_cast<std::size_t>(nameLength));
   const std::string directory = dir.substr(0, static_cast<std::size_t>(ldir));
-  const std::string fname = experimentFileName(name);
+  const std::string fileName = experimentFileName(name);
 
   int32_t ios = 0;
-  OPNEXP("READ", fname, iexp, ios);
-  const bool created = ios != 0 && omode == "NEW" && !fileExists(fname);
+  OPNEXP("READ", fileName, experimentUnit, ios);
+  const bool created = ios != 0 && openMode == "NEW" && !fileExists(fileName);
   if (created) {
-    createExperiment(name, directory, fname, iexp);
+    createExperiment(name, directory, fileName, experimentUnit);
   } else if (ios != 0) {
-    if (omode == "NOTNEEDED")
-      writeLineOrAbort(kConsoleOut, " ERROR - File " + fname + " is in error or else not accessible");
-    else if (omode != "NEW")
-      writeLineOrAbort(kConsoleOut, " ERROR - File " + fname + " does not exist - check your directory");
-    IOFAIL(ios, iexp);
+    if (openMode == "NOTNEEDED")
+      writeLineOrAbort(kConsoleOut, " ERROR - File " + fileName + " is in error or else not accessible");
+    else if (openMode != "NEW")
+      writeLineOrAbort(kConsoleOut, " ERROR - File " + fileName + " does not exist - check your directory");
+    IOFAIL(ios, experimentUnit);
   }
 
   if (!created) {
-    if (!hasEndRecord(iexp)) refuseIncomplete(prog, ename, lname, fname, iexp);
-    if (equalFixed(prog, "SUNDAL")) requireLeastSquaresData(iexp);
-    if (omode == "COPY") {
-      EXPCPY(iexp, "KEEP");
-    } else if (omode != "READ" && omode != "NOTNEEDED") {
-      ISAMCL(iexp, "KEEP");
-      OPNEXP("SHARED", fname, iexp, ios);
-      if (ios != 0) IOFAIL(ios, iexp);
+    if (!hasEndRecord(experimentUnit)) refuseIncomplete(prog, nameField, nameLength, fileName, experimentUnit);
+    if (equalFixed(prog, "SUNDAL")) requireLeastSquaresData(experimentUnit);
+    if (openMode == "COPY") {
+      EXPCPY(experimentUnit, "KEEP");
+    } else if (openMode != "READ" && openMode != "NOTNEEDED") {
+      ISAMCL(experimentUnit, "KEEP");
+      OPNEXP("SHARED", fileName, experimentUnit, ios);
+      if (ios != 0) IOFAIL(ios, experimentUnit);
     }
   }
 
-  if (iflag == 0 && lmode == "LIST") {
-    FREEUN(ilst);
+  if (iflag == 0 && listMode == "LIST") {
+    FREEUN(listingUnit);
     const std::string listName = listingFileName(name);
-    if (const int opened = units().open(ilst, {listName, FileStatus::Unknown, FileAction::ReadWrite,
-                                              FileAccess::Append, 0});
+    if (const int opened =
+            units().open(listingUnit, {listName, FileStatus::Unknown, FileAction::ReadWrite, FileAccess::Append, 0});
         opened != 0)
-      IOFAIL(opened, ilst);
+      IOFAIL(opened, listingUnit);
   } else {
-    ilst = itrm;
+    listingUnit = terminalUnit;
   }
 }
 
