@@ -68,9 +68,9 @@ void refuseIncomplete(std::string_view prog, const std::string& nameField, int32
 
 void requireLeastSquaresData(int32_t experimentUnit) {
   std::vector<std::string> types(kMaxHistograms + 9, std::string(4, ' '));
-  int32_t nhst = 0;
-  HSTTYP(experimentUnit, nhst, types);
-  const bool any = std::any_of(types.begin(), types.begin() + std::max(nhst, 0),
+  int32_t histogramCount = 0;
+  HSTTYP(experimentUnit, histogramCount, types);
+  const bool any = std::any_of(types.begin(), types.begin() + std::max(histogramCount, 0),
                                [](const std::string& t) { return t[3] == ' ' || t[3] == 'D'; });
   if (!any) {
     writeLineOrAbort(kConsoleOut, " *** ERROR - No data available for least squares");
