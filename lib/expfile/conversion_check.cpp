@@ -16,9 +16,9 @@ constexpr int32_t kMaxBackgroundTerms = 8;
 std::string atomDataProblem(int32_t unit) {
   std::string value;
   if (!recordValue(unit, " EXPR  NATYP", value)) return "";
-  int32_t natyp = 0;
-  if (fmt::read("(I5)", value, {&natyp}) != 0) return "The number of atom types does not read: " + value;
-  if (natyp <= 0) return "";
+  int32_t atomTypeCount = 0;
+  if (fmt::read("(I5)", value, {&atomTypeCount}) != 0) return "The number of atom types does not read: " + value;
+  if (atomTypeCount <= 0) return "";
   const std::string path = atomDataFile();
   if (path.empty()) return "Environment variable VARN is undefined (atom data are needed)";
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -30,9 +30,10 @@ std::string atomDataProblem(int32_t unit) {
 std::string histogramProblem(int32_t unit) {
   std::string value;
   if (!recordValue(unit, " EXPR  NHST", value)) return "";
-  int32_t nhst = 0;
-  if (fmt::read("(I5)", value, {&nhst}) != 0) return "The number of histograms does not read: " + value;
-  if (nhst < 0 || nhst > kMaxHistograms) return "The number of histograms is out of range: " + std::to_string(nhst);
+  int32_t histogramCount = 0;
+  if (fmt::read("(I5)", value, {&histogramCount}) != 0) return "The number of histograms does not read: " + value;
+  if (histogramCount < 0 || histogramCount > kMaxHistograms)
+    return "The number of histograms is out of range: " + std::to_string(histogramCount);
   return "";
 }
 
@@ -47,7 +48,7 @@ std::string phaseProblem(int32_t unit) {
 
 std::string backgroundProblem(int32_t unit, const ConversionTables& tables) {
   if (!tables.hasHistograms) return "";
-  for (int32_t h = 1; h <= tables.nhst; ++h) {
+  for (int32_t h = 1; h <= tables.histogramCount; ++h) {
     if (!tables.powder(h)) continue;
     std::string value;
     if (!recordValue(unit, HSTKEY(h) + "BAKGD1", value)) continue;

@@ -11,7 +11,7 @@
 namespace varn {
 
 void updateBackground(int32_t unit, const ConversionTables& tables) {
-  for (int32_t h = 1; h <= tables.nhst; ++h) {
+  for (int32_t h = 1; h <= tables.histogramCount; ++h) {
     if (!tables.powder(h)) continue;
     const std::string prefix = HSTKEY(h);
     std::string value;

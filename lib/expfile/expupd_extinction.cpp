@@ -6,7 +6,7 @@
 namespace varn {
 
 void updateExtinction(int32_t unit, const ConversionTables& tables) {
-  for (int32_t h = 1; h <= tables.nhst; ++h) {
+  for (int32_t h = 1; h <= tables.histogramCount; ++h) {
     if (!tables.powder(h)) continue;
     std::string value;
     recordValue(unit, HSTKEY(h) + "EXTPOW", value);

@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view kDefaultOrientation = "   1.00000   1.00000   0.00000   0.00000   1.00000   NN    0";
 
 void renameScale(int32_t unit, const ConversionTables& tables) {
-  for (int32_t h = 1; h <= tables.nhst; ++h) {
+  for (int32_t h = 1; h <= tables.histogramCount; ++h) {
     if (!tables.powder(h) && !tables.singleCrystal(h)) continue;
     for (int32_t p = 1; p <= kMaxPhases; ++p) {
       if (tables.phaseFlags[static_cast<std::size_t>(p - 1)] == 0) continue;
@@ -26,12 +26,12 @@ void renameScale(int32_t unit, const ConversionTables& tables) {
 }
 
 void addInstrumentCount(int32_t unit, const ConversionTables& tables) {
-  for (int32_t h = 1; h <= tables.nhst; ++h)
+  for (int32_t h = 1; h <= tables.histogramCount; ++h)
     if (tables.singleCrystal(h)) WRITEXP(unit, HSTKEY(h) + "  INST", "    1");
 }
 
 void renameOrientation(int32_t unit, const ConversionTables& tables) {
-  for (int32_t h = 1; h <= tables.nhst; ++h) {
+  for (int32_t h = 1; h <= tables.histogramCount; ++h) {
     if (!tables.powder(h)) continue;
     for (int32_t p = 1; p <= kMaxPhases; ++p) {
       if (tables.phaseFlags[static_cast<std::size_t>(p - 1)] <= 0) continue;

@@ -15,7 +15,7 @@ ConversionTables readConversionTables(int32_t unit) {
   std::string key = " EXPR  NHST";
   std::string value(kValueLength, ' ');
   tables.hasHistograms = EXPGET(unit, key, value) == 0;
-  if (tables.hasHistograms) HSTTYP(unit, tables.nhst, tables.types);
+  if (tables.hasHistograms) HSTTYP(unit, tables.histogramCount, tables.types);
 
   if (recordValue(unit, " EXPR NPHAS ", value)) {
     auto& f = tables.phaseFlags;

@@ -13,7 +13,7 @@ inline constexpr int32_t kMaxPhases = 9;
 
 struct ConversionTables {
   bool hasHistograms = false;            // " EXPR  NHST" exists
-  int32_t nhst = 0;
+  int32_t histogramCount = 0;
   std::vector<std::string> types;        // 4-character type of histogram h at types[h-1]
   std::array<int32_t, kMaxPhases> phaseFlags{};  // from " EXPR NPHAS " (9I5); 0 when missing
   bool powder(int32_t h) const { return types[static_cast<std::size_t>(h - 1)][0] == 'P'; }

@@ -15,10 +15,10 @@ void readValue(std::string_view key, const std::string& value, std::string_view 
   stop("Damaged experiment file. KELDRAN terminated.", kExitFailure);
 }
 
-bool readRecordValue(int32_t iexp, std::string_view key, std::string_view layout,
+bool readRecordValue(int32_t experimentUnit, std::string_view key, std::string_view layout,
                      std::initializer_list<fmt::Target> targets) {
   std::string value;
-  const bool found = recordValue(iexp, key, value);
+  const bool found = recordValue(experimentUnit, key, value);
   readValue(key, value, layout, targets);
   return found;
 }

@@ -16,7 +16,7 @@ void readValue(std::string_view key, const std::string& value, std::string_view 
                std::initializer_list<fmt::Target> targets);
 
 // recordValue and readValue together: a missing record reads as blanks. True when it exists.
-bool readRecordValue(int32_t iexp, std::string_view key, std::string_view layout,
+bool readRecordValue(int32_t experimentUnit, std::string_view key, std::string_view layout,
                      std::initializer_list<fmt::Target> targets);
 
 }  // namespace varn::keldran

@@ -84,15 +84,15 @@ void readRefinementValues(KeldranSession& s, const std::string& key, HistogramKi
   }
 }
 
-void takeArrays(HistogramData& h, int32_t npnt) {
+void takeArrays(HistogramData& h, int32_t pointCount) {
   if (h.pointCount != 0) {
     for (auto* a : {&h.positions, &h.observed, &h.calculated, &h.factors, &h.weights, &h.plotX, &h.plotObserved,
                     &h.plotCalculated})
       FREMEM(*a);
     FREMEM(h.codes);
   }
-  h.pointCount = npnt;
-  const auto n = static_cast<std::size_t>(npnt);
+  h.pointCount = pointCount;
+  const auto n = static_cast<std::size_t>(pointCount);
   for (auto* a :
        {&h.positions, &h.observed, &h.calculated, &h.factors, &h.weights, &h.plotX, &h.plotObserved, &h.plotCalculated})
     GETMEM(*a, n);
@@ -111,9 +111,9 @@ void readChosenHistogram(KeldranSession& s, int32_t histogramNumber) {
     return;
   }
   const std::string key = HSTKEY(histogramNumber);
-  int32_t npnt = 0;
-  readRecordValue(s.experimentUnit, key + " CHANS", "(20X,I10)", {&npnt});
-  if (npnt < 1) {
+  int32_t pointCount = 0;
+  readRecordValue(s.experimentUnit, key + " CHANS", "(20X,I10)", {&pointCount});
+  if (pointCount < 1) {
     say(" Requested histogram has no profile points - not ready for plotting");
     h.number = 0;
     return;
@@ -130,8 +130,8 @@ void readChosenHistogram(KeldranSession& s, int32_t histogramNumber) {
   h.codeUnion = 0;
   say(" Reading histogram - please wait");
   h.hasCalculated = 0;
-  requireProfilePoints(s.profileUnit, npnt);
-  takeArrays(h, npnt);
+  requireProfilePoints(s.profileUnit, pointCount);
+  takeArrays(h, pointCount);
   RDPROF(s.experimentUnit, histogramNumber, h.type, s.profileUnit, h.pointCount,
          {h.codes, h.positions, h.observed, h.calculated, h.factors, h.weights}, h.codeUnion, h.hasCalculated);
   units().close(s.profileUnit);

@@ -27,7 +27,7 @@ void writeCommandList() {
 
 // Carries out one command other than X; false when it is not a command that can be carried out now.
 bool carryOut(char command, TalvernSession& session) {
-  const int32_t npar = session.table.parameterCount;
+  const int32_t parameters = session.table.parameterCount;
   switch (command) {
     case 'A':
       tabulateParameters(session);
@@ -36,10 +36,10 @@ bool carryOut(char command, TalvernSession& session) {
       listParameterNames(session);
       return true;
     case 'M':
-      session.currentParameter = session.currentParameter > 1 ? session.currentParameter - 1 : npar;
+      session.currentParameter = session.currentParameter > 1 ? session.currentParameter - 1 : parameters;
       return true;
     case 'N':
-      session.currentParameter = session.currentParameter < npar ? session.currentParameter + 1 : 1;
+      session.currentParameter = session.currentParameter < parameters ? session.currentParameter + 1 : 1;
       return true;
     case 'P':
       plotParameter(session);
@@ -48,7 +48,7 @@ bool carryOut(char command, TalvernSession& session) {
       replaceXValues(session);
       return true;
     case 'S':
-      ASKLMI("Enter selected parameter number", 1, 1, npar, 0, session.currentParameter);
+      ASKLMI("Enter selected parameter number", 1, 1, parameters, 0, session.currentParameter);
       return true;
     case 'U':
       if (session.table.runCount >= kMaxRuns) return false;

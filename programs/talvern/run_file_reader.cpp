@@ -38,9 +38,9 @@ RunParameters readFirstRunFile(int32_t unit) {
   return run;
 }
 
-bool readLaterRunFile(int32_t unit, int32_t npar, RunParameters& run) {
-  run.values.assign(static_cast<std::size_t>(npar), 0.0f);
-  run.sigmas.assign(static_cast<std::size_t>(npar), 0.0f);
+bool readLaterRunFile(int32_t unit, int32_t parameterCount, RunParameters& run) {
+  run.values.assign(static_cast<std::size_t>(parameterCount), 0.0f);
+  run.sigmas.assign(static_cast<std::size_t>(parameterCount), 0.0f);
   if (!skipTitleRecord(unit)) return false;
   std::string line;
   for (std::size_t i = 0; i < run.values.size(); ++i) {

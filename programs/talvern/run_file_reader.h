@@ -18,8 +18,8 @@ struct RunParameters {
 // a record cannot be read or kMaxParameters have been read. No parameter at all leaves the lists empty.
 RunParameters readFirstRunFile(int32_t unit);
 
-// A later run's file open on unit: its title record skipped, then the values and sigmas of npar
+// A later run's file open on unit: its title record skipped, then the values and sigmas of parameterCount
 // parameters, taken by position. False when the file holds fewer records or a field does not read.
-bool readLaterRunFile(int32_t unit, int32_t npar, RunParameters& run);
+bool readLaterRunFile(int32_t unit, int32_t parameterCount, RunParameters& run);
 
 }  // namespace varn::talvern
