@@ -30,18 +30,18 @@ constexpr char kNoFurtherPlot = ' ';  // the scaling PLTRNG returns for an empty
 struct Profile {
   std::span<const float> x, y;    // first curve
   std::span<const float> x2, y2;  // second curve, or the error values
-  int32_t n2 = 0;                 // N2 as given: its sign asks for the difference
-  int32_t iopt = 0;
-  int32_t irefl = 0;
-  std::span<const int32_t> icode;
-  int32_t nmax = kLowResolutionPoints;
+  int32_t n2 = 0;                 // the second count as given: its sign asks for the difference
+  int32_t optionBits = 0;
+  int32_t reflectionRows = 0;
+  std::span<const int32_t> codes;
+  int32_t maxPoints = kLowResolutionPoints;
   bool errorBars = false;
   bool descending = false;
 
   bool secondCurve() const { return n2 != 0 && !errorBars; }
   bool differenceCurve() const { return n2 < 0 && !errorBars; }
   int32_t code(int32_t j) const {
-    return j < static_cast<int32_t>(icode.size()) ? icode[static_cast<std::size_t>(j)] : 0;
+    return j < static_cast<int32_t>(codes.size()) ? codes[static_cast<std::size_t>(j)] : 0;
   }
   // An error value of the first curve's point j: 0 beyond the values given.
   static float errorValue(std::span<const float> values, int32_t j) {
@@ -70,20 +70,20 @@ void setScaling(char mode, const Profile& p, IndexRange shown, IndexRange shown2
   ProfilePlotState& state = profilePlotState();
   ProfileScaling& s = state.current;
   if (mode == 'S') {
-    const float tickh = s.TICKH;
+    const float tickh = s.tickSpacing;
     s = state.saved;
-    s.TICKH = tickh;
+    s.tickSpacing = tickh;
     return;
   }
   if (mode == 'R') {
-    s.YL = state.YSL;
-    s.YU = state.YSU;
-    if (s.YU <= s.YL) s.YU = s.YL + 1.0f;
-    if (p.irefl != 0) {
-      ASKREA("Enter location and spacing for reflection markers", 0, s.YREF);
-      ASKREA("Enter spacing for reflection markers", 1, s.TICKH);
+    s.yLow = state.revisedYLow;
+    s.yHigh = state.revisedYHigh;
+    if (s.yHigh <= s.yLow) s.yHigh = s.yLow + 1.0f;
+    if (p.reflectionRows != 0) {
+      ASKREA("Enter location and spacing for reflection markers", 0, s.tickRowHeight);
+      ASKREA("Enter spacing for reflection markers", 1, s.tickSpacing);
     }
-    if (p.differenceCurve()) ASKREA("Enter location for difference curve", 0, s.YDIF);
+    if (p.differenceCurve()) ASKREA("Enter location for difference curve", 0, s.differenceBase);
   } else {
     ScalingInput in{p.y,
                     p.secondCurve() ? p.y2 : std::span<const float>(),
@@ -91,27 +91,27 @@ void setScaling(char mode, const Profile& p, IndexRange shown, IndexRange shown2
                     shown2,
                     difference,
                     p.differenceCurve(),
-                    highestPhase(p.irefl),
-                    p.irefl != 0};
+                    highestPhase(p.reflectionRows),
+                    p.reflectionRows != 0};
     s = automaticScaling(in, s);
   }
   state.saved = s;
 }
 
 void drawFirstCurve(const Profile& p, IndexRange shown, float step) {
-  const std::vector<int32_t> taken = thinnedIndices(p.x, shown, step, p.nmax, p.descending, MarkRule::FromFirstPoint);
+  const std::vector<int32_t> taken = thinnedIndices(p.x, shown, step, p.maxPoints, p.descending, MarkRule::FromFirstPoint);
   Points pts(taken.size());
   for (int32_t j : taken) pts.add(p.x[at(j)], p.y[at(j)]);
   if (p.errorBars) {
     pts.ex.reserve(taken.size());
     pts.ey.reserve(taken.size());
     for (int32_t j : taken) {
-      pts.ex.push_back((p.iopt & kHorizontalErrorBars) != 0 ? 2.0f * Profile::errorValue(p.x2, j) : 0.0f);
-      pts.ey.push_back((p.iopt & kVerticalErrorBars) != 0 ? 2.0f * Profile::errorValue(p.y2, j) : 0.0f);
+      pts.ex.push_back((p.optionBits & kHorizontalErrorBars) != 0 ? 2.0f * Profile::errorValue(p.x2, j) : 0.0f);
+      pts.ey.push_back((p.optionBits & kVerticalErrorBars) != 0 ? 2.0f * Profile::errorValue(p.y2, j) : 0.0f);
     }
   }
-  const int32_t lineStep = (p.iopt & kFirstCurveAsLine) != 0 ? 0 : -1;
-  PLTSYM((p.iopt & kPlusMarkers) != 0 ? 2 : 0, 0.1f);
+  const int32_t lineStep = (p.optionBits & kFirstCurveAsLine) != 0 ? 0 : -1;
+  PLTSYM((p.optionBits & kPlusMarkers) != 0 ? 2 : 0, 0.1f);
   if (pts.size() == 0) return;
   PLTPEN(1, 0, 2);
   if (p.errorBars) {
@@ -123,21 +123,21 @@ void drawFirstCurve(const Profile& p, IndexRange shown, float step) {
 
 void drawSecondCurve(const Profile& p, IndexRange shown2, float step2) {
   const std::vector<int32_t> taken =
-      thinnedIndices(p.x2, shown2, step2, p.nmax, p.descending, MarkRule::FromFirstPoint);
+      thinnedIndices(p.x2, shown2, step2, p.maxPoints, p.descending, MarkRule::FromFirstPoint);
   Points pts(taken.size());
   for (int32_t j : taken) pts.add(p.x2[at(j)], p.y2[at(j)]);
   if (pts.size() == 0) return;
   PLTPEN(1, 0, 4);
-  PLTLIN(pts.x, pts.y, pts.size(), (p.iopt & kFirstCurveAsLine) != 0 ? -1 : 0);
+  PLTLIN(pts.x, pts.y, pts.size(), (p.optionBits & kFirstCurveAsLine) != 0 ? -1 : 0);
 }
 
 void drawDifference(const Profile& p, IndexRange difference, float step2) {
-  const float base = profilePlotState().current.YDIF;
+  const float base = profilePlotState().current.differenceBase;
   const std::vector<int32_t> taken =
-      thinnedIndices(p.x2, difference, step2, p.nmax, p.descending, MarkRule::FromLastMark);
+      thinnedIndices(p.x2, difference, step2, p.maxPoints, p.descending, MarkRule::FromLastMark);
   Points pts(taken.size());
   for (int32_t j : taken) {
-    const bool flattened = p.irefl != 0 && (p.code(j) & kExcludedPoint) != 0;
+    const bool flattened = p.reflectionRows != 0 && (p.code(j) & kExcludedPoint) != 0;
     pts.add(p.x2[at(j)], flattened ? base : base + p.y[at(j)] - p.y2[at(j)]);
   }
   // With no point of the second curve in range there is neither a curve nor a base line.
@@ -155,9 +155,9 @@ void drawReflectionRows(const Profile& p, IndexRange shown, float step) {
   const ProfileScaling& s = profilePlotState().current;
   const float spacing = std::fabs(step);
   for (int32_t phase = 1; phase <= kPhases; ++phase) {
-    if ((p.irefl & phaseBit(phase)) == 0) continue;
+    if ((p.reflectionRows & phaseBit(phase)) == 0) continue;
     Points ticks;
-    const float height = s.YREF + static_cast<float>(phase - 1) * s.TICKH;
+    const float height = s.tickRowHeight + static_cast<float>(phase - 1) * s.tickSpacing;
     for (int32_t j = shown.first; j <= shown.last; ++j) {
       if ((p.code(j) & phaseBit(phase)) == 0) continue;
       if (ticks.size() > 0 && std::fabs(p.x[at(j)] - ticks.x.back()) < spacing) continue;
@@ -170,11 +170,11 @@ void drawReflectionRows(const Profile& p, IndexRange shown, float step) {
   }
 }
 
-void drawPlot(const Profile& p, char mode, float XL, float XU, const std::array<std::string, 3>& TITLE,
-              const std::string& XLABEL, const std::string& YLABEL) {
-  const IndexRange shown = shownIndices(p.x, XL, XU, p.descending);
+void drawPlot(const Profile& p, char mode, float xLow, float xHigh, const std::array<std::string, 3>& titles,
+              const std::string& xLabel, const std::string& yLabel) {
+  const IndexRange shown = shownIndices(p.x, xLow, xHigh, p.descending);
   IndexRange shown2{0, -1};
-  if (p.secondCurve()) shown2 = shownIndices(p.x2, XL, XU, p.descending);
+  if (p.secondCurve()) shown2 = shownIndices(p.x2, xLow, xHigh, p.descending);
   // The difference pairs the curves point by point, so it ends with the shorter of the two.
   IndexRange difference{0, -1};
   if (p.differenceCurve()) difference = {shown2.first, std::min(shown2.last, static_cast<int32_t>(p.x.size()) - 1)};
@@ -182,26 +182,26 @@ void drawPlot(const Profile& p, char mode, float XL, float XU, const std::array<
   setScaling(mode, p, shown, shown2, difference);
   const ProfileScaling& s = profilePlotState().current;
   PLTBEG();
-  PLTFRM(TITLE, XLABEL, YLABEL);
-  PLTAXS(XL, XU, s.YL, s.YU);
+  PLTFRM(titles, xLabel, yLabel);
+  PLTAXS(xLow, xHigh, s.yLow, s.yHigh);
 
-  const float step = thinningStep(p.x, shown, p.nmax);
+  const float step = thinningStep(p.x, shown, p.maxPoints);
   drawFirstCurve(p, shown, step);
   if (p.secondCurve()) {
-    const float step2 = thinningStep(p.x2, shown2, p.nmax);
+    const float step2 = thinningStep(p.x2, shown2, p.maxPoints);
     drawSecondCurve(p, shown2, step2);
     if (p.differenceCurve()) drawDifference(p, difference, step2);
   }
-  if (p.irefl != 0) drawReflectionRows(p, shown, step);
-  if ((p.iopt & kCursorReadout) != 0) cursorReadout();
+  if (p.reflectionRows != 0) drawReflectionRows(p, shown, step);
+  if ((p.optionBits & kCursorReadout) != 0) cursorReadout();
   PLTFIN();
 }
 
 }  // namespace
 
-int32_t highestPhase(int32_t IREFL) {
+int32_t highestPhase(int32_t reflectionRows) {
   for (int32_t phase = kPhases; phase >= 1; --phase) {
-    if ((IREFL & phaseBit(phase)) != 0) return phase;
+    if ((reflectionRows & phaseBit(phase)) != 0) return phase;
   }
   return 0;
 }
@@ -211,49 +211,49 @@ void PRFPLT(const ProfileCurves& curves, const ProfilePlotOptions& options) {
       std::min({static_cast<std::size_t>(std::max(curves.count, 0)), curves.x.size(), curves.y.size()});
   if (n1 < 1) return;
 
-  const int32_t IOPT = options.optionBits;
+  const int32_t optionBits = options.optionBits;
   Profile p;
   p.x = curves.x.first(n1);
   p.y = curves.y.first(n1);
   p.n2 = curves.secondCount;
-  p.iopt = IOPT;
-  p.irefl = options.reflectionRows;
-  p.icode = curves.codes;
-  p.nmax = options.highResolution ? kHighResolutionPoints : kLowResolutionPoints;
-  p.errorBars = (IOPT & (kHorizontalErrorBars | kVerticalErrorBars)) != 0;
+  p.optionBits = optionBits;
+  p.reflectionRows = options.reflectionRows;
+  p.codes = curves.codes;
+  p.maxPoints = options.highResolution ? kHighResolutionPoints : kLowResolutionPoints;
+  p.errorBars = (optionBits & (kHorizontalErrorBars | kVerticalErrorBars)) != 0;
   p.descending = p.x[n1 - 1] < p.x[0];
   const auto magnitude2 = static_cast<std::size_t>(std::abs(static_cast<int64_t>(curves.secondCount)));
-  const std::span<const float> X2 = curves.x2, Y2 = curves.y2;
+  const std::span<const float> x2 = curves.x2, y2 = curves.y2;
   if (p.errorBars) {
-    p.x2 = X2.first(std::min(magnitude2, X2.size()));
-    p.y2 = Y2.first(std::min(magnitude2, Y2.size()));
+    p.x2 = x2.first(std::min(magnitude2, x2.size()));
+    p.y2 = y2.first(std::min(magnitude2, y2.size()));
   } else {
-    const std::size_t n2 = std::min({magnitude2, X2.size(), Y2.size()});
-    p.x2 = X2.first(n2);
-    p.y2 = Y2.first(n2);
+    const std::size_t n2 = std::min({magnitude2, x2.size(), y2.size()});
+    p.x2 = x2.first(n2);
+    p.y2 = y2.first(n2);
     if (n2 == 0) p.n2 = 0;
   }
 
   ProfilePlotState& state = profilePlotState();
-  const float XMIN = options.xmin, XMAX = options.xmax;
-  float XL = XMIN, XU = XMAX;
+  const float xMin = options.xmin, xMax = options.xmax;
+  float xLow = xMin, xHigh = xMax;
   char mode = 'A';
-  if ((IOPT & kAskRangeFirst) != 0) {
-    PLTRNG(XMIN, XMAX, mode, XL, XU, state.current.YL, state.current.YU, state.YSL, state.YSU);
+  if ((optionBits & kAskRangeFirst) != 0) {
+    PLTRNG(xMin, xMax, mode, xLow, xHigh, state.current.yLow, state.current.yHigh, state.revisedYLow, state.revisedYHigh);
     if (mode == 'S') mode = 'A';  // nothing to repeat yet
     if (mode == kNoFurtherPlot) return;
   }
   for (;;) {
-    if (!p.descending && XL >= XU) {
-      XL = p.x[0];
-      XU = p.x[n1 - 1];
+    if (!p.descending && xLow >= xHigh) {
+      xLow = p.x[0];
+      xHigh = p.x[n1 - 1];
     }
-    if (p.descending && XU <= XL) {
-      XL = p.x[n1 - 1];
-      XU = p.x[0];
+    if (p.descending && xHigh <= xLow) {
+      xLow = p.x[n1 - 1];
+      xHigh = p.x[0];
     }
-    drawPlot(p, mode, XL, XU, options.titles, options.xLabel, options.yLabel);
-    PLTRNG(XMIN, XMAX, mode, XL, XU, state.current.YL, state.current.YU, state.YSL, state.YSU);
+    drawPlot(p, mode, xLow, xHigh, options.titles, options.xLabel, options.yLabel);
+    PLTRNG(xMin, xMax, mode, xLow, xHigh, state.current.yLow, state.current.yHigh, state.revisedYLow, state.revisedYHigh);
     // Only the empty answer ends the plot: a kept or default range may be a single X (one point, or
     // a caller's default range of zero width) and is drawn again as asked.
     if (mode == kNoFurtherPlot) return;

@@ -11,7 +11,7 @@
 
 namespace varn {
 
-// Bits of the option word IOPT.
+// Bits of the option word.
 inline constexpr int32_t kFirstCurveAsLine = 1;
 inline constexpr int32_t kAskRangeFirst = 2;
 inline constexpr int32_t kPlusMarkers = 4;
@@ -43,7 +43,7 @@ struct ProfilePlotOptions {
 // user asks for no further plot.
 void PRFPLT(const ProfileCurves& curves, const ProfilePlotOptions& options);
 
-// The highest phase whose tick row IREFL asks for, 0 when none.
-int32_t highestPhase(int32_t IREFL);
+// The highest phase whose tick row the reflection rows ask for, 0 when none.
+int32_t highestPhase(int32_t reflectionRows);
 
 }  // namespace varn

@@ -60,18 +60,18 @@ ProfileScaling automaticScaling(const ScalingInput& in, const ProfileScaling& pr
   }
 
   ProfileScaling s = previous;
-  s.YL = limits.low;
-  s.YU = limits.high;
-  s.TICKH = (s.YU - s.YL) / 40.0f;
+  s.yLow = limits.low;
+  s.yHigh = limits.high;
+  s.tickSpacing = (s.yHigh - s.yLow) / 40.0f;
   if (in.tickRows) {
-    s.YREF = s.YL - static_cast<float>(in.phases) * s.TICKH;
-    s.YL = s.YREF - s.TICKH;
+    s.tickRowHeight = s.yLow - static_cast<float>(in.phases) * s.tickSpacing;
+    s.yLow = s.tickRowHeight - s.tickSpacing;
   }
   if (in.differenceCurve) {
-    s.YDIF = s.YL - dmax;
-    s.YL = s.YDIF + dmin - 2.0f * s.TICKH;
+    s.differenceBase = s.yLow - dmax;
+    s.yLow = s.differenceBase + dmin - 2.0f * s.tickSpacing;
   }
-  if (s.YL >= s.YU) s.YU = s.YL + 1.0f;
+  if (s.yLow >= s.yHigh) s.yHigh = s.yLow + 1.0f;
   return s;
 }
 

@@ -10,16 +10,16 @@ namespace varn {
 
 // Limits, tick row and difference placement of a plot; kept from plot to plot and call to call.
 struct ProfileScaling {
-  float YL = 0.0f, YU = 0.0f;  // Y limits of the plot
-  float TICKH = 0.0f;          // spacing of the reflection tick rows
-  float YREF = 0.0f;           // height of phase 1's tick row
-  float YDIF = 0.0f;           // base line of the difference curve
+  float yLow = 0.0f, yHigh = 0.0f;  // Y limits of the plot
+  float tickSpacing = 0.0f;         // spacing of the reflection tick rows
+  float tickRowHeight = 0.0f;       // height of phase 1's tick row
+  float differenceBase = 0.0f;      // base line of the difference curve
 };
 
 struct ProfilePlotState {
   ProfileScaling current;
-  ProfileScaling saved;        // after each automatic or revised scaling; TICKH unused
-  float YSL = 0.0f, YSU = 0.0f;  // limits the range dialogue hands back for a revised scaling
+  ProfileScaling saved;  // after each automatic or revised scaling; tickSpacing unused
+  float revisedYLow = 0.0f, revisedYHigh = 0.0f;  // limits the range dialogue hands back for a revised scaling
   float cursorX = 0.0f, cursorY = 0.0f;  // where the cursor was left
 };
 
@@ -36,8 +36,8 @@ struct ScalingInput {
   IndexRange shown2;          // second curve's points in range
   IndexRange difference;      // points of the difference curve
   bool differenceCurve = false;  // N2 below 0, without error bars
-  int32_t phases = 0;         // NPH: tick rows to reserve (0 without reflection rows)
-  bool tickRows = false;      // IREFL not 0
+  int32_t phases = 0;         // tick rows to reserve (0 without reflection rows)
+  bool tickRows = false;      // reflection tick rows wanted
 };
 
 // Limits over the shown points (second curve values and differences only where the second curve is

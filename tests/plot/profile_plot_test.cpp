@@ -114,10 +114,10 @@ TEST_F(ProfilePlotTest, RangeAndScalingDialogue) {
   EXPECT_EQ(pages(dir.read("TEST.PS")), 3);
   // The revised limits are kept for the next call, and saved for "S".
   const ProfilePlotState& state = profilePlotState();
-  EXPECT_FLOAT_EQ(state.YSL, 1.0f);
-  EXPECT_FLOAT_EQ(state.YSU, 2.0f);
-  EXPECT_GT(state.current.YU, 100.0f);  // the last plot was scaled automatically again
-  EXPECT_FLOAT_EQ(state.saved.YU, state.current.YU);
+  EXPECT_FLOAT_EQ(state.revisedYLow, 1.0f);
+  EXPECT_FLOAT_EQ(state.revisedYHigh, 2.0f);
+  EXPECT_GT(state.current.yHigh, 100.0f);  // the last plot was scaled automatically again
+  EXPECT_FLOAT_EQ(state.saved.yHigh, state.current.yHigh);
 }
 
 TEST_F(ProfilePlotTest, ScalingStateCarriesToTheNextCall) {
@@ -127,8 +127,8 @@ TEST_F(ProfilePlotTest, ScalingStateCarriesToTheNextCall) {
   const Curve c(50);
   PRFPLT({.count = 50, .x = c.x, .y = c.y},
          {.optionBits = kAskRangeFirst, .titles = kTitle, .xLabel = "X", .yLabel = "Y"});
-  EXPECT_FLOAT_EQ(profilePlotState().current.YL, 1.0f);
-  EXPECT_FLOAT_EQ(profilePlotState().current.YU, 2.0f);
+  EXPECT_FLOAT_EQ(profilePlotState().current.yLow, 1.0f);
+  EXPECT_FLOAT_EQ(profilePlotState().current.yHigh, 2.0f);
 }
 
 TEST_F(ProfilePlotTest, ARangeOfOneXIsDrawnAgainUntilTheEmptyAnswer) {

@@ -91,7 +91,7 @@ TEST(ProfilePoints, AutomaticScaling) {
   };
   const float inf = std::numeric_limits<float>::infinity();
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  // previous YREF 70 and YDIF 80 stay where the plot needs no tick rows or difference.
+  // previous tick row height 70 and difference base 80 stay where the plot needs no tick rows or difference.
   for (const Case& c : {
            Case{"first curve alone", {1, 5, 3}, {}, false, 0, 1.0f, 5.0f, 0.1f, 70.0f, 80.0f},
            Case{"three tick rows below the curves", {1, 5, 3}, {}, false, 3, 0.6f, 5.0f, 0.1f, 0.7f, 80.0f},
@@ -109,16 +109,16 @@ TEST(ProfilePoints, AutomaticScaling) {
     const int32_t n = static_cast<int32_t>(c.y.size());
     const int32_t n2 = static_cast<int32_t>(c.y2.size());
     ProfileScaling previous;
-    previous.YREF = 70.0f;
-    previous.YDIF = 80.0f;
+    previous.tickRowHeight = 70.0f;
+    previous.differenceBase = 80.0f;
     const ScalingInput in{c.y, c.y2, {0, n - 1}, {0, n2 - 1}, {0, std::min(n, n2) - 1}, c.difference, c.phases,
                           c.phases > 0};
     const ProfileScaling s = automaticScaling(in, previous);
-    EXPECT_FLOAT_EQ(s.YL, c.yl);
-    EXPECT_FLOAT_EQ(s.YU, c.yu);
-    EXPECT_FLOAT_EQ(s.TICKH, c.tickh);
-    EXPECT_FLOAT_EQ(s.YREF, c.yref);
-    EXPECT_FLOAT_EQ(s.YDIF, c.ydif);
+    EXPECT_FLOAT_EQ(s.yLow, c.yl);
+    EXPECT_FLOAT_EQ(s.yHigh, c.yu);
+    EXPECT_FLOAT_EQ(s.tickSpacing, c.tickh);
+    EXPECT_FLOAT_EQ(s.tickRowHeight, c.yref);
+    EXPECT_FLOAT_EQ(s.differenceBase, c.ydif);
   }
 }
 
@@ -128,8 +128,8 @@ TEST(ProfilePoints, SecondCurveScaledOverItsOwnRange) {
   const Floats y2{50, 9, 100};
   const ScalingInput in{y, y2, {0, 3}, {1, 1}, {0, -1}, false, 0, false};
   const ProfileScaling s = automaticScaling(in, ProfileScaling{});
-  EXPECT_FLOAT_EQ(s.YL, 1.0f);
-  EXPECT_FLOAT_EQ(s.YU, 9.0f);
+  EXPECT_FLOAT_EQ(s.yLow, 1.0f);
+  EXPECT_FLOAT_EQ(s.yHigh, 9.0f);
 }
 
 TEST(ProfilePoints, HighestPhase) {
