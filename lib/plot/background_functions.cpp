@@ -22,16 +22,16 @@ float lastQ = 0.0f;
 // The over-long coefficient count last warned about, so a histogram warns once, not per point.
 int32_t warnedTermCount = 0;
 
-int32_t usableTerms(int32_t NBTRM, std::span<const float> BCOEF) {
-  if (NBTRM > kMaxBackgroundTerms && NBTRM != warnedTermCount) {
-    warnedTermCount = NBTRM;
+int32_t usableTerms(int32_t termCount, std::span<const float> coefficients) {
+  if (termCount > kMaxBackgroundTerms && termCount != warnedTermCount) {
+    warnedTermCount = termCount;
     writeLineOrAbort(kConsoleOut, " *** Warning - only the first 36 background terms are used");
   }
-  return std::max(0, std::min({NBTRM, kMaxBackgroundTerms, static_cast<int32_t>(BCOEF.size())}));
+  return std::max(0, std::min({termCount, kMaxBackgroundTerms, static_cast<int32_t>(coefficients.size())}));
 }
 
-float chebyshevSeries(std::span<const float> c, float X, float TMIN, float TMAX) {
-  const float u = 2.0f * (X - TMIN) / (TMAX - TMIN) - 1.0f;
+float chebyshevSeries(std::span<const float> c, float x, float rangeMin, float rangeMax) {
+  const float u = 2.0f * (x - rangeMin) / (rangeMax - rangeMin) - 1.0f;
   float previous = 1.0f;  // T(j-2)
   float current = u;      // T(j-1)
   float sum = c[0];
@@ -79,26 +79,26 @@ float powerSeries(int32_t type, std::span<const float> c, float Q) {
 }
 
 // Types 7 to 9: linear interpolation between coefficients on a grid even in X, 1/X or ln X.
-float gridInterpolation(int32_t type, std::span<const float> c, float X, float TMIN, float TMAX) {
+float gridInterpolation(int32_t type, std::span<const float> c, float x, float rangeMin, float rangeMax) {
   const auto n = static_cast<int32_t>(c.size());
   if (n == 1) return c[0];
-  if (n == 2) return ((TMAX - X) * c[0] + (X - TMIN) * c[1]) / (TMAX - TMIN);
+  if (n == 2) return ((rangeMax - x) * c[0] + (x - rangeMin) * c[1]) / (rangeMax - rangeMin);
   const auto intervals = static_cast<float>(n - 1);
   float s = 0.0f, d = 0.0f;
   if (type == 7) {
-    s = (TMAX - TMIN) / intervals;
-    d = X - TMIN;
+    s = (rangeMax - rangeMin) / intervals;
+    d = x - rangeMin;
   } else if (type == 8) {
-    s = (1.0f / TMIN - 1.0f / TMAX) / intervals;
-    d = 1.0f / TMIN - 1.0f / X;
+    s = (1.0f / rangeMin - 1.0f / rangeMax) / intervals;
+    d = 1.0f / rangeMin - 1.0f / x;
   } else {
-    if (TMIN <= 0.0f || X <= 0.0f) {
+    if (rangeMin <= 0.0f || x <= 0.0f) {
       writeLineOrAbort(kConsoleOut, "background function #9 failure - negative TOF or 2-theta");
       stop("", kExitFailure);
     }
-    const float logMin = std::log(TMIN);
-    s = (std::log(TMAX) - logMin) / intervals;
-    d = std::log(X) - logMin;
+    const float logMin = std::log(rangeMin);
+    s = (std::log(rangeMax) - logMin) / intervals;
+    d = std::log(x) - logMin;
   }
   const float ratio = d / s;
   if (std::isnan(ratio)) return std::numeric_limits<float>::quiet_NaN();
@@ -114,38 +114,42 @@ float gridInterpolation(int32_t type, std::span<const float> c, float X, float T
 
 }  // namespace
 
-void BKGFUN(std::string_view HTYPE, float XSCL, float DIFC, float WAVE, float TMIN, float TMAX, int32_t IBTYP,
-            int32_t NBTRM, std::span<const float> BCOEF, float X, float& BKG) {
-  const HistogramKind kind = histogramKind(HTYPE);
+void BKGFUN(std::string_view histogramType, float xScale, float diffractometerConstant, float wavelength,
+            float rangeMin, float rangeMax, int32_t functionType, int32_t termCount,
+            std::span<const float> coefficients, float x, float& background) {
+  const HistogramKind kind = histogramKind(histogramType);
   // A rough Q, without the zero shift and the quadratic time-of-flight term.
-  if (kind == HistogramKind::TimeOfFlight) lastQ = kTwoPi * DIFC / X;
-  if (kind == HistogramKind::ConstantWavelength) lastQ = 2.0f * kTwoPi * SIND(X / 2.0f) / WAVE;
-  if (kind == HistogramKind::EnergyDispersive) lastQ = 2.0f * kTwoPi * X * SIND(WAVE / 2.0f) / kEnergyWavelengthProduct;
+  if (kind == HistogramKind::TimeOfFlight) lastQ = kTwoPi * diffractometerConstant / x;
+  if (kind == HistogramKind::ConstantWavelength) lastQ = 2.0f * kTwoPi * SIND(x / 2.0f) / wavelength;
+  if (kind == HistogramKind::EnergyDispersive) {
+    lastQ = 2.0f * kTwoPi * x * SIND(wavelength / 2.0f) / kEnergyWavelengthProduct;
+  }
 
-  if (IBTYP == 3) {
+  if (functionType == 3) {
     writeLineOrAbort(kConsoleOut, " ERROR - function not used");
     stop("", kExitFailure);
   }
-  if (IBTYP < 1 || IBTYP > 9) return;
-  const std::span<const float> c = BCOEF.first(static_cast<std::size_t>(usableTerms(NBTRM, BCOEF)));
+  if (functionType < 1 || functionType > 9) return;
+  const std::span<const float> c =
+      coefficients.first(static_cast<std::size_t>(usableTerms(termCount, coefficients)));
   if (c.empty()) {
-    BKG = 0.0f;
+    background = 0.0f;
     return;
   }
-  switch (IBTYP) {
+  switch (functionType) {
     case 1:
-      BKG = chebyshevSeries(c, X, TMIN, TMAX);
+      background = chebyshevSeries(c, x, rangeMin, rangeMax);
       break;
     case 2:
-      BKG = cosineSeries(c, kind == HistogramKind::TimeOfFlight ? X * XSCL : X);
+      background = cosineSeries(c, kind == HistogramKind::TimeOfFlight ? x * xScale : x);
       break;
     case 4:
     case 5:
     case 6:
-      BKG = powerSeries(IBTYP, c, lastQ);
+      background = powerSeries(functionType, c, lastQ);
       break;
     default:
-      BKG = gridInterpolation(IBTYP, c, X, TMIN, TMAX);
+      background = gridInterpolation(functionType, c, x, rangeMin, rangeMax);
       break;
   }
 }

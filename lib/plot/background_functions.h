@@ -10,11 +10,12 @@ namespace varn {
 // At most this many coefficients are used; a longer list is cut with a warning line.
 inline constexpr int32_t kMaxBackgroundTerms = 36;
 
-// HTYPE's third letter ("T", "C", "E") selects how Q follows from X; for any other letter the Q of
-// the previous call is used. XSCL scales X in the cosine series of time-of-flight data. TMIN..TMAX
-// is the range the coefficients were refined over. BKG is left as it is for an unknown type.
-// Type 3, and type 9 with a non-positive X or TMIN, stop the program.
-void BKGFUN(std::string_view HTYPE, float XSCL, float DIFC, float WAVE, float TMIN, float TMAX, int32_t IBTYP,
-            int32_t NBTRM, std::span<const float> BCOEF, float X, float& BKG);
+// histogramType's third letter ("T", "C", "E") selects how Q follows from x; for any other letter the
+// Q of the previous call is used. xScale scales x in the cosine series of time-of-flight data.
+// rangeMin..rangeMax is the range the coefficients were refined over. background is left as it is
+// for an unknown type. Type 3, and type 9 with a non-positive x or rangeMin, stop the program.
+void BKGFUN(std::string_view histogramType, float xScale, float diffractometerConstant, float wavelength,
+            float rangeMin, float rangeMax, int32_t functionType, int32_t termCount,
+            std::span<const float> coefficients, float x, float& background);
 
 }  // namespace varn

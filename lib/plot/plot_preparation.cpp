@@ -8,10 +8,10 @@
 
 namespace varn {
 
-float scaleMultiplier(float x, std::span<const float> SCLPOS, std::span<const float> SCLMUL) {
+float scaleMultiplier(float x, std::span<const float> positions, std::span<const float> multipliers) {
   float multiplier = 1.0f;
-  for (std::size_t j = 0; j < SCLPOS.size(); ++j) {
-    if (x >= SCLPOS[j]) multiplier = SCLMUL[j];
+  for (std::size_t j = 0; j < positions.size(); ++j) {
+    if (x >= positions[j]) multiplier = multipliers[j];
   }
   return multiplier;
 }

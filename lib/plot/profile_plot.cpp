@@ -99,7 +99,8 @@ void setScaling(char mode, const Profile& p, IndexRange shown, IndexRange shown2
 }
 
 void drawFirstCurve(const Profile& p, IndexRange shown, float step) {
-  const std::vector<int32_t> taken = thinnedIndices(p.x, shown, step, p.maxPoints, p.descending, MarkRule::FromFirstPoint);
+  const std::vector<int32_t> taken =
+      thinnedIndices(p.x, shown, step, p.maxPoints, p.descending, MarkRule::FromFirstPoint);
   Points pts(taken.size());
   for (int32_t j : taken) pts.add(p.x[at(j)], p.y[at(j)]);
   if (p.errorBars) {
@@ -239,7 +240,8 @@ void PRFPLT(const ProfileCurves& curves, const ProfilePlotOptions& options) {
   float xLow = xMin, xHigh = xMax;
   char mode = 'A';
   if ((optionBits & kAskRangeFirst) != 0) {
-    PLTRNG(xMin, xMax, mode, xLow, xHigh, state.current.yLow, state.current.yHigh, state.revisedYLow, state.revisedYHigh);
+    PLTRNG(xMin, xMax, mode, xLow, xHigh, state.current.yLow, state.current.yHigh, state.revisedYLow,
+           state.revisedYHigh);
     if (mode == 'S') mode = 'A';  // nothing to repeat yet
     if (mode == kNoFurtherPlot) return;
   }
@@ -253,7 +255,8 @@ void PRFPLT(const ProfileCurves& curves, const ProfilePlotOptions& options) {
       xHigh = p.x[0];
     }
     drawPlot(p, mode, xLow, xHigh, options.titles, options.xLabel, options.yLabel);
-    PLTRNG(xMin, xMax, mode, xLow, xHigh, state.current.yLow, state.current.yHigh, state.revisedYLow, state.revisedYHigh);
+    PLTRNG(xMin, xMax, mode, xLow, xHigh, state.current.yLow, state.current.yHigh, state.revisedYLow,
+           state.revisedYHigh);
     // Only the empty answer ends the plot: a kept or default range may be a single X (one point, or
     // a caller's default range of zero width) and is drawn again as asked.
     if (mode == kNoFurtherPlot) return;
