@@ -65,7 +65,7 @@ void BANNER(int32_t listingUnit, std::string_view prog, std::string_view descrip
   width = std::min(width, kMaxWidth);
   const std::string margin = blanks((77 - width) / 2);
   const std::string border = margin + "|" + std::string(static_cast<std::size_t>(width) + 2, '-') + "|";
-  int32_t newpg = 0;
+  int32_t newPage = 0;
 
   writeLineOrAbort(listingUnit, "");
   writeLineOrAbort(listingUnit, border);
@@ -83,7 +83,7 @@ void BANNER(int32_t listingUnit, std::string_view prog, std::string_view descrip
     const int p2 = width - p1 - l + 1;
     writeLineOrAbort(listingUnit, margin + "|" + blanks(p1) +
                                       std::string(part.substr(0, static_cast<std::size_t>(l + 1))) + blanks(p2) + "|");
-    LINCNT(listingUnit, 1, newpg);
+    LINCNT(listingUnit, 1, newPage);
   }
   {
     const int p1 = (width - 39) / 2 + 1;
@@ -91,7 +91,7 @@ void BANNER(int32_t listingUnit, std::string_view prog, std::string_view descrip
     writeLineOrAbort(listingUnit, margin + "|" + blanks(p1) + "Distributed on " + date + blanks(p2) + "|");
   }
   writeLineOrAbort(listingUnit, border);
-  LINCNT(listingUnit, 6, newpg);
+  LINCNT(listingUnit, 6, newPage);
 
   const std::string creditBorder = blanks(8) + "|" + std::string(63, '-') + "|";
   writeLineOrAbort(listingUnit, "");
@@ -99,7 +99,7 @@ void BANNER(int32_t listingUnit, std::string_view prog, std::string_view descrip
   for (const std::string& line : creditLines()) writeLineOrAbort(listingUnit, blanks(8) + "|" + line + "|");
   writeLineOrAbort(listingUnit, creditBorder);
   writeLineOrAbort(listingUnit, "");
-  LINCNT(listingUnit, 8, newpg);
+  LINCNT(listingUnit, 8, newPage);
 }
 
 }  // namespace varn

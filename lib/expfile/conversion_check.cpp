@@ -16,9 +16,9 @@ constexpr int32_t kMaxBackgroundTerms = 8;
 std::string atomDataProblem(int32_t unit) {
   std::string value;
   if (!recordValue(unit, " EXPR  NATYP", value)) return "";
-  int32_t natyp = 0;
-  if (fmt::read("(I5)", value, {&natyp}) != 0) return "The number of atom types does not read: " + value;
-  if (natyp <= 0) return "";
+  int32_t atomTypeCount = 0;
+  if (fmt::read("(I5)", value, {&atomTypeCount}) != 0) return "The number of atom types does not read: " + value;
+  if (atomTypeCount <= 0) return "";
   const std::string path = atomDataFile();
   if (path.empty()) return "Environment variable VARN is undefined (atom data are needed)";
   std::FILE* file = std::fopen(path.c_str(), "rb");

@@ -13,23 +13,23 @@ void updateAtomTypes(int32_t unit) {
   std::string key = " EXPR  NATYP";
   std::string value(kValueLength, ' ');
   if (EXPGET(unit, key, value) != 0) return;
-  int32_t natyp = 0;
-  fmt::read("(I5)", value, {&natyp});
+  int32_t atomTypeCount = 0;
+  fmt::read("(I5)", value, {&atomTypeCount});
 
   int32_t found = 0;
-  for (int32_t t = 1; t <= 9 && found < natyp; ++t) {
+  for (int32_t t = 1; t <= 9 && found < atomTypeCount; ++t) {
     const std::string typeKey = fmt::write("(A,I1)", {" EXPR ATYP ", t});
     if (!recordValue(unit, typeKey, value)) continue;
     ++found;
     WRITEXP(unit, typeKey, value.substr(0, 10) + "    " + value.substr(50, 18));
 
     const std::string field = value.substr(0, 8);
-    int32_t ipos = 1, ltok = 0;
+    int32_t position = 1, tokenLength = 0;
     std::string token(8, ' ');
-    NXTTOK(field, ipos, token, ltok);
-    int32_t ierr = 0;
-    std::string sizval;
-    ATMDAT(unit, token.substr(0, static_cast<std::size_t>(ltok)), ierr, sizval);
+    NXTTOK(field, position, token, tokenLength);
+    int32_t error = 0;
+    std::string sizeValues;
+    ATMDAT(unit, token.substr(0, static_cast<std::size_t>(tokenLength)), error, sizeValues);
   }
 
   std::string formFactor = " EXPR FFAC";

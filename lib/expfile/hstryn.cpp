@@ -32,8 +32,8 @@ void HSTRYN(int32_t experimentUnit, int32_t listingUnit, int32_t& next) {
 
   next = 1;
   if (lastRecord.empty()) return;
-  int32_t newpg = 0;
-  LINCNT(listingUnit, 2, newpg);
+  int32_t newPage = 0;
+  LINCNT(listingUnit, 2, newPage);
   writeLineOrAbort(listingUnit, " The last history record is :");
   writeLineOrAbort(listingUnit, " " + lastRecord);
   next = lastNumber + 1;

@@ -57,9 +57,9 @@ void ASKREA(std::string_view prompt, int32_t mode, float& value) {
   const float defaultValue = value;
   askNumber(prompt, mode, [&](std::string_view field) {
     int32_t pos = 1;
-    int32_t ierr = 0;
-    const float parsed = PRSNUM(field, pos, static_cast<int32_t>(field.size()), 0, defaultValue, ierr);
-    if (ierr != 0) return false;
+    int32_t error = 0;
+    const float parsed = PRSNUM(field, pos, static_cast<int32_t>(field.size()), 0, defaultValue, error);
+    if (error != 0) return false;
     value = parsed;
     return true;
   });

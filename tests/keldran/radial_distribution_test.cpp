@@ -17,22 +17,22 @@ TEST(RadialDistribution, WindowOnQ) {
   // Time of flight with DIFA 0 and DIFC 1: Q = 2 pi / t falls with t, so the points are reversed.
   const std::vector<float> X{1, 2, 4}, V{1, 3, 1};
   std::vector<int32_t> codes{0, 0, 0};
-  std::vector<float> QX(3), QY(3);
-  float QLO = 0, QHI = 0;
-  ASSERT_TRUE(windowedOnQ(HistogramKind::TimeOfFlight, X, V, codes, {1, 0, 0, 0}, QLO, QHI, QX, QY));
-  EXPECT_NEAR(QLO, kPi / 2, 1e-6);
-  EXPECT_NEAR(QHI, 2 * kPi, 1e-5);
-  EXPECT_NEAR(QX[0], kPi / 2, 1e-6);
-  EXPECT_NEAR(QX[2], 2 * kPi, 1e-5);
+  std::vector<float> qX(3), qY(3);
+  float qLow = 0, qHigh = 0;
+  ASSERT_TRUE(windowedOnQ(HistogramKind::TimeOfFlight, X, V, codes, {1, 0, 0, 0}, qLow, qHigh, qX, qY));
+  EXPECT_NEAR(qLow, kPi / 2, 1e-6);
+  EXPECT_NEAR(qHigh, 2 * kPi, 1e-5);
+  EXPECT_NEAR(qX[0], kPi / 2, 1e-6);
+  EXPECT_NEAR(qX[2], 2 * kPi, 1e-5);
   // K = pi / (3 pi / 2); the middle point (t = 2, Q = pi) has V = 3: 3 sin(K pi / 2) / K.
   const double K = 2.0 / 3.0;
-  EXPECT_NEAR(QY[1], 3 * std::sin(K * kPi / 2) / K, 1e-5);
-  EXPECT_NEAR(QY[0], 0, 1e-6);
-  EXPECT_NEAR(QY[2], 0, 1e-5);
+  EXPECT_NEAR(qY[1], 3 * std::sin(K * kPi / 2) / K, 1e-5);
+  EXPECT_NEAR(qY[0], 0, 1e-6);
+  EXPECT_NEAR(qY[2], 0, 1e-5);
   // An excluded point adds nothing.
   codes[1] = 2 | 4;
-  ASSERT_TRUE(windowedOnQ(HistogramKind::TimeOfFlight, X, V, codes, {1, 0, 0, 0}, QLO, QHI, QX, QY));
-  EXPECT_EQ(QY[1], 0.0f);
+  ASSERT_TRUE(windowedOnQ(HistogramKind::TimeOfFlight, X, V, codes, {1, 0, 0, 0}, qLow, qHigh, qX, qY));
+  EXPECT_EQ(qY[1], 0.0f);
 
   struct Refused {
     const char* what;
@@ -50,7 +50,7 @@ TEST(RadialDistribution, WindowOnQ) {
   for (const Refused& r : refused) {
     std::vector<float> v(r.X.size(), 1.0f), qx(r.X.size(), 7.0f), qy(r.X.size(), 7.0f);
     std::vector<int32_t> c(r.X.size(), 0);
-    EXPECT_FALSE(windowedOnQ(r.kind, r.X, v, c, {0, 0, 0, r.WAVE}, QLO, QHI, qx, qy)) << r.what;
+    EXPECT_FALSE(windowedOnQ(r.kind, r.X, v, c, {0, 0, 0, r.WAVE}, qLow, qHigh, qx, qy)) << r.what;
     EXPECT_EQ(qx, std::vector<float>(r.X.size(), 7.0f)) << r.what;
   }
 }
@@ -59,8 +59,8 @@ TEST(RadialDistribution, Rebinning) {
   struct Case {
     const char* what;
     std::vector<float> X, Y;
-    std::size_t NB;
-    std::vector<float> YB;
+    std::size_t binCount;
+    std::vector<float> binY;
   };
   const std::vector<Case> cases{
       {"two bins of whole steps", {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, 2, {0.5f, 2.5f}},
@@ -70,10 +70,10 @@ TEST(RadialDistribution, Rebinning) {
       {"uneven steps", {0, 0.25f, 2}, {8, 4, 0}, 2, {5, 4}},
   };
   for (const Case& c : cases) {
-    std::vector<float> YB(c.NB, 99.0f);
-    REBINE(c.X, c.Y, YB);
-    ASSERT_EQ(YB.size(), c.YB.size());
-    for (std::size_t k = 0; k < YB.size(); ++k) EXPECT_NEAR(YB[k], c.YB[k], 1e-6) << c.what << " bin " << k;
+    std::vector<float> binY(c.binCount, 99.0f);
+    REBINE(c.X, c.Y, binY);
+    ASSERT_EQ(binY.size(), c.binY.size());
+    for (std::size_t k = 0; k < binY.size(); ++k) EXPECT_NEAR(binY[k], c.binY[k], 1e-6) << c.what << " bin " << k;
   }
 }
 
@@ -129,22 +129,22 @@ TEST(RadialDistribution, FourierTransformsAgainstTheSum) {
 TEST(RadialDistribution, SmoothingLength) {
   struct Case {
     int32_t N;
-    float PTS;
+    float width;
     int32_t M;
   };
   const std::vector<Case> cases{
       {512, 10, 1024}, {512, 300, 2048}, {512, 256, 1024}, {512, 256.6f, 2048}, {1, 0.4f, 2}, {3, 0, 4}, {0, 0, 2},
   };
-  for (const Case& c : cases) EXPECT_EQ(smoothingLength(c.N, c.PTS), c.M) << c.N << " " << c.PTS;
+  for (const Case& c : cases) EXPECT_EQ(smoothingLength(c.N, c.width), c.M) << c.N << " " << c.width;
 }
 
 // The filter applied by a direct transform in double: weight max(0, 1 - C J^2), zero from the first
-// zero on, the top frequency by max(0, 1 - PTS^2 / 4).
-std::vector<double> directSmoothing(const std::vector<float>& y, float PTS, int32_t M) {
+// zero on, the top frequency by max(0, 1 - width^2 / 4).
+std::vector<double> directSmoothing(const std::vector<float>& y, float width, int32_t M) {
   std::vector<std::complex<double>> padded(static_cast<std::size_t>(M));
   for (std::size_t j = 0; j < y.size(); ++j) padded[j] = y[j];
   auto F = directTransform(padded, 1);
-  const double C = (double(PTS) / M) * (double(PTS) / M);
+  const double C = (double(width) / M) * (double(width) / M);
   bool cut = false;
   for (int32_t J = 1; J < M / 2; ++J) {
     const double w = cut ? 0.0 : std::max(0.0, 1.0 - C * J * J);
@@ -152,7 +152,7 @@ std::vector<double> directSmoothing(const std::vector<float>& y, float PTS, int3
     F[static_cast<std::size_t>(J)] *= w;
     F[static_cast<std::size_t>(M - J)] *= w;
   }
-  F[static_cast<std::size_t>(M / 2)] *= std::max(0.0, 1.0 - 0.25 * PTS * PTS);
+  F[static_cast<std::size_t>(M / 2)] *= std::max(0.0, 1.0 - 0.25 * width * width);
   const auto back = directTransform(F, -1);
   std::vector<double> out(y.size());
   for (std::size_t j = 0; j < y.size(); ++j) out[j] = back[j].real() / M;
@@ -164,23 +164,23 @@ TEST(RadialDistribution, Smoothing) {
   std::uniform_real_distribution<float> value(0.0f, 10.0f);
   struct Case {
     std::size_t N;
-    float PTS;
+    float width;
   };
   // Widths that cut the filter off early, late, and one that keeps the top frequency.
   for (const Case& c : std::vector<Case>{{20, 3}, {20, 0.5f}, {100, 10}, {512, 10}}) {
     std::vector<float> y(c.N);
     for (float& v : y) v = value(random);
-    const auto expected = directSmoothing(y, c.PTS, smoothingLength(static_cast<int32_t>(c.N), c.PTS));
-    FFTSMO(y, c.PTS);
-    for (std::size_t j = 0; j < c.N; ++j) EXPECT_NEAR(y[j], expected[j], 1e-4) << c.N << " " << c.PTS << " " << j;
+    const auto expected = directSmoothing(y, c.width, smoothingLength(static_cast<int32_t>(c.N), c.width));
+    FFTSMO(y, c.width);
+    for (std::size_t j = 0; j < c.N; ++j) EXPECT_NEAR(y[j], expected[j], 1e-4) << c.N << " " << c.width << " " << j;
   }
 }
 
 TEST(RadialDistribution, SineTransform) {
   // Bin centres 1.5 .. 4.5: the step is (4.5 - 1.5) / 4 and the sum's Q starts half a step above 1.5.
-  const std::vector<float> QB{1.5f, 2.5f, 3.5f, 4.5f}, YB{0, 2, 0, 0};
+  const std::vector<float> binX{1.5f, 2.5f, 3.5f, 4.5f}, binY{0, 2, 0, 0};
   std::vector<float> R(4), D(4);
-  radialDistribution(QB, YB, 6.0f, R, D);
+  radialDistribution(binX, binY, 6.0f, R, D);
   const double dQ = 0.75, q2 = 1.5 + 1.5 * dQ;
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_NEAR(R[i], 2.0 * double(i), 1e-6);

@@ -28,7 +28,7 @@ TEST(TextExport, TableRecords) {
   struct Case {
     const char* what;
     int32_t I;
-    float X, YO, YC;
+    float X, observed, calculated;
     int32_t code;
     std::string record;
   };
@@ -48,7 +48,7 @@ TEST(TextExport, TableRecords) {
            "        -2"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(textTableRecord(c.I, c.X, c.YO, c.YC, c.code), c.record) << c.what;
+    EXPECT_EQ(textTableRecord(c.I, c.X, c.observed, c.calculated, c.code), c.record) << c.what;
   }
 }
 
@@ -113,10 +113,11 @@ TEST(TextExport, GnuplotLoadsTheScript) {
   // A line end in a title or comment would start a command of its own.
   titles[1] = "x\n!touch PWNED\n#";
   titles[2] = "y\r!touch PWNED2\n";
-  const std::vector<float> X{10.0f, 10.5f, 11.0f}, YO{5.0f, 50.0f, 6.0f}, YC{4.0f, 48.0f, 7.0f};
+  const std::vector<float> X{10.0f, 10.5f, 11.0f}, observed{5.0f, 50.0f, 6.0f}, calculated{4.0f, 48.0f, 7.0f};
   const std::vector<int32_t> codes{0, 4, 0};
   int32_t unit = 0;
-  writeTextExport("PAT1", unit, 3, titles, kXLabel, std::string("Counts \"/s\"").append(9, ' '), X, YO, YC, codes);
+  writeTextExport("PAT1", unit, 3, titles, kXLabel, std::string("Counts \"/s\"").append(9, ' '), X, observed,
+                  calculated, codes);
   const std::string command =
       "gnuplot -e \"set terminal dumb; set output 'plot.txt'; load 'PAT1.PLT'\" > gnuplot.log 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << dir.read("gnuplot.log");
