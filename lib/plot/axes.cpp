@@ -168,13 +168,13 @@ AxisLayout axisLayout(Axis axis, float dataMin, float dataMax) {
   return layout;
 }
 
-void PLTAXS(float XMIN, float XMAX, float YMIN, float YMAX) {
+void PLTAXS(float xMin, float xMax, float yMin, float yMax) {
   PlotDevice& dev = PLTDEV();
-  const AxisLayout xAxis = axisLayout(Axis::X, XMIN, XMAX);
+  const AxisLayout xAxis = axisLayout(Axis::X, xMin, xMax);
   dev.worldXMin = xAxis.low;
   dev.worldXMax = xAxis.high;
   drawAxis(Axis::X, xAxis);
-  const AxisLayout yAxis = axisLayout(Axis::Y, YMIN, YMAX);
+  const AxisLayout yAxis = axisLayout(Axis::Y, yMin, yMax);
   dev.worldYMin = yAxis.low;
   dev.worldYMax = yAxis.high;
   drawAxis(Axis::Y, yAxis);

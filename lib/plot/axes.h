@@ -25,6 +25,6 @@ struct AxisLayout {
 AxisLayout axisLayout(Axis axis, float dataMin, float dataMax);
 
 // Sets the world window from the data ranges and draws ticks, labels and scale exponents.
-void PLTAXS(float XMIN, float XMAX, float YMIN, float YMAX);
+void PLTAXS(float xMin, float xMax, float yMin, float yMax);
 
 }  // namespace varn

@@ -19,35 +19,35 @@ float heldOffset(float value, float low, float high) {
 
 }  // namespace
 
-void PLTVPT(float X1, float X2, float Y1, float Y2) {
+void PLTVPT(float xMin, float xMax, float yMin, float yMax) {
   PlotDevice& dev = PLTDEV();
-  dev.worldXMin = X1;
-  dev.worldXMax = X2;
-  dev.worldYMin = Y1;
-  dev.worldYMax = Y2;
-  dev.frameWidth = X2 - X1;
-  dev.frameHeight = Y2 - Y1;
-  if (hasScreen(dev)) screenDevice().showPage(X1, X2, Y1, Y2);
+  dev.worldXMin = xMin;
+  dev.worldXMax = xMax;
+  dev.worldYMin = yMin;
+  dev.worldYMax = yMax;
+  dev.frameWidth = xMax - xMin;
+  dev.frameHeight = yMax - yMin;
+  if (hasScreen(dev)) screenDevice().showPage(xMin, xMax, yMin, yMax);
   if (dev.hardcopy) {
-    dev.hardcopyLeft = X1;
-    dev.hardcopyBottom = Y1;
-    dev.hardcopyWidth = X2 - X1;
-    dev.hardcopyHeight = Y2 - Y1;
+    dev.hardcopyLeft = xMin;
+    dev.hardcopyBottom = yMin;
+    dev.hardcopyWidth = xMax - xMin;
+    dev.hardcopyHeight = yMax - yMin;
   }
 }
 
-void PLTWIN(float X0, float X1, float Y0, float Y1) {
+void PLTWIN(float left, float right, float bottom, float top) {
   PlotDevice& dev = PLTDEV();
-  dev.frameLeft = X0;
-  dev.frameWidth = X1 - X0;
-  dev.frameBottom = Y0;
-  dev.frameHeight = Y1 - Y0;
+  dev.frameLeft = left;
+  dev.frameWidth = right - left;
+  dev.frameBottom = bottom;
+  dev.frameHeight = top - bottom;
 }
 
-void PLTXFM(float XP, float YP, float& XW, float& YW) {
+void PLTXFM(float xPage, float yPage, float& xWorld, float& yWorld) {
   const PlotDevice& dev = PLTDEV();
-  XW = dev.worldXMin + (XP - dev.frameLeft) * (dev.worldXMax - dev.worldXMin) / dev.frameWidth;
-  YW = dev.worldYMin + (YP - dev.frameBottom) * (dev.worldYMax - dev.worldYMin) / dev.frameHeight;
+  xWorld = dev.worldXMin + (xPage - dev.frameLeft) * (dev.worldXMax - dev.worldXMin) / dev.frameWidth;
+  yWorld = dev.worldYMin + (yPage - dev.frameBottom) * (dev.worldYMax - dev.worldYMin) / dev.frameHeight;
 }
 
 float pageX(const PlotDevice& dev, float x) {

@@ -8,13 +8,13 @@
 namespace varn {
 
 // Declares the page rectangle; it is also the world window until PLTAXS sets one.
-void PLTVPT(float X1, float X2, float Y1, float Y2);
+void PLTVPT(float xMin, float xMax, float yMin, float yMax);
 
-// Puts the frame on the page from (X0, Y0) to (X1, Y1).
-void PLTWIN(float X0, float X1, float Y0, float Y1);
+// Puts the frame on the page from (left, bottom) to (right, top).
+void PLTWIN(float left, float right, float bottom, float top);
 
 // Page point (as the cursor gives it) to world point.
-void PLTXFM(float XP, float YP, float& XW, float& YW);
+void PLTXFM(float xPage, float yPage, float& xWorld, float& yWorld);
 
 // World value to page value, held inside the frame: values outside the window land on its edge.
 float pageX(const PlotDevice& dev, float x);

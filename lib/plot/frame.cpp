@@ -16,14 +16,14 @@ constexpr float kSmallText = 0.1f;
 
 }  // namespace
 
-void PLTFRM(const std::array<std::string, 3>& TITLE, const std::string& XLABEL, const std::string& YLABEL) {
+void PLTFRM(const std::array<std::string, 3>& titles, const std::string& xLabel, const std::string& yLabel) {
   PLTVPT(-1.0f, 13.0f, -1.7f, 8.3f);
   PLTPEN(1, 1, 1);
-  PLTTXT(-0.7f, 8.0f, kLargeText, 0.0f, fixedText(TITLE[0], kCaptionLength));
+  PLTTXT(-0.7f, 8.0f, kLargeText, 0.0f, fixedText(titles[0], kCaptionLength));
   PLTPEN(1, 1, 1);
-  PLTTXT(-0.7f, 7.6f, kLargeText, 0.0f, fixedText(TITLE[1], kCaptionLength));
+  PLTTXT(-0.7f, 7.6f, kLargeText, 0.0f, fixedText(titles[1], kCaptionLength));
   PLTPEN(1, 0, 1);
-  PLTTXT(-0.7f, -1.5f, kSmallText, 0.0f, fixedText(TITLE[2], kCaptionLength));
+  PLTTXT(-0.7f, -1.5f, kSmallText, 0.0f, fixedText(titles[2], kCaptionLength));
   PLTWIN(0.0f, kFrameWidth, 0.0f, kFrameHeight);
 
   PLTMOV(0.0f, 0.0f);
@@ -34,9 +34,9 @@ void PLTFRM(const std::array<std::string, 3>& TITLE, const std::string& XLABEL, 
   PLTDRW(0.0f, 0.0f);
   PLTSTK();
 
-  PLTTXT(0.0f, -0.75f, kLargeText, 0.0f, fixedText(XLABEL, kAxisLabelLength));
+  PLTTXT(0.0f, -0.75f, kLargeText, 0.0f, fixedText(xLabel, kAxisLabelLength));
   PLTPEN(1, 0, 1);
-  PLTTXT(-0.5f, 0.0f, kLargeText, 90.0f, fixedText(YLABEL, kAxisLabelLength));
+  PLTTXT(-0.5f, 0.0f, kLargeText, 90.0f, fixedText(yLabel, kAxisLabelLength));
   PLTPEN(1, 0, 1);
 }
 

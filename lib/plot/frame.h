@@ -12,8 +12,8 @@ inline constexpr float kFrameWidth = 12.5f;
 inline constexpr float kFrameHeight = 7.5f;
 inline constexpr std::size_t kAxisLabelLength = 20;
 
-// TITLE the three caption lines (66 characters each), XLABEL and YLABEL 20 characters each;
+// titles the three caption lines (66 characters each), xLabel and yLabel 20 characters each;
 // shorter texts are taken as padded with blanks.
-void PLTFRM(const std::array<std::string, 3>& TITLE, const std::string& XLABEL, const std::string& YLABEL);
+void PLTFRM(const std::array<std::string, 3>& titles, const std::string& xLabel, const std::string& yLabel);
 
 }  // namespace varn

@@ -45,7 +45,7 @@ std::string screenDeviceFor(const std::string& answer) {
 
 }  // namespace
 
-void GRFOPT(std::string_view NAME) {
+void GRFOPT(std::string_view stem) {
   PlotLayer& layer = plotLayer();
   OptionMemory& memory = layer.options;
   PlotDevice& dev = layer.device;
@@ -80,7 +80,7 @@ void GRFOPT(std::string_view NAME) {
     if (option == "A") memory.extension = ".HGL";
     if (option == "B" || option == "D") memory.extension = ".PS ";
     // The file is named without the extension's trailing blank; EPS files are named per plot.
-    dev.hardcopyFile = std::string(trimRight(NAME)) + std::string(trimRight(memory.extension));
+    dev.hardcopyFile = std::string(trimRight(stem)) + std::string(trimRight(memory.extension));
     dev.hardcopy = hardcopyWriter(option);
   }
   memory.done = true;

@@ -6,7 +6,7 @@
 namespace varn {
 
 // Asks for the screen option and, when graphics output is to be saved, the hardcopy option;
-// NAME is the stem of the HP-GL or PostScript file name. Later calls return at once.
-void GRFOPT(std::string_view NAME);
+// stem: the start of the HP-GL or PostScript file name. Later calls return at once.
+void GRFOPT(std::string_view stem);
 
 }  // namespace varn

@@ -49,7 +49,7 @@ class HardcopyWriter {
   virtual void stroke(std::string& out) const = 0;
   // A dot where the pen stands.
   virtual void dot(std::string& out) const = 0;
-  // TEXT at the pen, `size` and `pageWidth` in page units, `angle` in degrees.
+  // `text` at the pen, `size` and `pageWidth` in page units, `angle` in degrees.
   virtual void text(std::string& out, float size, float angle, std::string_view text, float pageWidth) const = 0;
 
   // Colour, width and style of the pen, each only when it differs from what `last` says was written
@@ -76,7 +76,7 @@ class HardcopyWriter {
 // The writer of a hardcopy option, "A" to "E"; nullptr for any other (no hardcopy).
 const HardcopyWriter* hardcopyWriter(std::string_view option);
 
-// Appends TEXT as the hardcopy file takes a line: a carriage return before the line end dropped, cut
+// Appends `text` as the hardcopy file takes a line: a carriage return before the line end dropped, cut
 // to 255 characters, without trailing blanks, a blank for an empty line; a line end inside the text
 // starts a new line.
 void appendHardcopyLine(std::string& out, std::string_view text);

@@ -25,13 +25,13 @@ void drawDot(float x, float y) {
 
 }  // namespace
 
-void PLTSYM(int32_t ISYM, float SIZE) {
+void PLTSYM(int32_t symbol, float size) {
   PlotDevice& dev = PLTDEV();
-  dev.markerSymbol = (ISYM >= 0 && ISYM <= kLastSymbol) ? ISYM : 0;
-  dev.markerSize = SIZE >= 0.0f ? SIZE : kDefaultMarkerSize;
+  dev.markerSymbol = (symbol >= 0 && symbol <= kLastSymbol) ? symbol : 0;
+  dev.markerSize = size >= 0.0f ? size : kDefaultMarkerSize;
 }
 
-void PLTPNT(float X, float Y) {
+void PLTPNT(float x, float y) {
   const PlotDevice& dev = PLTDEV();
   const float h = dev.markerSize / 2.0f;
   constexpr auto M = PenStep::Move;
@@ -40,49 +40,49 @@ void PLTPNT(float X, float Y) {
   const auto draw = [](std::initializer_list<PenStep> shape) { drawSteps(shape); };
   switch (dev.markerSymbol) {
     case 1:
-      draw({{M, X, Y - h}, {D, X, Y + h}, {S, X, Y}, {M, X, Y}});
+      draw({{M, x, y - h}, {D, x, y + h}, {S, x, y}, {M, x, y}});
       return;
     case 2:
-      draw({{M, X, Y - h}, {D, X, Y + h}, {S, X, Y}, {M, X - h, Y}, {D, X + h, Y}, {S, X, Y}, {M, X, Y}});
+      draw({{M, x, y - h}, {D, x, y + h}, {S, x, y}, {M, x - h, y}, {D, x + h, y}, {S, x, y}, {M, x, y}});
       return;
     case 3:
-      draw({{M, X - h, Y - h},
-            {D, X + h, Y + h},
-            {S, X, Y},
-            {M, X + h, Y - h},
-            {D, X - h, Y + h},
-            {S, X, Y},
-            {M, X, Y}});
+      draw({{M, x - h, y - h},
+            {D, x + h, y + h},
+            {S, x, y},
+            {M, x + h, y - h},
+            {D, x - h, y + h},
+            {S, x, y},
+            {M, x, y}});
       return;
     case 4:
-      draw({{M, X - h, Y - h},
-            {D, X + h, Y - h},
-            {D, X + h, Y + h},
-            {D, X - h, Y + h},
-            {D, X - h, Y - h},
-            {S, X, Y},
-            {M, X, Y}});
+      draw({{M, x - h, y - h},
+            {D, x + h, y - h},
+            {D, x + h, y + h},
+            {D, x - h, y + h},
+            {D, x - h, y - h},
+            {S, x, y},
+            {M, x, y}});
       return;
     case 5:
-      draw({{M, X - h, Y}, {D, X, Y - h}, {D, X + h, Y}, {D, X, Y + h}, {D, X - h, Y}, {S, X, Y}, {M, X, Y}});
+      draw({{M, x - h, y}, {D, x, y - h}, {D, x + h, y}, {D, x, y + h}, {D, x - h, y}, {S, x, y}, {M, x, y}});
       return;
     default:
-      drawDot(X, Y);
+      drawDot(x, y);
       PLTSTK();
-      PLTMOV(X, Y);
+      PLTMOV(x, y);
       return;
   }
 }
 
-void PLTERB(float X, float Y, float EX, float EY) {
+void PLTERB(float x, float y, float barWidth, float barHeight) {
   const float size = PLTDEV().markerSize;
-  const float v = std::max(EY, size) / 2.0f;
-  const float h = std::max(EX, size) / 2.0f;
+  const float v = std::max(barHeight, size) / 2.0f;
+  const float h = std::max(barWidth, size) / 2.0f;
   constexpr auto M = PenStep::Move;
   constexpr auto D = PenStep::Draw;
   constexpr auto S = PenStep::Stroke;
   drawSteps(std::initializer_list<PenStep>{
-      {M, X, Y - v}, {D, X, Y + v}, {S, X, Y}, {M, X - h, Y}, {D, X + h, Y}, {S, X, Y}, {M, X, Y}});
+      {M, x, y - v}, {D, x, y + v}, {S, x, y}, {M, x - h, y}, {D, x + h, y}, {S, x, y}, {M, x, y}});
 }
 
 }  // namespace varn

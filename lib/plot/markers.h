@@ -6,12 +6,12 @@
 namespace varn {
 
 // Marker symbol: 0 dot, 1 vertical bar, 2 plus, 3 cross, 4 square, 5 diamond; size in page units.
-void PLTSYM(int32_t ISYM, float SIZE);
+void PLTSYM(int32_t symbol, float size);
 
 // One marker of the current symbol and size.
-void PLTPNT(float X, float Y);
+void PLTPNT(float x, float y);
 
 // One error-bar cross: full bar lengths in page units, never shorter than the marker size.
-void PLTERB(float X, float Y, float EX, float EY);
+void PLTERB(float x, float y, float barWidth, float barHeight);
 
 }  // namespace varn

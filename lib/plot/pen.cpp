@@ -25,14 +25,14 @@ int32_t wrap(int32_t value, int32_t count) {
 
 }  // namespace
 
-Pen reducePen(int32_t ISTYLE, int32_t IWIDE, int32_t ICOLOR) {
-  return Pen{wrap(ISTYLE, kLineStyles), IWIDE != 0, wrap(ICOLOR, static_cast<int32_t>(kScreenColours.size()))};
+Pen reducePen(int32_t style, int32_t wide, int32_t colour) {
+  return Pen{wrap(style, kLineStyles), wide != 0, wrap(colour, static_cast<int32_t>(kScreenColours.size()))};
 }
 
 int32_t screenColourIndex(int32_t colour) { return kScreenColours[static_cast<std::size_t>(colour - 1)]; }
 
-void PLTPEN(int32_t ISTYLE, int32_t IWIDE, int32_t ICOLOR) {
-  const Pen pen = reducePen(ISTYLE, IWIDE, ICOLOR);
+void PLTPEN(int32_t style, int32_t wide, int32_t colour) {
+  const Pen pen = reducePen(style, wide, colour);
   PlotLayer& layer = plotLayer();
   const PlotDevice& dev = layer.device;
   if (hasScreen(dev)) {

@@ -15,10 +15,10 @@
 
 namespace varn {
 
-void PLTCUR(float& X, float& Y, char& CKEY) {
+void PLTCUR(float& x, float& y, char& pressedKey) {
   if (!hasScreen(PLTDEV())) {
-    X = Y = 0.0f;
-    CKEY = 'X';
+    x = y = 0.0f;
+    pressedKey = 'X';
     return;
   }
   ProfilePlotState& state = profilePlotState();
@@ -26,9 +26,9 @@ void PLTCUR(float& X, float& Y, char& CKEY) {
   if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 'a' + 'A');
   if (key == 'A') key = 'W';
   if (key == 'D') key = 'H';
-  X = state.cursorX;
-  Y = state.cursorY;
-  CKEY = key;
+  x = state.cursorX;
+  y = state.cursorY;
+  pressedKey = key;
 }
 
 std::string readoutText(float value) {

@@ -55,6 +55,6 @@ void PLTPRP(const HistogramArrays& histogram, const BackgroundModel& background,
             const PreparationChoices& choices, PreparedProfile& prepared);
 
 // The multiplier of a plotted X: that of the last range in the list whose position is at or below it, else 1.
-float scaleMultiplier(float x, std::span<const float> SCLPOS, std::span<const float> SCLMUL);
+float scaleMultiplier(float x, std::span<const float> positions, std::span<const float> multipliers);
 
 }  // namespace varn

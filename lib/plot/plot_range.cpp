@@ -18,13 +18,13 @@ constexpr std::size_t kRangeAnswerLength = 12;
 void say(std::string_view line) { writeLineOrAbort(kConsoleOut, line); }
 
 // The X part; false when the user wants no further plot.
-bool askXRange(float XMIN, float XMAX, float& XLO, float& XHI) {
+bool askXRange(float defaultLow, float defaultHigh, float& xLow, float& xHigh) {
   for (;;) {
-    std::string answer = fmt::write("(1P,E12.5)", {XLO});
+    std::string answer = fmt::write("(1P,E12.5)", {xLow});
     answer.resize(kRangeAnswerLength, ' ');
     ASKSTR("Give X-min and X-max for next plot| (default plot=\"0 0\" & <CR> for no plot)", 0, answer);
     if (trimmedLength(answer) == 0) {
-      XHI = XLO;
+      xHigh = xLow;
       return false;
     }
     if (answer[0] == '/') return true;
@@ -32,32 +32,32 @@ bool askXRange(float XMIN, float XMAX, float& XLO, float& XHI) {
     const std::size_t blank = answer.find(' ');
     int32_t ipos = 1;
     int32_t ierr = 0;
-    const float low = PRSNUM(answer, ipos, static_cast<int32_t>(blank == std::string::npos ? answer.size() : blank), 0,
-                             XLO, ierr);
+    const float low =
+        PRSNUM(answer, ipos, static_cast<int32_t>(blank == std::string::npos ? answer.size() : blank), 0, xLow, ierr);
     if (ierr != 0) {
       say(" *** Uninterpretable string " + answer + " - ERROR - ***");
       continue;
     }
-    XLO = low;
-    ASKREA("Give X-max for new plot", 1, XHI);
-    if (XLO == 0.0f && XHI == 0.0f) {
-      XLO = XMIN;
-      XHI = XMAX;
+    xLow = low;
+    ASKREA("Give X-max for new plot", 1, xHigh);
+    if (xLow == 0.0f && xHigh == 0.0f) {
+      xLow = defaultLow;
+      xHigh = defaultHigh;
       return true;
     }
-    if (XLO < XHI) return true;
+    if (xLow < xHigh) return true;
     say(" TMIN must be smaller than TMAX. Try again");
   }
 }
 
-void askNewLimits(float YLO, float YHI, float& YNLO, float& YNHI) {
-  YNLO = YLO;
-  YNHI = YHI;
+void askNewLimits(float yLow, float yHigh, float& newYLow, float& newYHigh) {
+  newYLow = yLow;
+  newYHigh = yHigh;
   int32_t mode = 1;
   for (;;) {
-    ASKREA("Enter new YMIN and YMAX", mode, YNLO);
-    ASKREA("Enter new YMAX", 1, YNHI);
-    if (YNHI > YNLO) return;
+    ASKREA("Enter new YMIN and YMAX", mode, newYLow);
+    ASKREA("Enter new YMAX", 1, newYHigh);
+    if (newYHigh > newYLow) return;
     say(" YMIN must be less than YMAX, try again");
     answerRefused();
     mode = 0;
@@ -66,10 +66,10 @@ void askNewLimits(float YLO, float YHI, float& YNLO, float& YNHI) {
 
 }  // namespace
 
-void PLTRNG(float XMIN, float XMAX, char& SCALE, float& XLO, float& XHI, float YLO, float YHI, float& YNLO,
-            float& YNHI) {
-  SCALE = ' ';
-  if (!askXRange(XMIN, XMAX, XLO, XHI)) return;
+void PLTRNG(float defaultLow, float defaultHigh, char& scaling, float& xLow, float& xHigh, float yLow, float yHigh,
+            float& newYLow, float& newYHigh) {
+  scaling = ' ';
+  if (!askXRange(defaultLow, defaultHigh, xLow, xHigh)) return;
   std::string answer = "?";
   int32_t mode = 1;
   for (;;) {
@@ -81,8 +81,8 @@ void PLTRNG(float XMIN, float XMAX, char& SCALE, float& XLO, float& XHI, float Y
     answerRefused();
     mode = 0;
   }
-  SCALE = answer[0];
-  if (SCALE == 'R') askNewLimits(YLO, YHI, YNLO, YNHI);
+  scaling = answer[0];
+  if (scaling == 'R') askNewLimits(yLow, yHigh, newYLow, newYHigh);
 }
 
 }  // namespace varn

@@ -3,10 +3,10 @@
 
 namespace varn {
 
-// XMIN, XMAX: the default range ("0 0"). XLO, XHI: the current range on entry, the next one on return;
-// XLO = XHI when the user wants no further plot. SCALE: 'A' automatic, 'S' same, 'R' revised with
-// YNLO, YNHI the new limits (YLO, YHI their defaults), ' ' for no further plot.
-void PLTRNG(float XMIN, float XMAX, char& SCALE, float& XLO, float& XHI, float YLO, float YHI, float& YNLO,
-            float& YNHI);
+// defaultLow, defaultHigh: the default range ("0 0"). xLow, xHigh: the current range on entry, the next one on return;
+// xLow = xHigh when the user wants no further plot. scaling: 'A' automatic, 'S' same, 'R' revised with
+// newYLow, newYHigh the new limits (yLow, yHigh their defaults), ' ' for no further plot.
+void PLTRNG(float defaultLow, float defaultHigh, char& scaling, float& xLow, float& xHigh, float yLow, float yHigh,
+            float& newYLow, float& newYHigh);
 
 }  // namespace varn

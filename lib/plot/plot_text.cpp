@@ -15,19 +15,19 @@ constexpr int32_t kScreenFont = 2;
 
 }  // namespace
 
-void PLTTXT(float X, float Y, float SIZE, float ANGLE, std::string_view TEXT) {
+void PLTTXT(float x, float y, float size, float angle, std::string_view text) {
   const PlotDevice& dev = PLTDEV();
   if (hasScreen(dev)) {
     ScreenDevice& screen = screenDevice();
-    const float height = SIZE * 72.0f / screen.pageHeight();
+    const float height = size * 72.0f / screen.pageHeight();
     screen.setLineWidth(kScreenTextWidth);
     screen.setFont(kScreenFont);
     screen.setCharacterHeight(height);
-    screen.text(X, Y, ANGLE, TEXT);
+    screen.text(x, y, angle, text);
   }
-  PLTMOV(X, Y);
+  PLTMOV(x, y);
   if (isRecording(dev)) {
-    recordScratch([&](std::string& out) { dev.hardcopy->text(out, SIZE, ANGLE, TEXT, dev.hardcopyWidth); });
+    recordScratch([&](std::string& out) { dev.hardcopy->text(out, size, angle, text, dev.hardcopyWidth); });
   }
 }
 

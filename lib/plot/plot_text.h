@@ -5,8 +5,8 @@
 
 namespace varn {
 
-// Writes TEXT (its whole length) left-justified at the page point, SIZE the character size in page
-// units, ANGLE in degrees.
-void PLTTXT(float X, float Y, float SIZE, float ANGLE, std::string_view TEXT);
+// Writes text (its whole length) left-justified at the page point, size the character size in page
+// units, angle in degrees.
+void PLTTXT(float x, float y, float size, float angle, std::string_view text);
 
 }  // namespace varn

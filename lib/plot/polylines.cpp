@@ -40,24 +40,24 @@ void forEachPoint(std::size_t n, int32_t step, Visit visit) {
 }
 
 // The points that exist in every array, at most N.
-std::size_t pointCount(int32_t N, std::initializer_list<std::size_t> sizes) {
-  std::size_t n = N > 0 ? static_cast<std::size_t>(N) : 0;
+std::size_t pointCount(int32_t count, std::initializer_list<std::size_t> sizes) {
+  std::size_t n = count > 0 ? static_cast<std::size_t>(count) : 0;
   for (std::size_t size : sizes) n = std::min(n, size);
   return n;
 }
 
 }  // namespace
 
-void PLTLIN(std::span<const float> X, std::span<const float> Y, int32_t N, int32_t ISTEP) {
-  const std::size_t n = pointCount(N, {X.size(), Y.size()});
+void PLTLIN(std::span<const float> worldX, std::span<const float> worldY, int32_t count, int32_t step) {
+  const std::size_t n = pointCount(count, {worldX.size(), worldY.size()});
   if (n == 0) return;
   const PlotDevice& dev = PLTDEV();
   ScreenBatch batch;
-  if (ISTEP < 0) {
-    forEachPoint(n, ISTEP, [&](std::size_t i) { PLTPNT(pageX(dev, X[i]), pageY(dev, Y[i])); });
+  if (step < 0) {
+    forEachPoint(n, step, [&](std::size_t i) { PLTPNT(pageX(dev, worldX[i]), pageY(dev, worldY[i])); });
     return;
   }
-  PLTMOV(pageX(dev, X[0]), pageY(dev, Y[0]));
+  PLTMOV(pageX(dev, worldX[0]), pageY(dev, worldY[0]));
   // The lines after it go a piece at a time, so that the work stays in the cache.
   constexpr std::size_t kPiece = 2048;
   std::array<float, kPiece> x;
@@ -67,26 +67,26 @@ void PLTLIN(std::span<const float> X, std::span<const float> Y, int32_t N, int32
     drawLines(std::span(x).first(filled), std::span(y).first(filled));
     filled = 0;
   };
-  forEachPoint(n, ISTEP, [&](std::size_t i) {
+  forEachPoint(n, step, [&](std::size_t i) {
     if (i == 0) return;
-    x[filled] = pageX(dev, X[i]);
-    y[filled] = pageY(dev, Y[i]);
+    x[filled] = pageX(dev, worldX[i]);
+    y[filled] = pageY(dev, worldY[i]);
     if (++filled == kPiece) drawFilled();
   });
   drawFilled();
-  if (ISTEP == 0) PLTSTK();
+  if (step == 0) PLTSTK();
 }
 
-void PLTEBL(std::span<const float> X, std::span<const float> Y, std::span<const float> EX, std::span<const float> EY,
-            int32_t N, int32_t ISTEP) {
-  const std::size_t n = pointCount(N, {X.size(), Y.size(), EX.size(), EY.size()});
+void PLTEBL(std::span<const float> worldX, std::span<const float> worldY, std::span<const float> errorX,
+            std::span<const float> errorY, int32_t count, int32_t step) {
+  const std::size_t n = pointCount(count, {worldX.size(), worldY.size(), errorX.size(), errorY.size()});
   if (n == 0) return;
   const PlotDevice& dev = PLTDEV();
   ScreenBatch batch;
-  forEachPoint(n, ISTEP, [&](std::size_t i) {
-    const float x = pageX(dev, X[i]);
-    const float y = pageY(dev, Y[i]);
-    if (ISTEP >= 0) {
+  forEachPoint(n, step, [&](std::size_t i) {
+    const float x = pageX(dev, worldX[i]);
+    const float y = pageY(dev, worldY[i]);
+    if (step >= 0) {
       if (i == 0) {
         PLTMOV(x, y);
       } else {
@@ -94,9 +94,9 @@ void PLTEBL(std::span<const float> X, std::span<const float> Y, std::span<const 
         PLTSTK();
       }
     }
-    PLTERB(x, y, pageLengthX(dev, EX[i]), pageLengthY(dev, EY[i]));
+    PLTERB(x, y, pageLengthX(dev, errorX[i]), pageLengthY(dev, errorY[i]));
   });
-  if (ISTEP == 0) PLTSTK();
+  if (step == 0) PLTSTK();
 }
 
 }  // namespace varn

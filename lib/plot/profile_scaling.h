@@ -35,7 +35,7 @@ struct ScalingInput {
   IndexRange shown;           // first curve's points in range
   IndexRange shown2;          // second curve's points in range
   IndexRange difference;      // points of the difference curve
-  bool differenceCurve = false;  // N2 below 0, without error bars
+  bool differenceCurve = false;  // second count below 0, without error bars
   int32_t phases = 0;         // tick rows to reserve (0 without reflection rows)
   bool tickRows = false;      // reflection tick rows wanted
 };
