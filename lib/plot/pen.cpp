@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "plot/scratch_file.h"
+#include "plot/scratch_plot.h"
 #include "plot/screen_device.h"
 
 namespace varn {

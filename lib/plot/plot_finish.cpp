@@ -7,7 +7,7 @@
 
 #include "input/dialogue.h"
 #include "plot/plot_device.h"
-#include "plot/scratch_file.h"
+#include "plot/scratch_plot.h"
 #include "util/fixed_text.h"
 #include "util/freeun.h"
 #include "util/output_name.h"

@@ -3,7 +3,7 @@
 
 #include "plot/plot_device.h"
 #include "plot/primitives.h"
-#include "plot/scratch_file.h"
+#include "plot/scratch_plot.h"
 #include "plot/screen_device.h"
 
 namespace varn {

@@ -3,7 +3,7 @@
 
 #include "plot/pen.h"
 #include "plot/plot_device.h"
-#include "plot/scratch_file.h"
+#include "plot/scratch_plot.h"
 #include "plot/screen_device.h"
 #include "util/field_format.h"
 #include "util/program_stop.h"

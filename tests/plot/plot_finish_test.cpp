@@ -13,7 +13,7 @@
 #include "plot/plot_fixture.h"
 #include "plot/plot_windows.h"
 #include "plot/primitives.h"
-#include "plot/scratch_file.h"
+#include "plot/scratch_plot.h"
 #include "support/console_capture.h"
 #include "support/hardcopy_readers.h"
 #include "util/program_stop.h"

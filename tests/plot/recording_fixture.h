@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "plot/plot_fixture.h"
-#include "plot/scratch_file.h"
+#include "plot/scratch_plot.h"
 #include "util/units.h"
 
 namespace varn::test {

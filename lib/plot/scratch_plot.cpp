@@ -1,5 +1,5 @@
 // The scratch plot: started per plot, written by the drawing primitives.
-#include "plot/scratch_file.h"
+#include "plot/scratch_plot.h"
 
 namespace varn {
 
