@@ -77,11 +77,9 @@ void GRFOPT(std::string_view stem) {
       UPCASE(option);
       if (!(option >= "A" && option <= "E")) writeLines(kHardcopyOptionList);
     }
-    if (option == "A") memory.extension = ".HGL";
-    if (option == "B" || option == "D") memory.extension = ".PS ";
-    // The file is named without the extension's trailing blank; EPS files are named per plot.
-    dev.hardcopyFile = std::string(trimRight(stem)) + std::string(trimRight(memory.extension));
     dev.hardcopy = hardcopyWriter(option);
+    // EPS files are named per plot.
+    dev.hardcopyFile = std::string(trimRight(stem)) + std::string(dev.hardcopy->fileExtension());
   }
   memory.done = true;
 }

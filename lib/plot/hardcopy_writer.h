@@ -37,6 +37,9 @@ class HardcopyWriter {
 
   const Page& page() const { return page_; }
 
+  // The extension of the run's hardcopy file; empty for the forms that write a file per plot.
+  virtual std::string_view fileExtension() const = 0;
+
   // The first lines of every plot in the scratch plot, and its last.
   virtual void beginPlot(std::string& out) const = 0;
   virtual void endPlot(std::string& out) const = 0;

@@ -18,6 +18,7 @@ class HpglWriter final : public HardcopyWriter {
   void dot(std::string& out) const override;
   void text(std::string& out, float size, float angle, std::string_view text, float pageWidth) const override;
 
+  std::string_view fileExtension() const override { return ".HGL"; }
   bool filePerPlot() const override { return false; }
   std::vector<std::string> plotHeader(int32_t page, std::string_view title) const override;
   std::vector<std::string> plotTrailer() const override;

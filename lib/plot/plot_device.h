@@ -35,7 +35,6 @@ struct PlotDevice {
 struct OptionMemory {
   bool done = false;
   std::string save = " ";
-  std::string extension = "    ";
 };
 
 // PLTBEG's plots and windows.

@@ -20,6 +20,7 @@ class PostScriptWriter : public HardcopyWriter {
   void dot(std::string& out) const override;
   void text(std::string& out, float size, float angle, std::string_view text, float pageWidth) const override;
 
+  std::string_view fileExtension() const override { return ".PS"; }
   bool filePerPlot() const override { return false; }
   std::vector<std::string> plotHeader(int32_t page, std::string_view title) const override;
   std::vector<std::string> plotTrailer() const override { return {}; }
@@ -37,6 +38,7 @@ class EpsWriter final : public PostScriptWriter {
  public:
   using PostScriptWriter::PostScriptWriter;
 
+  std::string_view fileExtension() const override { return ""; }
   bool filePerPlot() const override { return true; }
   std::vector<std::string> plotHeader(int32_t page, std::string_view title) const override;
   std::vector<std::string> plotTrailer() const override;

@@ -52,6 +52,8 @@ TEST_F(PlotTest, GraphicsOptionDialogue) {
       {"a longer text between A and D is kept as typed", "ab\nn\n", kScreenCue + kSaveCue, "AB      ", 1, " ", ""},
       {"a text after D is refused; EPS has no file name yet", "dx\nc\nY\nc\n",
        kScreenCue + kScreenList + kScreenCue + kSaveCue + kHardcopyCue, "/GW     ", 0, "C", "TEST"},
+      {"colour PostScript is named as PostScript", "z\nd\n", kScreenCue + kHardcopyCue, "Z       ", 1, "D",
+       "TEST.PS"},
       {"an empty answer is refused", "\nz\ne\n", kScreenCue + kScreenList + kScreenCue + kHardcopyCue, "Z       ", 1,
        "E", "TEST"},
   };
