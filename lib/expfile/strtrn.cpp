@@ -84,10 +84,10 @@ void STRTRN(std::string_view prog, std::string_view openMode, std::string_view l
             int32_t& listingUnit, int32_t& terminalUnit) {
   terminalUnit = kConsoleOut;
   std::string nameField, dir;
-  int32_t nameLength = 0, ldir = 0, iflag = 0;
-  EXPNAM(prog, nameField, nameLength, dir, ldir, iflag);
+  int32_t nameLength = 0, dirLength = 0, wasAsked = 0;
+  EXPNAM(prog, nameField, nameLength, dir, dirLength, wasAsked);
   const std::string name = nameField.substr(0, static_cast<std::size_t>(nameLength));
-  const std::string directory = dir.substr(0, static_cast<std::size_t>(ldir));
+  const std::string directory = dir.substr(0, static_cast<std::size_t>(dirLength));
   const std::string fileName = experimentFileName(name);
 
   int32_t ios = 0;
@@ -115,7 +115,7 @@ void STRTRN(std::string_view prog, std::string_view openMode, std::string_view l
     }
   }
 
-  if (iflag == 0 && listMode == "LIST") {
+  if (wasAsked == 0 && listMode == "LIST") {
     FREEUN(listingUnit);
     const std::string listName = listingFileName(name);
     if (const int opened =

@@ -27,4 +27,15 @@ void ASKSTR(std::string_view prompt, int32_t mode, std::string& answer) {
   }
 }
 
+std::string answerAsTyped(std::string_view answer) {
+  const InputLine& in = INPLIN();
+  std::string typed(trimRight(answer));
+  if (in.tokenLength <= 0 || in.position < 1) return typed;
+  // giveBackTrailingSlash leaves the field's "/" in the token just past its length, and the position on it.
+  const auto slash = static_cast<std::size_t>(in.tokenLength);
+  const auto next = static_cast<std::size_t>(in.position - 1);
+  if (in.token[slash] == '/' && next < in.line.size() && in.line[next] == '/') typed += '/';
+  return typed;
+}
+
 }  // namespace varn

@@ -28,6 +28,11 @@ void ASKSTR(std::string_view prompt, int32_t mode, std::string& answer);
 void ASKREA(std::string_view prompt, int32_t mode, float& value);
 void ASKINT(std::string_view prompt, int32_t mode, int32_t& value);
 
+// The answer of the last ASKSTR as typed: a field ending in "/" answers without it ("sub/" gives "sub")
+// and gives the "/" back to the line; a file-name question must see that "/" to refuse a folder name.
+// answer without trailing blanks, plus that "/" when it was given back.
+std::string answerAsTyped(std::string_view answer);
+
 // Called by a caller that refused the answer to its question, before it asks the question again. A
 // "/" held from that answer, or left as the next field, would answer with the refused value again
 // (for ever, when held): it is dropped, and the retry takes the next typed-ahead field or a fresh

@@ -57,6 +57,14 @@ bool RDFQCV(const HistogramData& h, std::span<const float> Y, float& qLow, float
 bool RDFDLQ(const HistogramData& h, float& qLow, float& qHigh, std::span<float> qX, std::span<float> qY,
             std::span<float> binX, std::span<float> binY);
 
+// The last smoothing answers of RDFQCV and RDFDLQ: each offers its own as the default for the rest
+// of the run.
+struct SmoothingAnswers {
+  float intensities = 0.0f;
+  float residuals = 0.0f;
+};
+SmoothingAnswers& smoothingAnswers();
+
 // Asks the maximum radius and replaces binX by the radii and binY by D(r).
 void RDFCAL(float& rMin, float& rMax, std::span<float> binX, std::span<float> binY);
 

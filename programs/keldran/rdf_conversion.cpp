@@ -4,14 +4,20 @@
 #include "input/dialogue.h"
 #include "plot/background_functions.h"
 #include "radial_distribution.h"
+#include "util/run_state.h"
 #include "util/units.h"
 
 namespace varn::keldran {
+
+SmoothingAnswers& smoothingAnswers() {
+  static SmoothingAnswers answers;
+  return answers;
+}
+
 namespace {
 
-// Each routine offers its own last answer as the default.
-float lastIntensitySmoothing = 0.0f;
-float lastResidualSmoothing = 0.0f;
+void forgetSmoothingAnswers() { smoothingAnswers() = SmoothingAnswers{}; }
+[[maybe_unused]] const bool registered = registerRunState("smoothing answers", forgetSmoothingAnswers);
 
 // The smoothing width: the answer when it is above 0, else 10.
 float askSmoothing(int32_t mode, float& lastAnswer) {
@@ -48,7 +54,7 @@ bool convertRebinSmooth(const HistogramData& h, std::span<const float> V, float 
 
 bool RDFQCV(const HistogramData& h, std::span<const float> Y, float& qLow, float& qHigh, std::span<float> qX,
             std::span<float> qY, std::span<float> binX, std::span<float> binY) {
-  const float smoothing = askSmoothing(1, lastIntensitySmoothing);
+  const float smoothing = askSmoothing(1, smoothingAnswers().intensities);
   const auto n = static_cast<std::size_t>(h.pointCount);
   std::vector<float> V(n);
   for (std::size_t i = 0; i < n; ++i) {
@@ -62,7 +68,7 @@ bool RDFQCV(const HistogramData& h, std::span<const float> Y, float& qLow, float
 
 bool RDFDLQ(const HistogramData& h, float& qLow, float& qHigh, std::span<float> qX, std::span<float> qY,
             std::span<float> binX, std::span<float> binY) {
-  const float smoothing = askSmoothing(0, lastResidualSmoothing);
+  const float smoothing = askSmoothing(0, smoothingAnswers().residuals);
   const auto n = static_cast<std::size_t>(h.pointCount);
   std::vector<float> V(n);
   for (std::size_t i = 0; i < n; ++i) V[i] = h.observed[i] - h.calculated[i];

@@ -68,7 +68,7 @@ void ASCOUT(int32_t pointCount, const std::array<std::string, 3>& titles, const 
   std::string stem;
   for (;;) {
     ASKSTR("Enter name for ascii plot file (<= 8 char., no extension)", 0, state.name);
-    stem = exportStem(state.name);
+    stem = exportStem(answerAsTyped(state.name));
     if (!refusedOutputName(stem, {textTableFileName(stem), plotScriptFileName(stem)})) break;
     answerRefused();
   }

@@ -40,7 +40,7 @@ void TXTOUT(std::string_view HTYPE, std::string_view BNKWRD, int32_t NPTS, std::
   const std::string prompt = "Enter file name for text output of current " + std::string(BNKWRD) + " data";
   for (;;) {
     ASKSTR(prompt, 0, name);
-    if (!refusedOutputName(name, {name})) break;
+    if (!refusedOutputName(answerAsTyped(name), {name})) break;
     answerRefused();
   }
   FREEUN(unitHint);

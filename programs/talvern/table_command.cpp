@@ -17,7 +17,7 @@ void tabulateParameters(const TalvernSession& session) {
   for (;;) {
     std::string answer(kLineLength, ' ');
     ASKSTR("Enter file name for ASCII output of parameter table (no extension)", 0, answer);
-    stem = tableFileStem(answer);
+    stem = tableFileStem(answerAsTyped(answer));
     if (!refusedOutputName(stem, {textTableFileName(stem)})) break;
     answerRefused();
   }

@@ -72,7 +72,7 @@ void runDbwsconv() {
   std::string output(kNameLength, ' ');
   for (;;) {
     ASKSTR("Enter output VARN datafile name", 1, output);
-    if (!refusedOutputName(output, {output})) {
+    if (!refusedOutputName(answerAsTyped(output), {output})) {
       if (!units().isConnected(std::string(trimRight(output)))) break;
       writeLineOrAbort(kConsoleOut, " *** The output file cannot be the input file ***");
     }

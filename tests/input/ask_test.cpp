@@ -233,5 +233,38 @@ TEST(Ask, EndOfInputIsForgivenOnceThenReported) {
   EXPECT_EQ(console.out(), " N > M > M > FORTRAN error number  -1 on unit  5\n");
 }
 
+
+// A name question sees the "/" a field gave back to the line; no other field ending reads as one.
+TEST(Ask, AnswerAsTypedKeepsTheGivenBackSlash) {
+  struct TypedCase {
+    std::string input;
+    int32_t questionsBefore;  // text questions in mode 1 answered first from the same line
+    std::string answer;
+    std::string typed;
+  };
+  const std::vector<TypedCase> cases = {
+      {"newdir/\n", 0, "newdir", "newdir/"},
+      {"newdir/ x\n", 0, "newdir", "newdir/"},
+      {"newdir/,x\n", 0, "newdir", "newdir/"},
+      {"a b/\n", 1, "b", "b/"},
+      {"newdir\n", 0, "newdir", "newdir"},
+      {"newdir /\n", 0, "newdir", "newdir"},
+      {"newdir,/\n", 0, "newdir", "newdir"},
+      {"/\n", 0, "/", "/"},
+      {"\n", 0, "", ""},
+      {"dir/sub\n", 0, "dir/sub", "dir/sub"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    resetDialogue();
+    test::ConsoleCapture console(c.input);
+    std::string answer(kAnswerLength, ' ');
+    for (int32_t i = 0; i < c.questionsBefore; ++i) ASKSTR("Q", 1, answer);
+    ASKSTR("Name", 1, answer);
+    EXPECT_EQ(answer, fixedText(c.answer, kAnswerLength));
+    EXPECT_EQ(answerAsTyped(answer), c.typed);
+  }
+}
+
 }  // namespace
 }  // namespace varn

@@ -96,17 +96,21 @@ TEST(AnalysisProgram, ExportRefusesAFolderAsTheName) {
   std::filesystem::create_directory(dir.file("sub"));
   std::filesystem::create_directory(dir.file("s.d"));
   std::filesystem::create_directory(dir.file("pat.PLT"));
-  // "sub/.x" keeps "sub/": a slash typed last would be left for the next question.
-  const ProgramResult r = run(dir, "H 1\nT\nA\n/\nsub/.x\npat\ns.d/p.x\n");
+  // "sub/.x" is "sub/" once its extension is cut; "newdir/" is refused though the answer drops its "/"
+  // (the "/" then answers nothing else).
+  const ProgramResult r = run(dir, "H 1\nT\nA\n/\nsub/.x\nnewdir/\npat\ns.d/p.x\n");
   const std::string ask = " Enter name for ascii plot file (<= 8 char., no extension) >";
   const auto refused = [](const std::string& name) {
     return " *** " + name + " is a folder, not a file name - try again ***\n";
   };
-  EXPECT_NE(r.out.find(kPrompt + ask + refused("/") + ask + refused("sub/") + ask + refused("pat.PLT") + ask +
-                       " Output file name is: s.d/p.TXT\n" + kPrompt),
+  EXPECT_NE(r.out.find(kPrompt + ask + refused("/") + ask + refused("sub/") + ask + refused("newdir/") + ask +
+                       refused("pat.PLT") + ask + " Output file name is: s.d/p.TXT\n" + kPrompt),
             std::string::npos)
       << r.out;
-  EXPECT_FALSE(std::filesystem::exists(dir.file("pat.TXT")));
+  EXPECT_EQ(r.out.find("Illegal option"), std::string::npos) << r.out;
+  for (const char* name : {"pat.TXT", "newdir", "newdir.TXT", "newdir.PLT"}) {
+    EXPECT_FALSE(std::filesystem::exists(dir.file(name))) << name;
+  }
   EXPECT_NE(dir.read("s.d/p.PLT").find("plot \"s.d/p.TXT\""), std::string::npos);
   EXPECT_EQ(r.err, kDone);
 }

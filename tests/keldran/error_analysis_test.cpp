@@ -16,22 +16,33 @@ namespace {
 TEST(ErrorAnalysis, Residuals) {
   struct Case {
     const char* what;
-    std::vector<float> YO, YC, WT, DS, DSL;
+    std::vector<float> observed, calculated, weights, residuals, weightedResiduals;
   };
   const std::vector<Case> cases{
-      {"weights scale by their root; DSL keeps point order", {10, 4, 7}, {7, 5, 5}, {1, 1, 4}, {3, -1, 4}, {3, -1, 4}},
-      {"zero and negative weights are left out", {10, 4, 7, 2}, {7, 5, 5, 1}, {0, 1, -4, 0.25f}, {0, -1, 0, 0.5f},
+      {"weights scale by their root; the weighted list keeps point order",
+       {10, 4, 7},
+       {7, 5, 5},
+       {1, 1, 4},
+       {3, -1, 4},
+       {3, -1, 4}},
+      {"zero and negative weights are left out",
+       {10, 4, 7, 2},
+       {7, 5, 5, 1},
+       {0, 1, -4, 0.25f},
+       {0, -1, 0, 0.5f},
        {-1, 0.5f}},
       {"nothing weighted", {1, 2}, {0, 0}, {0, 0}, {0, 0}, {}},
   };
   for (const Case& c : cases) {
-    const auto n = static_cast<int32_t>(c.YO.size());
-    std::vector<float> DS(c.YO.size(), 99.0f), DSL(c.YO.size(), 99.0f);
-    int32_t NDS = 0;
-    DELSIG(n, c.YO, c.YC, c.WT, DS, DSL, NDS);
-    EXPECT_EQ(DS, c.DS) << c.what;
-    ASSERT_EQ(NDS, static_cast<int32_t>(c.DSL.size())) << c.what;
-    EXPECT_EQ(std::vector<float>(DSL.begin(), DSL.begin() + NDS), c.DSL) << c.what;
+    const auto n = static_cast<int32_t>(c.observed.size());
+    std::vector<float> residuals(c.observed.size(), 99.0f), weightedResiduals(c.observed.size(), 99.0f);
+    int32_t weightedCount = 0;
+    DELSIG(n, c.observed, c.calculated, c.weights, residuals, weightedResiduals, weightedCount);
+    EXPECT_EQ(residuals, c.residuals) << c.what;
+    ASSERT_EQ(weightedCount, static_cast<int32_t>(c.weightedResiduals.size())) << c.what;
+    EXPECT_EQ(std::vector<float>(weightedResiduals.begin(), weightedResiduals.begin() + weightedCount),
+              c.weightedResiduals)
+        << c.what;
   }
 }
 
@@ -61,9 +72,9 @@ TEST(ErrorAnalysis, NormalScores) {
 TEST(ErrorAnalysis, LineFit) {
   struct Case {
     const char* what;
-    float XLO, XHI;
+    float xLow, xHigh;
     std::vector<float> X, Y;
-    float AINT, SLOPE;
+    float intercept, slope;
   };
   const std::vector<Case> cases{
       {"a line through points on both limits", -2, 2, {-3, -2, 0, 2, 3}, {100, -3, 1, 5, -100}, 1, 2},
@@ -73,10 +84,10 @@ TEST(ErrorAnalysis, LineFit) {
       {"all at one X: no slope from the sums", -1, 1, {0.5f, 0.5f}, {1, 3}, 0, 0.5f},
   };
   for (const Case& c : cases) {
-    float AINT = 99.0f, SLOPE = 99.0f;
-    LINFIT(static_cast<int32_t>(c.X.size()), c.XLO, c.XHI, c.X, c.Y, AINT, SLOPE);
-    EXPECT_NEAR(AINT, c.AINT, 2e-5) << c.what;
-    EXPECT_NEAR(SLOPE, c.SLOPE, 2e-5) << c.what;
+    float intercept = 99.0f, slope = 99.0f;
+    LINFIT(static_cast<int32_t>(c.X.size()), c.xLow, c.xHigh, c.X, c.Y, intercept, slope);
+    EXPECT_NEAR(intercept, c.intercept, 2e-5) << c.what;
+    EXPECT_NEAR(slope, c.slope, 2e-5) << c.what;
   }
 }
 

@@ -201,18 +201,21 @@ TEST_F(PeakFitProgram, ExistingResultsFileIsAppendedToWrittenAnewOrKept) {
   }
 }
 
-// An empty name or a folder is no results file: refused with a line, the name asked again.
+// An empty name or a folder (one typed with a last "/" too) is no results file: refused with a line,
+// the name asked again.
 TEST_F(PeakFitProgram, ResultsFileNameThatNamesNoFileIsAskedAgain) {
   TempDir dir;
   writeXrayPeakFiles(dir);
   std::filesystem::create_directory(dir.file("sub"));
-  const ProgramResult r = runXray(dir, "R\nO\n\n\nsub\nRES.TXT\nX\nX\n");
+  const ProgramResult r = runXray(dir, "R\nO\n\n\nsub\nnewdir/\nRES.TXT\nX\nX\n");
   EXPECT_EQ(r.err, kDone) << r.out;
   const std::string ask = " Enter output file name >";
   EXPECT_NE(r.out.find(ask + " *** No file name given - try again ***\n" + ask +
-                       " *** sub is a folder, not a file name - try again ***\n" + ask),
+                       " *** sub is a folder, not a file name - try again ***\n" + ask +
+                       " *** newdir/ is a folder, not a file name - try again ***\n" + ask),
             std::string::npos)
       << r.out;
+  EXPECT_FALSE(std::filesystem::exists(dir.file("newdir")));
   EXPECT_TRUE(dir.read("RES.TXT").starts_with(" Peak fit results for X-ray peak fixture"));
 }
 
@@ -333,6 +336,29 @@ TEST_F(PeakFitProgram, PeakListCommands) {
                " Are you sure you want to erase peak list (Y/<N>)? >" + kEmptyListing + kShortPrompt),
       std::string::npos)
       << out;
+}
+
+// An order out of range is asked again; a "/" after it must not answer the question again (it would
+// keep the refused order for ever).
+TEST_F(PeakFitProgram, BackgroundOrderOutOfRangeIsAskedAgain) {
+  const std::string ask = " Enter order of background polynomial (1-5) >";
+  struct Case {
+    std::string answer;
+    std::size_t prompts;  // a typed-ahead order is taken without one
+  };
+  const std::vector<Case> cases = {
+      {"B 9\n3\n", 1}, {"B 9/\n3\n", 1}, {"B\n9/\n3\n", 2}, {"B\n9 /\n3\n", 2}, {"B 0/ 3\n", 0},
+  };
+  for (const auto& [answer, prompts] : cases) {
+    const ProgramResult r = runXray(dir_, "R\n" + answer + "\nL\nX\nX\n");
+    ASSERT_EQ(r.err, kDone) << answer << r.out;
+    const std::string out = fromPeakFit(r.out);
+    EXPECT_EQ(count(out, ask), prompts) << answer << out;
+    EXPECT_NE(out.find(" Do you want to refine background (<Y>/N)? >" + kShortPrompt +
+                       " No. background terms = 3 refine Y\n"),
+              std::string::npos)
+        << answer << out;
+  }
 }
 
 TEST_F(PeakFitProgram, SeventyFivePeaksAtMostAndTheListingPauses) {

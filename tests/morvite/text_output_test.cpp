@@ -1,6 +1,7 @@
 // The text table of a bank, per histogram type, byte for byte.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,18 @@ TEST_F(TextOutput, EachHistogramTypeWritesItsTable) {
         << c.what << ": a blank name asks again";
     EXPECT_EQ(unit, 11) << c.what;
   }
+}
+
+// "newdir/" answers "newdir" and leaves its "/" on the line: the name is still refused, the "/" dropped.
+TEST_F(TextOutput, ANameEndingInASlashIsAskedAgain) {
+  test::ConsoleCapture console("newdir/\nBANK.TXT\n");
+  int32_t unit = 0;
+  const std::vector<float> X{10.0f}, Y{1.0f}, RNORM{0.0f};
+  TXTOUT("PXC ", "scan", 1, X, Y, RNORM, unit);
+  const std::string prompt = " Enter file name for text output of current scan data >";
+  EXPECT_EQ(console.out(), prompt + " *** newdir/ is a folder, not a file name - try again ***\n" + prompt);
+  EXPECT_FALSE(std::filesystem::exists(dir_.file("newdir")));
+  EXPECT_NE(dir_.read("BANK.TXT"), "");
 }
 
 TEST_F(TextOutput, AFileThatCannotBeMadeEndsWithTheRunTimeReport) {

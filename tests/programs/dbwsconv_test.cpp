@@ -157,6 +157,38 @@ TEST(Dbwsconv, OutputThatIsTheInputIsRefused) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "OUT.RAW"));
 }
 
+// A name that names no file is refused and asked again; "newdir/" must not write a file "newdir".
+TEST(Dbwsconv, OutputNameThatNamesNoFileIsAskedAgain) {
+  const std::string ask = " Enter output VARN datafile name >";
+  const std::string input = " Enter input DBWS datafile name >";
+  const auto folder = [](const std::string& name) {
+    return " *** " + name + " is a folder, not a file name - try again ***\n";
+  };
+  struct Case {
+    std::string answers;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {"IN.DAT newdir/\nOUT.RAW\n", input + folder("newdir/") + ask},
+      {"IN.DAT\nnewdir/\nOUT.RAW\n", kPrompts + folder("newdir/") + ask},
+      {"IN.DAT\nnewdir/ OUT.RAW\n", kPrompts + folder("newdir/")},
+      {"IN.DAT\nsub\nOUT.RAW\n", kPrompts + folder("sub") + ask},
+      {"IN.DAT\n\nOUT.RAW\n", kPrompts + " *** No file name given - try again ***\n" + ask},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answers);
+    test::TempDir dir;
+    const std::string data = "Refused names\n" + dataLine({1, 2, 3, 4, 5, 6, 7, 8}) + "\n";
+    dir.write("IN.DAT", data);
+    std::filesystem::create_directory(dir.file("sub"));
+    const auto r = test::runProgram("dbwsconv", {}, c.answers, dir.path().string());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "newdir"));
+    EXPECT_TRUE(dir.read("OUT.RAW").starts_with("Refused names"));
+  }
+}
+
 TEST(Dbwsconv, MissingOrEmptyInputEndsWithTheRunTimeReport) {
   test::TempDir dir;
   dir.write("EMPTY.DAT", "");

@@ -20,6 +20,7 @@
 #include "expfile/listing_state.h"
 #include "input/dialogue_state.h"
 #include "keldran/profile_file.h"
+#include "keldran/radial_distribution.h"
 #include "keldran/text_export.h"
 #include "morvite/instrument_file.h"
 #include "morvite/peakfit/peak_refinement.h"
@@ -169,6 +170,9 @@ std::vector<Piece> pieces() {
                                    }),
                          "Output file name is: NEW.TXT");
        }},
+      {"smoothing answers",
+       [] { keldran::smoothingAnswers().residuals = 4.0f; },
+       [] { return keldran::smoothingAnswers().residuals == 0.0f; }},
       {"reflection files",
        [] {
          openFile(20, "ABC.EXP", 82);

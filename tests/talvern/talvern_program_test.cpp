@@ -184,16 +184,20 @@ TEST_F(Talvern, RefusesAFolderAsTheTableName) {
   series(2, 2);
   std::filesystem::create_directory(dir.file("sub"));
   std::filesystem::create_directory(dir.file("tab.TXT"));
-  // "sub/.x" keeps "sub/": a slash typed last would be left for the next question.
-  auto r = run("A\n/\nsub/.x\ntab\nsub/t.dat\nX\n");
+  // "sub/.x" is "sub/" once its extension is cut; "newdir/" is refused though the answer drops its "/"
+  // (the "/" then answers nothing else).
+  auto r = run("A\n/\nsub/.x\nnewdir/\ntab\nsub/t.dat\nX\n");
   const std::string ask = " Enter file name for ASCII output of parameter table (no extension) >";
   const auto refused = [](const std::string& name) {
     return " *** " + name + " is a folder, not a file name - try again ***\n";
   };
-  EXPECT_NE(r.out.find(kPrompt + ask + refused("/") + ask + refused("sub/") + ask + refused("tab.TXT") + ask +
-                       " Output file name is: sub/t.TXT\n"),
+  EXPECT_NE(r.out.find(kPrompt + ask + refused("/") + ask + refused("sub/") + ask + refused("newdir/") + ask +
+                       refused("tab.TXT") + ask + " Output file name is: sub/t.TXT\n"),
             std::string::npos)
       << r.out;
+  EXPECT_EQ(r.out.find("Illegal option"), std::string::npos) << r.out;
+  EXPECT_FALSE(std::filesystem::exists(dir.file("newdir")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("newdir.TXT")));
   EXPECT_TRUE(std::filesystem::exists(dir.file("sub/t.TXT")));
   EXPECT_EQ(r.status, 0);
 }

@@ -40,9 +40,12 @@ void resetPeakFlags(PeakFlags& flags) {
 void chooseBackground(PeakFitState& fit) {
   printBackgroundLine(fit);
   int32_t order = fit.NBKG;
-  do {
-    ASKINT("Enter order of background polynomial (1-5)", 1, order);
-  } while (order < 1 || order > static_cast<int32_t>(kBackgroundTerms));
+  const std::string_view prompt = "Enter order of background polynomial (1-5)";
+  ASKINT(prompt, 1, order);
+  while (order < 1 || order > static_cast<int32_t>(kBackgroundTerms)) {
+    answerRefused();
+    ASKINT(prompt, 1, order);
+  }
   fit.NBKG = order;
   std::string answer = "Y";
   ASKSTR("Do you want to refine background (<Y>/N)?", 1, answer);

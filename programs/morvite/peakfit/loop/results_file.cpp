@@ -38,7 +38,7 @@ void openResultsFile(PeakFitState& fit) {
     fit.RFNAME.assign(kResultsFileNameLength, ' ');
     for (;;) {
       ASKSTR("Enter output file name", 0, fit.RFNAME);
-      if (!refusedOutputName(fit.RFNAME, {fit.RFNAME})) break;
+      if (!refusedOutputName(answerAsTyped(fit.RFNAME), {fit.RFNAME})) break;
       answerRefused();
     }
     name = std::string(trimRight(fit.RFNAME));
