@@ -14,6 +14,7 @@
 #include "support/program_session.h"
 #include "support/screen_pixels.h"
 #include "support/screen_test.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace varn::test {
@@ -267,6 +268,30 @@ TEST(KeldranProgram, ExamplePlotsIntoPostScript) {
   EXPECT_NE(ps.find("(Bank  1, 2-Theta    90.0, L-S cycle   12 Obsd. and Diff. Profiles )"), std::string::npos);
   EXPECT_NE(ps.find("(TOF, msec"), std::string::npos);
   expectGhostscriptRenders(dir.path().string(), "NACL.PS");
+}
+
+// The graphics libraries take longer to load than a whole short run: a run that plots only into a
+// file, or does not plot, must not load them. The dynamic loader's log names every library it opens.
+TEST(KeldranProgram, RunsWithoutAWindowLoadNoGraphicsLibrary) {
+  struct Case {
+    const char* what;
+    std::string commands;
+  };
+  const Case cases[] = {
+      {"plot into PostScript", kHeadless + "H 1\nD M B\nP\n\n\nX\n"},
+      {"no plot", kHeadless + "H 1\nX\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    writeSyntheticExperiment(dir.path().string(), "NACL", 201);
+    ScopedEnv loaderLog("LD_DEBUG", "files");
+    const ProgramResult r = runProgram("keldran", {"NACL"}, c.commands, dir.path().string());
+    ASSERT_EQ(r.status, 0) << c.what << r.err << r.out;
+    ASSERT_NE(r.err.find("libc.so"), std::string::npos) << c.what << ": no loader log\n" << r.err;
+    for (const char* library : {"libgiza", "libcpgplot", "libX11", "libcairo", "varn_screen"}) {
+      EXPECT_EQ(r.err.find(library), std::string::npos) << c.what << " loaded " << library;
+    }
+  }
 }
 
 // Two runs plotting at once in one folder each keep their own scratch file: both write every page

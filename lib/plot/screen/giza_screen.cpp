@@ -1,11 +1,14 @@
 // The screen on giza's PGPLOT interface: each call passed on, window requests to the window layer,
-// and an optional log of the calls.
-#include "plot/screen/giza_screen.h"
-
+// and an optional log of the calls. Built as a module of its own, so that a run that never opens a
+// window does not load the graphics libraries.
 #include <cpgplot.h>
 #include <giza-shared.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
+
+#include "plot/screen.h"
 
 #include "plot/screen/window_layer.h"
 
@@ -184,8 +187,9 @@ class GizaScreen final : public Screen {
 
 }  // namespace
 
-std::unique_ptr<Screen> makeGizaScreen(const std::string& program, std::vector<std::string>* callLog) {
-  return std::make_unique<GizaScreen>(program, callLog);
-}
-
 }  // namespace varn
+
+// The module's one entry point, looked up by name when the programs load it (screen_module.h).
+extern "C" varn::Screen* varnMakeGizaScreen(const char* program, std::vector<std::string>* callLog) {
+  return new varn::GizaScreen(program, callLog);
+}
