@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "peakfit/loop/peak_fit_state.h"
+#include "plot/frame.h"
 #include "rawdata/bank_header.h"
 #include "rawdata/raw_data_file.h"
 #include "util/work_memory.h"
@@ -16,7 +17,6 @@ namespace varn::morvite {
 
 inline constexpr int32_t kMaxScaleRanges = 5;
 inline constexpr int32_t kSpectrumCoefficients = 12;
-inline constexpr std::size_t kCaptionLength = 66;
 
 // The constants of the bank in use, read from the instrument parameter file. Those a histogram
 // type does not read keep what they held before.
@@ -62,8 +62,8 @@ struct MorviteSession {
   PlotSettings settings;
   std::array<std::string, 3> TITLE{std::string(kCaptionLength, ' '), std::string(kCaptionLength, ' '),
                                    std::string(kCaptionLength, ' ')};
-  std::string XLABEL = std::string(20, ' ');
-  std::string YLABEL = std::string(20, ' ');
+  std::string XLABEL = std::string(kAxisLabelLength, ' ');
+  std::string YLABEL = std::string(kAxisLabelLength, ' ');
   std::string command = " ";
   int32_t mode = 1;      // type-ahead mode of the command, bank and compression questions
   int32_t textUnit = 0;  // unit of the last text output: the hint for the next
