@@ -21,13 +21,18 @@ inline constexpr int32_t kSpectrumCoefficients = 12;
 // The constants of the bank in use, read from the instrument parameter file. Those a histogram
 // type does not read keep what they held before.
 struct InstrumentConstants {
-  float DIFC = 0.0f, DIFA = 0.0f, ZERO = 0.0f, TTH = 0.0f;
-  float WAVE1 = 0.0f, WAVE2 = 0.0f, POLA = 0.0f, RATIO = 0.0f, SINTH = 0.0f;
-  int32_t IPOLA = 0;
+  // Time of flight: time per angstrom and per square angstrom of d-spacing, the zero shift and the
+  // bank's 2-theta (with the sine of theta).
+  float difc = 0.0f, difa = 0.0f, zero = 0.0f, twoTheta = 0.0f;
+  // Constant wavelength: the wavelength (for energy-dispersive data the 2-theta in degrees), the
+  // second wavelength and its intensity relative to the first, and the polarization and its kind.
+  float wave = 0.0f, secondWavelength = 0.0f, polarization = 0.0f, secondToFirstRatio = 0.0f, sinTheta = 0.0f;
+  int32_t polarizationType = 0;
   // Incident spectrum: type, range and coefficients.
-  int32_t ITYP = 0;
-  float TMIN = 0.0f, TMAX = 0.0f;
-  std::array<float, kSpectrumCoefficients> SPCOEF{};
+  int32_t spectrumType = 0;
+  float spectrumStart = 0.0f, spectrumEnd = 0.0f;
+  std::array<float, kSpectrumCoefficients> spectrumCoefficients{};
+};
 };
 
 struct PlotSettings {
