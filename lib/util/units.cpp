@@ -52,12 +52,14 @@ int scratchDescriptorIn(std::string_view folder, std::string& name) {
   return fd;
 }
 
-// In TMPDIR, or in the working folder when TMPDIR is not set or names no folder.
+// In TMPDIR, or in the working folder when TMPDIR is not set, names no folder or one this run may
+// not write in.
 int scratchDescriptor(std::string& name) {
   const char* folder = std::getenv("TMPDIR");
   if (folder && *folder) {
     const int fd = scratchDescriptorIn(folder, name);
-    if (fd >= 0 || (errno != ENOENT && errno != ENOTDIR)) return fd;
+    const bool noFolderToWrite = errno == ENOENT || errno == ENOTDIR || errno == EACCES || errno == EROFS;
+    if (fd >= 0 || !noFolderToWrite) return fd;
     errno = 0;
   }
   return scratchDescriptorIn(".", name);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "support/console_capture.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "support/write_confinement.h"
 #include "util/units.h"
 
 namespace varn {
@@ -139,6 +141,22 @@ TEST(Units, ScratchFileFolders) {
     EXPECT_EQ(units().close(27), 0);
     EXPECT_TRUE(std::filesystem::is_empty("tmp"));
   }
+}
+
+// A TMPDIR this run may not write in (outside the folder it is confined to; permissions alone do not
+// stop root) leaves the scratch file in the working folder.
+TEST(Units, ScratchFileLeavesATmpdirItMayNotWriteIn) {
+  test::TempDir dir;
+  test::TempDir elsewhere;
+  test::WorkingDirectory cwd(dir.path());
+  test::ScopedEnv tmpdir("TMPDIR", elsewhere.path().string());
+  EXPECT_EXIT(
+      {
+        if (!test::confineWrites({dir.path().string()}).empty()) std::_Exit(3);
+        const bool made = units().open(27, {"", FileStatus::Scratch}) == 0 && units().writeLine(27, "scratch") == 0;
+        std::_Exit(made && units().fileName(27).starts_with("./scratch.") ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Units, ConsoleFlushesBeforeReading) {
