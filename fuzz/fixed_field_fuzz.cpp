@@ -36,12 +36,22 @@ constexpr std::array kLayouts{
     ReadLayout{"(4E15.6)", "ffff"},                           // background coefficients
     ReadLayout{"(F10.0)", "f"},                               // energy-dispersive 2-theta
     ReadLayout{"(F10.0,10X,F10.0)", "ff"},                    // wavelength and zero
+    ReadLayout{"(2F10.0,20X,F10.0)", "fff"},                  // two wavelengths and polarization
+    ReadLayout{"(2I5,F10.2)", "iif"},                         // profile type, terms and cut-off
+    ReadLayout{"(3F10.0,10X,F10.0,I5,F10.0)", "ffffif"},      // X-ray wavelengths, zero, polarization
+    ReadLayout{"(F10.0,30X,F10.0)", "ff"},                    // energy-dispersive 2-theta, polarization
+    ReadLayout{"(F10.0,30X,F10.0,I5)", "ffi"},                // monochromatic wavelength, polarization
+    ReadLayout{"(I5,2F10.3)", "iff"},                         // incident spectrum type and range
+    ReadLayout{"(F15.5)", "f"},                               // histogram value
+    ReadLayout{"(I5,F10.5,4X,A)", "ifa"},                     // reflection count and flag
+    ReadLayout{"(I4)", "i"},                                  // cycle limit
+    ReadLayout{"(15I3)", "iiiiiiiiiiiiiii"},                  // narrow phase flags
 };
 
 void readThrough(const ReadLayout& layout, std::string_view record) {
-  std::array<int32_t, 12> integers{};
-  std::array<float, 12> reals{};
-  std::array<std::string, 12> texts{};
+  std::array<int32_t, 16> integers{};
+  std::array<float, 16> reals{};
+  std::array<std::string, 16> texts{};
   std::vector<varn::fmt::Target> targets;
   for (std::size_t k = 0; k < layout.targets.size(); ++k) {
     switch (layout.targets[k]) {

@@ -61,6 +61,11 @@ LAYOUT_RECORDS = [
     "   7000.00      0.00      0.00", "                                              12",
     "   0.180000E+03  -0.400000E+02   0.250000E+02   0.000000E+00", "    1.5406",
     "    1.5406                0.00",
+    "    1.5405    1.5443                          0.50", "    1   12      1.00",
+    "    1.5405    1.5443     0.000               0.50    1    0.50",
+    "     30.00                                  0.50", "    1.5406                                0.50    0",
+    "    1     0.500    20.000", "     12.34567", "   20   0.00000    Y", "  30",
+    "  1  0  0  1  0  0  1  0  0  1  0  0  1  0  0",
 ]
 seeds("fixed_field", {"layout%02d" % i: bytes([i]) + text.encode() for i, text in enumerate(LAYOUT_RECORDS)})
 
@@ -131,6 +136,8 @@ seeds("raw_data", {"xray_records": crlf(xray), "xray_bare": bare(xray), "xray_li
 seeds("instrument_file", {"xray": example("morvite/SILXRAY.PRM"), "tof": example("morvite/SILTOF.PRM")})
 
 seeds("dbws_input", {"silicon": example("SILICON.DAT")})
+seeds("dbwsconv_session", {"convert": "FZ.DAT\nFZ.RAW\n", "same_name_again": "FZ.DAT\nFZ.DAT\n\nFZ.RAW\n",
+                           "no_such_file": "NONE.DAT\nFZ.RAW\n"})
 seeds("goniocalc_session", {"example": example("goniocalc-answers.txt")})
 seeds("keldran_session", {
     "example": example("keldran-answers.txt"),

@@ -1,7 +1,8 @@
 // Every fuzz target starts confined: whatever file names an input holds (an absolute export name, a
 // macro recording into "../"), the program under test changes files only below the target's
 // temporary folder, libFuzzer only in the folders its command line names for its output, and
-// nothing reaches the network. A refused write is then the program's ordinary open failure.
+// nothing reaches the network. A refused write is then the program's ordinary open failure. The
+// current folder stays read-only: without -artifact_prefix the findings go to a fresh folder.
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,11 +29,10 @@ std::string folderOf(std::string_view value, bool isFolder) {
   return slash == 0 ? "/" : std::string(value.substr(0, slash));
 }
 
-// Where libFuzzer writes: the corpus folders, the crash inputs ("./" unless told otherwise) and the
-// features of fork mode's workers.
+// Where libFuzzer writes: the corpus folders, the crash inputs and the features of fork mode's
+// workers.
 std::vector<std::string> outputFolders(int argc, char** argv) {
   std::vector<std::string> folders;
-  bool artifactPrefix = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     std::error_code ignored;
@@ -43,12 +43,34 @@ std::vector<std::string> outputFolders(int argc, char** argv) {
     for (const std::string_view option : {"-artifact_prefix=", "-exact_artifact_path=", "-features_dir="}) {
       if (!arg.starts_with(option)) continue;
       const std::string_view value = arg.substr(option.size());
-      artifactPrefix = artifactPrefix || option == "-artifact_prefix=";
       folders.push_back(folderOf(value, option == "-features_dir=" || value.ends_with('/')));
     }
   }
-  if (!artifactPrefix) folders.emplace_back(".");
   return folders;
+}
+
+bool namesArtifacts(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.starts_with("-artifact_prefix=") || arg.starts_with("-exact_artifact_path=")) return true;
+  }
+  return false;
+}
+
+// libFuzzer writes a crash input into the current folder unless told otherwise: this adds
+// -artifact_prefix= with a fresh folder (libFuzzer reads its options after this start).
+bool sendArtifactsToFreshFolder(int* argc, char*** argv) {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/varn-findings-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) return false;
+  static std::string option = "-artifact_prefix=" + pattern + "/";
+  static std::vector<char*> args(*argv, *argv + *argc);
+  args.insert(args.begin() + 1, option.data());
+  args.push_back(nullptr);
+  *argc += 1;
+  *argv = args.data();
+  std::fprintf(stderr, "fuzz: findings go to %s/\n", pattern.c_str());
+  return true;
 }
 
 // A folder that holds the temporary folder would open everything the confinement closes.
@@ -62,6 +84,10 @@ bool holdsTemporaryRoot(const std::string& folder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  if (!namesArtifacts(*argc, *argv) && !sendArtifactsToFreshFolder(argc, argv)) {
+    std::perror("fuzz: no folder for the findings");
+    std::exit(1);
+  }
   std::vector<std::string> writable{varn::fuzz::temporaryRoot()};
   for (const std::string& folder : outputFolders(*argc, *argv)) {
     std::error_code ignored;

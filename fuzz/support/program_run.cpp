@@ -1,7 +1,9 @@
 // In-process program runs for the fuzz targets.
 #include "support/program_run.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 #include <streambuf>
 
@@ -20,6 +22,15 @@ class DiscardBuffer : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
+// Where the console output goes: nowhere, or standard error when VARN_FUZZ_CONSOLE is set, so that
+// a check can see what a run did.
+std::ostream& consoleOutput() {
+  static DiscardBuffer discard;
+  static std::ostream nowhere(&discard);
+  static std::ostream& out = std::getenv("VARN_FUZZ_CONSOLE") != nullptr ? std::cerr : nowhere;
+  return out;
+}
+
 }  // namespace
 
 const std::string& programPath() {
@@ -29,8 +40,7 @@ const std::string& programPath() {
 
 int runProgramOn(std::string_view answers, const std::vector<std::string>& arguments,
                  const std::function<void()>& body) {
-  static DiscardBuffer discard;
-  static std::ostream out(&discard);
+  std::ostream& out = consoleOutput();
   std::istringstream in{std::string(answers)};
   resetRunState();
   std::vector<const char*> argv{programPath().c_str()};

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <random>
 
+#include "support/child_process.h"
 #include "support/program_session.h"
 #include "support/temp_dir.h"
 
@@ -73,6 +74,7 @@ void expectSoundRun(const SweepRun& run, const std::string& label) {
   session.send(run.answers);
   const ProgramResult result = session.finish(kRunSeconds);
   const std::string shown = label + "\n--- output (end):\n" + tail(result.out) + "\n--- error:\n" + tail(result.err);
+  ASSERT_NE(result.status, kNotConfined) << "the run could not be confined: " << shown;
   EXPECT_LT(result.status, 128) << "signal or hang: " << shown;
   EXPECT_EQ(result.err.find("Sanitizer"), std::string::npos) << shown;
   EXPECT_EQ(result.err.find("runtime error:"), std::string::npos) << shown;

@@ -53,6 +53,17 @@ bool connects(int port) {
   return connected;
 }
 
+bool sendsUdp(int port) {
+  const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const bool sent = sendto(fd, "x", 1, 0, reinterpret_cast<sockaddr*>(&address), sizeof address) == 1;
+  close(fd);
+  return sent;
+}
+
 const Action kActions[] = {
     {"create a file inside", true, [](const Places& p) { return opens(p.inside + "/new", O_WRONLY | O_CREAT); }},
     {"make a folder inside", true, [](const Places& p) { return mkdir((p.inside + "/sub").c_str(), 0755) == 0; }},
@@ -72,6 +83,7 @@ const Action kActions[] = {
     {"make a link outside", false,
      [](const Places& p) { return symlink("kept", (p.outside + "/link").c_str()) == 0; }},
     {"connect over TCP", false, [](const Places& p) { return connects(p.port); }},
+    {"send UDP", false, [](const Places& p) { return sendsUdp(p.port); }},
 };
 
 // A socket listening on a free loopback port; the port.

@@ -39,7 +39,7 @@ void confineChild() {
   if (!error.empty()) {
     const std::string line = "write confinement: " + error + "\n";
     [[maybe_unused]] const ssize_t shown = write(2, line.data(), line.size());
-    _exit(125);
+    _exit(kNotConfined);
   }
   char here[PATH_MAX];
   if (getcwd(here, sizeof here) != nullptr) setenv("TMPDIR", here, 1);

@@ -22,9 +22,12 @@ struct ChildSpec {
   ChildStream err = ChildStream::devNull;
   // A confined child (a program run on hostile input) may change files only below dir (its
   // temporary files go there too) and reaches no network: a file name that points elsewhere fails
-  // to open as on a read-only disk. One that cannot be confined ends with status 125.
+  // to open as on a read-only disk. One that cannot be confined ends with kNotConfined.
   bool confined = false;
 };
+
+// The status of a child that could not be confined: the harness failed, not the program.
+constexpr int kNotConfined = 125;
 
 // A started child: its process id and the parent's ends of its pipes (-1 where there is no pipe).
 struct Child {

@@ -77,6 +77,33 @@ std::string allowBeneath(int ruleset, const std::string& path, uint64_t rights) 
   return error;
 }
 
+bool writeText(const std::string& path, const std::string& text) {
+  std::ofstream out(path);
+  out << text;
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+// Maps the user to itself in the user namespace just entered, as it was outside.
+std::string mapUser(uid_t uid, gid_t gid) {
+  if (writeText("/proc/self/setgroups", "deny") &&
+      writeText("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1") &&
+      writeText("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1")) {
+    return "";
+  }
+  return "cannot map the user into its namespace";
+}
+
+// A network namespace of its own: only a loopback, and that one down. A process without the
+// privilege gets it inside a user namespace of its own.
+std::string isolateNetwork() {
+  if (unshare(CLONE_NEWNET) == 0) return "";
+  const uid_t uid = geteuid();
+  const gid_t gid = getegid();
+  if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) return failure("no network confinement: unshare");
+  return mapUser(uid, gid);
+}
+
 std::string confineByLandlock(const std::vector<std::string>& folders, long version) {
   RulesetAttributes attributes;
   uint64_t fileRights = kWriteFile;
@@ -95,9 +122,8 @@ std::string confineByLandlock(const std::vector<std::string>& folders, long vers
     attributes.scoped = kScopeAbstractUnixSocket;
     size += sizeof attributes.scoped;
   }
-  // A network namespace of its own also cuts off UDP; where the process may not have one, the TCP
-  // rights above must do.
-  if (unshare(CLONE_NEWNET) != 0 && version < 4) return failure("no network confinement: unshare");
+  // The rights above cover TCP only: UDP (name look-ups among it) needs a network of its own.
+  if (std::string error = isolateNetwork(); !error.empty()) return error;
 
   const int ruleset = static_cast<int>(syscall(SYS_landlock_create_ruleset, &attributes, size, 0));
   if (ruleset < 0) return failure("landlock ruleset");
@@ -110,13 +136,6 @@ std::string confineByLandlock(const std::vector<std::string>& folders, long vers
   if (error.empty() && syscall(SYS_landlock_restrict_self, ruleset, 0) != 0) error = failure("landlock");
   close(ruleset);
   return error;
-}
-
-bool writeText(const std::string& path, const std::string& text) {
-  std::ofstream out(path);
-  out << text;
-  out.flush();
-  return static_cast<bool>(out);
 }
 
 // The mount points, in the order mounted; mountinfo writes blanks and backslashes as octal escapes.
@@ -172,10 +191,8 @@ std::string confineWritesByMounts(const std::vector<std::string>& writableFolder
   const gid_t gid = getegid();
   const bool root = uid == 0;
   if (unshare(CLONE_NEWNS | CLONE_NEWNET | (root ? 0 : CLONE_NEWUSER)) != 0) return failure("unshare");
-  if (!root && !(writeText("/proc/self/setgroups", "deny") &&
-                 writeText("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1") &&
-                 writeText("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1"))) {
-    return "cannot map the user into its namespace";
+  if (!root) {
+    if (std::string error = mapUser(uid, gid); !error.empty()) return error;
   }
   if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return failure("private mounts");
   // Each writable folder becomes a mount of its own, so that it stays writable below a read-only one.

@@ -10,8 +10,8 @@ namespace varn::test {
 
 // Confines this process and every process it starts from then on: files and folders may be
 // created, written, truncated, renamed or removed only below the given folders (and /dev/null
-// written); no TCP connection or listening socket, and no network interface but a closed loopback
-// where the kernel lets the process have a network of its own. Landlock where the kernel has it,
+// written); a network of its own with no interface but a closed loopback (in a user namespace of
+// its own when the process lacks the privilege), and no TCP either. Landlock where the kernel has it,
 // otherwise confineWritesByMounts. Call it while the process has one thread. Returns "" when
 // confined, otherwise why not (the process is then not confined at all, or only partly: stop it).
 std::string confineWrites(const std::vector<std::string>& writableFolders);
