@@ -10,6 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view answers(reinterpret_cast<const char*>(data), size);
   const varn::fuzz::InWorkspace here;
   varn::fuzz::clearWorkspace();
-  varn::fuzz::runProgramOn(answers, {}, varn::runGoniocalc);
+  varn::fuzz::runProgramOn(answers, {}, varn::goniocalc::runGoniocalc);
   return 0;
 }

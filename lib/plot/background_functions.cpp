@@ -9,6 +9,7 @@
 #include "powder/diffractometer_constants.h"
 #include "util/degree_trig.h"
 #include "util/program_stop.h"
+#include "util/run_state.h"
 #include "util/units.h"
 
 namespace varn {
@@ -21,6 +22,12 @@ constexpr float kTwoPi = 6.2831855f;
 float lastQ = 0.0f;
 // The over-long coefficient count last warned about, so a histogram warns once, not per point.
 int32_t warnedTermCount = 0;
+
+void resetBackgroundFunctions() {
+  lastQ = 0.0f;
+  warnedTermCount = 0;
+}
+[[maybe_unused]] const bool registered = registerRunState("background functions", resetBackgroundFunctions);
 
 int32_t usableTerms(int32_t termCount, std::span<const float> coefficients) {
   if (termCount > kMaxBackgroundTerms && termCount != warnedTermCount) {

@@ -12,37 +12,37 @@ void IDXSRT(int32_t N, std::span<const float> A, std::span<int32_t> order) {
   auto idx = [&](int32_t i) -> int32_t& { return order[static_cast<std::size_t>(i)]; };
   auto a = [&](int32_t i) { return A[static_cast<std::size_t>(idx(i))]; };
   std::vector<std::pair<int32_t, int32_t>> pending;
-  int32_t L = 0, R = N - 1;
+  int32_t low = 0, high = N - 1;
   while (true) {
-    while (R - L >= 2) {
-      const int32_t M = (L + R) / 2;
-      const int32_t P = idx(M);
-      const float V = A[static_cast<std::size_t>(P)];
-      idx(M) = idx(L);
+    while (high - low >= 2) {
+      const int32_t middle = (low + high) / 2;
+      const int32_t pivotEntry = idx(middle);
+      const float pivot = A[static_cast<std::size_t>(pivotEntry)];
+      idx(middle) = idx(low);
       // Both scans stop at values equal to the pivot, so that ties are split between the two
       // parts: a run of equal residuals would otherwise make the sort quadratic.
-      int32_t I = L + 1, J = R;
+      int32_t up = low + 1, down = high;
       while (true) {
-        while (I <= J && a(I) < V) ++I;
-        while (J >= I && a(J) > V) --J;
-        if (I >= J) break;
-        std::swap(idx(I), idx(J));
-        ++I;
-        --J;
+        while (up <= down && a(up) < pivot) ++up;
+        while (down >= up && a(down) > pivot) --down;
+        if (up >= down) break;
+        std::swap(idx(up), idx(down));
+        ++up;
+        --down;
       }
-      idx(L) = idx(J);
-      idx(J) = P;
-      if (J - L > R - J) {
-        pending.emplace_back(L, J - 1);
-        L = J + 1;
+      idx(low) = idx(down);
+      idx(down) = pivotEntry;
+      if (down - low > high - down) {
+        pending.emplace_back(low, down - 1);
+        low = down + 1;
       } else {
-        pending.emplace_back(J + 1, R);
-        R = J - 1;
+        pending.emplace_back(down + 1, high);
+        high = down - 1;
       }
     }
-    if (R - L == 1 && a(L) > a(R)) std::swap(idx(L), idx(R));
+    if (high - low == 1 && a(low) > a(high)) std::swap(idx(low), idx(high));
     if (pending.empty()) return;
-    std::tie(L, R) = pending.back();
+    std::tie(low, high) = pending.back();
     pending.pop_back();
   }
 }

@@ -8,18 +8,18 @@ namespace varn::keldran {
 void normalScores(std::span<float> Z) {
   const auto n = static_cast<int32_t>(Z.size());
   for (int32_t i = 1; i <= n; ++i) {
-    float P = static_cast<float>(i) / static_cast<float>(n + 1);
-    float S = -1.0f;
-    if (P > 0.5f) {
-      P = 1.0f - P;
-      S = 1.0f;
+    float tail = static_cast<float>(i) / static_cast<float>(n + 1);
+    float sign = -1.0f;
+    if (tail > 0.5f) {
+      tail = 1.0f - tail;
+      sign = 1.0f;
     }
-    const float T = std::sqrt(std::log(1.0f / (P * P)));
+    const float T = std::sqrt(std::log(1.0f / (tail * tail)));
     const float z = T - (2.515517f + 0.802853f * T + 0.010328f * T * T) /
                             (1.0f + 1.432788f * T + 0.189269f * T * T + 0.001308f * T * T * T);
-    Z[static_cast<std::size_t>(i - 1)] = S * std::fabs(z);
+    Z[static_cast<std::size_t>(i - 1)] = sign * std::fabs(z);
   }
-  // The approximation is not exactly 0 at P = 0.5.
+  // The approximation is not exactly 0 at the middle probability, 0.5.
   if (n % 2 == 1) Z[static_cast<std::size_t>((n + 1) / 2 - 1)] = 0.0f;
 }
 

@@ -44,7 +44,7 @@ void newDataSetAndBank(MorviteSession& s) {
 
 void refinePeaks(MorviteSession& s) {
   const InstrumentConstants& c = s.constants;
-  PEAKFIT(s.peakFit, s.INSUNT, s.HTYPE, s.IBANK, c.DIFC, c.DIFA, c.ZERO, c.WAVE1, c.WAVE2, c.RATIO, c.SINTH,
+  PEAKFIT(s.peakFit, s.INSUNT, s.HTYPE, s.IBANK, c.difc, c.difa, c.zero, c.wave, c.secondWavelength, c.secondToFirstRatio, c.sinTheta,
           s.bank.NPTS, s.bank.X, s.bank.Y, s.RNORM, s.bank.VAR, s.TITLE);
 }
 

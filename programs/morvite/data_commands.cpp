@@ -50,7 +50,7 @@ void acceptBank(MorviteSession& s, Bank& candidate, const std::string& caption) 
   GETMEM(s.YPLT, n);
   GETMEM(s.RNORM, n);
   const InstrumentConstants& c = s.constants;
-  INCNORM(c.ITYP, c.SPCOEF, c.TMIN, c.TMAX, s.bank.NPTS, s.bank.X, s.RNORM);
+  INCNORM(c.spectrumType, c.spectrumCoefficients, c.spectrumStart, c.spectrumEnd, s.bank.NPTS, s.bank.X, s.RNORM);
 }
 
 void dropBank(MorviteSession& s) {

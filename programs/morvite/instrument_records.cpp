@@ -38,47 +38,47 @@ void readConstants(int32_t INSUNT, InstrumentKind kind, int32_t ISET, int32_t IB
   const std::string icons = valueOf(INSUNT, prefix + " ICONS");
   switch (kind) {
     case InstrumentKind::TimeOfFlight:
-      readInstrumentFields(INSUNT, "(3F10.0)", icons, {&c.DIFC, &c.DIFA, &c.ZERO});
-      readInstrumentFields(INSUNT, "(10X,F10.0)", valueOf(INSUNT, prefix + "BNKPAR"), {&c.TTH});
-      say(fmt::write("(' Bank ',I2,' DIFC = ',F10.2,' 2-theta = ',F10.3)", {ISET, c.DIFC, c.TTH}));
-      caption = fmt::write("(' Bank no. = ',I2,' Two-theta = ',F8.2)", {ISET, c.TTH});
-      c.DIFC /= 1000.0f;
-      c.DIFA /= 1000.0f;
-      c.ZERO /= 1000.0f;
-      c.SINTH = std::abs(SIND(c.TTH / 2.0f));
+      readInstrumentFields(INSUNT, "(3F10.0)", icons, {&c.difc, &c.difa, &c.zero});
+      readInstrumentFields(INSUNT, "(10X,F10.0)", valueOf(INSUNT, prefix + "BNKPAR"), {&c.twoTheta});
+      say(fmt::write("(' Bank ',I2,' DIFC = ',F10.2,' 2-theta = ',F10.3)", {ISET, c.difc, c.twoTheta}));
+      caption = fmt::write("(' Bank no. = ',I2,' Two-theta = ',F8.2)", {ISET, c.twoTheta});
+      c.difc /= 1000.0f;
+      c.difa /= 1000.0f;
+      c.zero /= 1000.0f;
+      c.sinTheta = std::abs(SIND(c.twoTheta / 2.0f));
       break;
     case InstrumentKind::NeutronWavelength:
-      readInstrumentFields(INSUNT, "(F10.0,10X,F10.0)", icons, {&c.WAVE1, &c.ZERO});
-      say(fmt::write("(' Scan ',I2,' Lambda = ',F10.5)", {IBANK, c.WAVE1}));
-      caption = fmt::write("(' Scan no. = ',I2,' Lambda = ',F8.4)", {IBANK, c.WAVE1});
-      c.ZERO /= 100.0f;
+      readInstrumentFields(INSUNT, "(F10.0,10X,F10.0)", icons, {&c.wave, &c.zero});
+      say(fmt::write("(' Scan ',I2,' Lambda = ',F10.5)", {IBANK, c.wave}));
+      caption = fmt::write("(' Scan no. = ',I2,' Lambda = ',F8.4)", {IBANK, c.wave});
+      c.zero /= 100.0f;
       break;
     case InstrumentKind::XrayWavelength:
       readInstrumentFields(INSUNT, "(3F10.0,10X,F10.0,I5,F10.0)", icons,
-                 {&c.WAVE1, &c.WAVE2, &c.ZERO, &c.POLA, &c.IPOLA, &c.RATIO});
+                 {&c.wave, &c.secondWavelength, &c.zero, &c.polarization, &c.polarizationType, &c.secondToFirstRatio});
       say(fmt::write("(' Scan ',I2,' Lambda-1 = ',F10.5,' Lambda-2 = ',F10.5,/,' Polariz. = ',F10.5,"
                      "' IPOLA = ',I2,' Ka2/Ka1 = ',F10.4)",
-                     {IBANK, c.WAVE1, c.WAVE2, c.POLA, c.IPOLA, c.RATIO}));
-      caption = fmt::write("(' Scan no. = ',I2,' Lambda1,lambda2 = ',2F8.4)", {IBANK, c.WAVE1, c.WAVE2});
-      c.ZERO /= 100.0f;
+                     {IBANK, c.wave, c.secondWavelength, c.polarization, c.polarizationType, c.secondToFirstRatio}));
+      caption = fmt::write("(' Scan no. = ',I2,' Lambda1,lambda2 = ',2F8.4)", {IBANK, c.wave, c.secondWavelength});
+      c.zero /= 100.0f;
       break;
     case InstrumentKind::XrayEnergy:
-      readInstrumentFields(INSUNT, "(F10.0,30X,F10.0,I5)", icons, {&c.WAVE1, &c.POLA, &c.IPOLA});
+      readInstrumentFields(INSUNT, "(F10.0,30X,F10.0,I5)", icons, {&c.wave, &c.polarization, &c.polarizationType});
       say(fmt::write("(' Scan ',I2,' 2-Theta = ',F10.5,' Polariz. = ',F10.5,' IPOLA = ',I2)",
-                     {IBANK, c.WAVE1, c.POLA, c.IPOLA}));
-      caption = fmt::write("(' Scan no. = ',I2,' 2-Theta = ',F8.4)", {IBANK, c.WAVE1});
+                     {IBANK, c.wave, c.polarization, c.polarizationType}));
+      caption = fmt::write("(' Scan no. = ',I2,' 2-Theta = ',F8.4)", {IBANK, c.wave});
       break;
     case InstrumentKind::Other:
       return;
   }
-  caption.resize(66, ' ');
+  caption.resize(kCaptionLength, ' ');
 }
 
 void readSpectrum(int32_t INSUNT, const std::string& prefix, InstrumentConstants& c) {
-  readInstrumentFields(INSUNT, "(I5,2F10.3)", valueOf(INSUNT, prefix + "I ITYP"), {&c.ITYP, &c.TMIN, &c.TMAX});
-  if (c.ITYP == 0) return;
+  readInstrumentFields(INSUNT, "(I5,2F10.3)", valueOf(INSUNT, prefix + "I ITYP"), {&c.spectrumType, &c.spectrumStart, &c.spectrumEnd});
+  if (c.spectrumType == 0) return;
   for (int k = 1; k <= 3; ++k) {
-    float* four = &c.SPCOEF[static_cast<std::size_t>(4 * k - 4)];
+    float* four = &c.spectrumCoefficients[static_cast<std::size_t>(4 * k - 4)];
     readInstrumentFields(INSUNT, "(4E15.6)", valueOf(INSUNT, prefix + "ICOFF" + std::to_string(k)),
                {four, four + 1, four + 2, four + 3});
   }

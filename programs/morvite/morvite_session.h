@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "peakfit/loop/peak_fit_state.h"
+#include "plot/frame.h"
 #include "rawdata/bank_header.h"
 #include "rawdata/raw_data_file.h"
 #include "util/work_memory.h"
@@ -16,18 +17,21 @@ namespace varn::morvite {
 
 inline constexpr int32_t kMaxScaleRanges = 5;
 inline constexpr int32_t kSpectrumCoefficients = 12;
-inline constexpr std::size_t kCaptionLength = 66;
 
 // The constants of the bank in use, read from the instrument parameter file. Those a histogram
 // type does not read keep what they held before.
 struct InstrumentConstants {
-  float DIFC = 0.0f, DIFA = 0.0f, ZERO = 0.0f, TTH = 0.0f;
-  float WAVE1 = 0.0f, WAVE2 = 0.0f, POLA = 0.0f, RATIO = 0.0f, SINTH = 0.0f;
-  int32_t IPOLA = 0;
+  // Time of flight: time per angstrom and per square angstrom of d-spacing, the bank's 2-theta and the
+  // sine of theta. The zero shift of the position serves every type.
+  float difc = 0.0f, difa = 0.0f, zero = 0.0f, twoTheta = 0.0f, sinTheta = 0.0f;
+  // Constant wavelength: the wavelength (for energy-dispersive data the 2-theta in degrees), the
+  // second wavelength and its intensity relative to the first, and the polarization and its kind.
+  float wave = 0.0f, secondWavelength = 0.0f, polarization = 0.0f, secondToFirstRatio = 0.0f;
+  int32_t polarizationType = 0;
   // Incident spectrum: type, range and coefficients.
-  int32_t ITYP = 0;
-  float TMIN = 0.0f, TMAX = 0.0f;
-  std::array<float, kSpectrumCoefficients> SPCOEF{};
+  int32_t spectrumType = 0;
+  float spectrumStart = 0.0f, spectrumEnd = 0.0f;
+  std::array<float, kSpectrumCoefficients> spectrumCoefficients{};
 };
 
 struct PlotSettings {
@@ -62,8 +66,8 @@ struct MorviteSession {
   PlotSettings settings;
   std::array<std::string, 3> TITLE{std::string(kCaptionLength, ' '), std::string(kCaptionLength, ' '),
                                    std::string(kCaptionLength, ' ')};
-  std::string XLABEL = std::string(20, ' ');
-  std::string YLABEL = std::string(20, ' ');
+  std::string XLABEL = std::string(kAxisLabelLength, ' ');
+  std::string YLABEL = std::string(kAxisLabelLength, ' ');
   std::string command = " ";
   int32_t mode = 1;      // type-ahead mode of the command, bank and compression questions
   int32_t textUnit = 0;  // unit of the last text output: the hint for the next

@@ -52,7 +52,7 @@ void plotBank(MorviteSession& s) {
   // RNORM, the per-point factor, divides by the incident spectrum; it is applied only when asked for.
   PreparedProfile prepared{.x = s.XPLT, .observed = s.YPLT};
   PLTPRP({.type = s.HTYPE,
-          .constants = {s.constants.DIFC, s.constants.DIFA, s.constants.ZERO, s.constants.WAVE1},
+          .constants = {s.constants.difc, s.constants.difa, s.constants.zero, s.constants.wave},
           .count = b.NPTS,
           .position = b.X,
           .observed = b.Y,

@@ -5,12 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "plot/frame.h"
 #include "run_table.h"
 
 namespace varn::talvern {
-
-inline constexpr std::size_t kCaptionLength = 66;
-inline constexpr std::size_t kAxisLabelLength = 20;
 
 struct TalvernSession {
   RunTable table;

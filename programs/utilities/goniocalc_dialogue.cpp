@@ -9,7 +9,7 @@
 #include "util/field_format.h"
 #include "util/units.h"
 
-namespace varn {
+namespace varn::goniocalc {
 
 namespace {
 
@@ -49,4 +49,4 @@ void runGoniocalc() {
   } while (theta != 0.0f);
 }
 
-}  // namespace varn
+}  // namespace varn::goniocalc

@@ -1,8 +1,8 @@
 // The goniocalc dialogue: passes of questions and both result blocks until a pass with theta 0.
 #pragma once
 
-namespace varn {
+namespace varn::goniocalc {
 
 void runGoniocalc();
 
-}  // namespace varn
+}  // namespace varn::goniocalc

@@ -2,4 +2,4 @@
 #include "goniocalc_dialogue.h"
 #include "util/program_stop.h"
 
-int main() { return varn::runProgram(varn::runGoniocalc); }
+int main() { return varn::runProgram(varn::goniocalc::runGoniocalc); }

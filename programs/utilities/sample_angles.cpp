@@ -6,7 +6,7 @@
 
 #include "util/degree_trig.h"
 
-namespace varn {
+namespace varn::goniocalc {
 
 namespace {
 
@@ -77,4 +77,4 @@ SampleAngles SAMANGO(float theta, const std::array<float, 3>& gonio, const std::
   return inSampleFrame(Vec{SIND(a), COSD(a), 0.0f}, gx, gw, sample);
 }
 
-}  // namespace varn
+}  // namespace varn::goniocalc

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace varn {
+namespace varn::goniocalc {
 
 struct SampleAngles {
   float PSI = 0;  // tilt from the sample's reference axis, degrees
@@ -25,4 +25,4 @@ SampleAngles SAMANG(float theta, const std::array<float, 4>& gonio, const std::a
 SampleAngles SAMANGO(float theta, const std::array<float, 3>& gonio, const std::array<float, 3>& sample,
                      int32_t icoup);
 
-}  // namespace varn
+}  // namespace varn::goniocalc

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace varn::test {
@@ -99,7 +100,8 @@ int listenOnLoopback(int& fd) {
   return ntohs(address.sin_port);
 }
 
-// The action's outcome in a child confined to places.inside: 0 done, 1 refused, 2 not confined.
+// The action's outcome in a child confined to places.inside: 0 done, 1 refused, 2 not confined (the
+// actions run in a forked copy of this process, not in a program of their own).
 int outcomeConfined(const Method& confine, const Action& action, const Places& places) {
   const pid_t pid = fork();
   if (pid == 0) {
@@ -108,7 +110,7 @@ int outcomeConfined(const Method& confine, const Action& action, const Places& p
   }
   int status = 0;
   waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 3;
+  return exitStatus(status);
 }
 
 // Each action in fresh folders, unconfined (where it must work, so that a refusal below is the
@@ -146,7 +148,7 @@ TEST(WriteConfinementTest, AFolderThatIsNotThereIsRefused) {
   if (pid == 0) _exit(confineWrites({"/no/such/folder"}) == "no folder /no/such/folder" ? 0 : 1);
   int status = 0;
   waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(exitStatus(status), 0);
 }
 
 }  // namespace

@@ -118,9 +118,9 @@ TEST(TextExport, GnuplotLoadsTheScript) {
   int32_t unit = 0;
   writeTextExport("PAT1", unit, 3, titles, kXLabel, std::string("Counts \"/s\"").append(9, ' '), X, observed,
                   calculated, codes);
-  const std::string command =
-      "gnuplot -e \"set terminal dumb; set output 'plot.txt'; load 'PAT1.PLT'\" > gnuplot.log 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << dir.read("gnuplot.log");
+  const test::ToolRun gnuplot =
+      test::runTool({"gnuplot", "-e", "set terminal dumb; set output 'plot.txt'; load 'PAT1.PLT'"}, dir.path());
+  EXPECT_EQ(gnuplot.status, 0) << gnuplot.output;
   EXPECT_FALSE(std::filesystem::exists(dir.file("RAN")));
   EXPECT_FALSE(std::filesystem::exists(dir.file("PWNED")));
   EXPECT_FALSE(std::filesystem::exists(dir.file("PWNED2")));

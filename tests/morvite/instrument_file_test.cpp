@@ -61,22 +61,22 @@ TEST_F(InstrumentFile, TimeOfFlightBankWithSpectrumAndImpliedDecimals) {
   });
   test::ConsoleCapture console;
   InstrumentConstants c;
-  c.WAVE1 = 9.0f;  // not a time-of-flight constant: kept
+  c.wave = 9.0f;  // not a time-of-flight constant: kept
   std::array<std::string, 3> TITLE{padded("Raw title"), blank66(), blank66()};
   readBankInstrument(kUnit, "PNT ", 12, 7, c, TITLE);
   EXPECT_EQ(console.out(), " Bank 12 DIFC =    5000.00 2-theta =    150.000\n");
   EXPECT_EQ(TITLE[0], padded("Raw title" + std::string(43, ' ') + "North bank  "));
   EXPECT_EQ(TITLE[1], padded(" Bank no. = 12 Two-theta =   150.00"));
-  EXPECT_FLOAT_EQ(c.DIFC, 5.0f);
-  EXPECT_FLOAT_EQ(c.DIFA, -0.0015f);
-  EXPECT_FLOAT_EQ(c.ZERO, 0.003f);
-  EXPECT_FLOAT_EQ(c.SINTH, std::abs(SIND(75.0f)));
-  EXPECT_FLOAT_EQ(c.WAVE1, 9.0f);
-  EXPECT_EQ(c.ITYP, 1);
-  EXPECT_FLOAT_EQ(c.TMIN, 0.5f);
-  EXPECT_FLOAT_EQ(c.TMAX, 20.0f);
+  EXPECT_FLOAT_EQ(c.difc, 5.0f);
+  EXPECT_FLOAT_EQ(c.difa, -0.0015f);
+  EXPECT_FLOAT_EQ(c.zero, 0.003f);
+  EXPECT_FLOAT_EQ(c.sinTheta, std::abs(SIND(75.0f)));
+  EXPECT_FLOAT_EQ(c.wave, 9.0f);
+  EXPECT_EQ(c.spectrumType, 1);
+  EXPECT_FLOAT_EQ(c.spectrumStart, 0.5f);
+  EXPECT_FLOAT_EQ(c.spectrumEnd, 20.0f);
   const std::array<float, 12> expected{1.5f, 2.5f, -3.0f, 0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f};
-  EXPECT_EQ(c.SPCOEF, expected);
+  EXPECT_EQ(c.spectrumCoefficients, expected);
 }
 
 TEST_F(InstrumentFile, ConstantsPrintedAndCaptionedPerType) {
@@ -117,8 +117,8 @@ TEST_F(InstrumentFile, WavelengthZeroInDegreesAndSpectrumWithoutCoefficients) {
   InstrumentConstants c;
   std::array<std::string, 3> TITLE{blank66(), blank66(), blank66()};
   readBankInstrument(kUnit, "PXC ", 1, 1, c, TITLE);
-  EXPECT_FLOAT_EQ(c.ZERO, -0.25f);
-  EXPECT_EQ(c.SPCOEF, (std::array<float, 12>{}));
+  EXPECT_FLOAT_EQ(c.zero, -0.25f);
+  EXPECT_EQ(c.spectrumCoefficients, (std::array<float, 12>{}));
 }
 
 TEST_F(InstrumentFile, BankListCountsOnlyBanksWithData) {

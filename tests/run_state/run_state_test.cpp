@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <functional>
 #include <set>
+#include <string_view>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "morvite/rawdata/raw_data_file.h"
 #include "morvite/rawdata/raw_file_open.h"
 #include "morvite/rawdata/time_map.h"
+#include "plot/background_functions.h"
 #include "plot/plot_device.h"
 #include "plot/profile_scaling.h"
 #include "support/console_capture.h"
@@ -83,6 +86,19 @@ std::string atomDataOpenReport() {
     std::string sizval;
     ATMDAT(20, "O", ierr, sizval);
   });
+}
+
+// A Q power series of 40 terms (one more than is used, so it warns), 1 + Q^2 + 0..., at X of a histogram of
+// the given type: what it prints and the background it gives.
+std::pair<std::string, float> longPowerSeries(std::string_view htype, float X) {
+  std::vector<float> coefficients(40, 0.0f);
+  coefficients[0] = 1.0f;
+  coefficients[1] = 1.0f;
+  float bkg = -1.0f;
+  const std::string console = consoleOf("", [&] {
+    BKGFUN(htype, 1, 1000, 1, 0, 100, 4, static_cast<int32_t>(coefficients.size()), coefficients, X, bkg);
+  });
+  return {console, bkg};
 }
 
 class RunState : public FreshRunTest {
@@ -143,6 +159,12 @@ std::vector<Piece> pieces() {
        },
        [] { return contains(atomDataOpenReport(), "Unit 11,"); }},
       {"plot layer", [] { PLTDEV().windowId = 3; }, [] { return PLTDEV().windowId == 0; }},
+      // A type letter without a Q of its own takes the last call's; a fresh run has Q 0 and warns again.
+      {"background functions", [] { longPowerSeries("PXT ", 1000.0f); },
+       [] {
+         const auto [console, bkg] = longPowerSeries("PXX ", 1000.0f);
+         return contains(console, "only the first 36 background terms") && bkg == 1.0f;
+       }},
       {"profile scaling", [] { profilePlotState().cursorX = 2.0f; }, [] { return profilePlotState().cursorX == 0.0f; }},
       {"profile buffer",
        [] {

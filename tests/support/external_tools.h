@@ -49,7 +49,3 @@ bool toolOnPath(const std::string& name);
       GTEST_SKIP() << (name) << " is not installed; the check that needs it is skipped";  \
     }                                                                                      \
   } while (false)
-
-namespace varn::test {
-
-}  // namespace varn::test

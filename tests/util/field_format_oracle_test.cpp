@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/external_tools.h"
 #include "support/temp_dir.h"
 #include "util/field_format.h"
 
@@ -208,8 +209,9 @@ constexpr const char* kOracleHead = R"(program oracle
   integer :: ios
   real(kind=8) :: x8
   real(kind=4) :: x4
+  open(10, file='input.txt', status='old', action='read')
   do
-    read(*, '(A)', iostat=ios) line
+    read(10, '(A)', iostat=ios) line
     if (ios /= 0) exit
     select case (line(1:1))
     case ('D')
@@ -306,12 +308,10 @@ std::string dataLine(Kind kind, double value, std::string_view layout) {
 class FieldFormatGfortran : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (std::system("command -v gfortran > /dev/null 2>&1") != 0) return;
+    if (!test::toolOnPath("gfortran")) return;
     dir_ = new test::TempDir();
     dir_->write("oracle.f90", oracleSource());
-    std::string command = "gfortran -ffree-line-length-none -o " + dir_->file("oracle") + " " + dir_->file("oracle.f90") +
-                          " > " + dir_->file("compile.log") + " 2>&1";
-    compiled_ = std::system(command.c_str()) == 0;
+    compile_ = test::runTool({"gfortran", "-ffree-line-length-none", "-o", "oracle", "oracle.f90"}, dir_->path());
   }
   static void TearDownTestSuite() {
     delete dir_;
@@ -319,16 +319,16 @@ class FieldFormatGfortran : public ::testing::Test {
   }
 
   void SetUp() override {
-    if (!dir_) GTEST_SKIP() << "gfortran is not installed; the recorded tables still ran";
-    ASSERT_TRUE(compiled_) << dir_->read("compile.log");
+    VARN_REQUIRE_TOOL("gfortran");
+    ASSERT_EQ(compile_.status, 0) << compile_.output;
   }
 
   // The oracle's output for the given input lines.
   static std::string run(const std::string& input) {
     dir_->write("input.txt", input);
-    std::string command = dir_->file("oracle") + " < " + dir_->file("input.txt") + " > " + dir_->file("output.txt");
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    return dir_->read("output.txt");
+    const test::ToolRun oracle = test::runTool({dir_->file("oracle")}, dir_->path());
+    EXPECT_EQ(oracle.status, 0) << oracle.output;
+    return oracle.output;
   }
 
   // Runs the fields through the oracle and compares its lines with expected(case).
@@ -349,11 +349,11 @@ class FieldFormatGfortran : public ::testing::Test {
   }
 
   static test::TempDir* dir_;
-  static bool compiled_;
+  static test::ToolRun compile_;
 };
 
 test::TempDir* FieldFormatGfortran::dir_ = nullptr;
-bool FieldFormatGfortran::compiled_ = false;
+test::ToolRun FieldFormatGfortran::compile_;
 
 // The recorded tables, which the always-run tests hold our output to, are what gfortran writes.
 TEST_F(FieldFormatGfortran, RecordedFieldsAgree) {
