@@ -15,21 +15,22 @@ namespace {
 
 constexpr std::size_t kGroup = kGroupVariables;
 
-// Rows row0 to row0 + R - 1 of the row group against column groups c0 to c0 + C - 1, the sums held in
-// vectors V of W doubles (kGroup / W of them to a row of a block). Inlined into each kernel, so that
-// it is compiled for that kernel's instruction set.
-template <typename V, std::size_t R, std::size_t C>
-[[gnu::always_inline]] inline void updatePanel(const BlockUpdate& b, std::size_t row0, std::size_t c0) {
+// Rows row0 to row0 + R - 1 of the row group against column groups c0 to c0 + C - 1: of each column
+// group the columns in its vectors part0 to part0 + Parts - 1, all of them by default (a group's kGroup
+// columns take kGroup / W vectors V of W doubles). Inlined into each kernel, so that it is compiled
+// for that kernel's instruction set.
+template <typename V, std::size_t R, std::size_t C, std::size_t Parts = kGroup * sizeof(double) / sizeof(V)>
+[[gnu::always_inline]] inline void updatePanel(const BlockUpdate& b, std::size_t row0, std::size_t c0,
+                                               std::size_t part0 = 0) {
   constexpr std::size_t kWidth = sizeof(V) / sizeof(double);
-  constexpr std::size_t kParts = kGroup / kWidth;
-  V sum[R][C][kParts];
+  V sum[R][C][Parts];
 #pragma GCC unroll 8
   for (std::size_t r = 0; r < R; ++r) {
 #pragma GCC unroll 3
     for (std::size_t c = 0; c < C; ++c) {
 #pragma GCC unroll 4
-      for (std::size_t p = 0; p < kParts; ++p) {
-        std::memcpy(&sum[r][c][p], b.sums[c0 + c] + kGroup * (row0 + r) + kWidth * p, sizeof(V));
+      for (std::size_t p = 0; p < Parts; ++p) {
+        std::memcpy(&sum[r][c][p], b.sums[c0 + c] + kGroup * (row0 + r) + kWidth * (part0 + p), sizeof(V));
       }
     }
   }
@@ -37,13 +38,13 @@ template <typename V, std::size_t R, std::size_t C>
   const double* const rowsEnd = b.rows + kGroup * b.end + row0;
   const double* columns[C];
 #pragma GCC unroll 3
-  for (std::size_t c = 0; c < C; ++c) columns[c] = b.columns[c0 + c] + kGroup * b.first;
+  for (std::size_t c = 0; c < C; ++c) columns[c] = b.columns[c0 + c] + kGroup * b.first + kWidth * part0;
   for (; rows != rowsEnd; rows += kGroup) {
-    V column[C][kParts];
+    V column[C][Parts];
 #pragma GCC unroll 3
     for (std::size_t c = 0; c < C; ++c) {
 #pragma GCC unroll 4
-      for (std::size_t p = 0; p < kParts; ++p) std::memcpy(&column[c][p], columns[c] + kWidth * p, sizeof(V));
+      for (std::size_t p = 0; p < Parts; ++p) std::memcpy(&column[c][p], columns[c] + kWidth * p, sizeof(V));
       columns[c] += kGroup;
     }
 #pragma GCC unroll 8
@@ -52,7 +53,7 @@ template <typename V, std::size_t R, std::size_t C>
 #pragma GCC unroll 3
       for (std::size_t c = 0; c < C; ++c) {
 #pragma GCC unroll 4
-        for (std::size_t p = 0; p < kParts; ++p) sum[r][c][p] += row * column[c][p];
+        for (std::size_t p = 0; p < Parts; ++p) sum[r][c][p] += row * column[c][p];
       }
     }
   }
@@ -61,8 +62,8 @@ template <typename V, std::size_t R, std::size_t C>
 #pragma GCC unroll 3
     for (std::size_t c = 0; c < C; ++c) {
 #pragma GCC unroll 4
-      for (std::size_t p = 0; p < kParts; ++p) {
-        std::memcpy(b.sums[c0 + c] + kGroup * (row0 + r) + kWidth * p, &sum[r][c][p], sizeof(V));
+      for (std::size_t p = 0; p < Parts; ++p) {
+        std::memcpy(b.sums[c0 + c] + kGroup * (row0 + r) + kWidth * (part0 + p), &sum[r][c][p], sizeof(V));
       }
     }
   }
@@ -82,10 +83,19 @@ void portableKernel(const BlockUpdate& b) {
 using Quad = double __attribute__((vector_size(32)));
 using Octet = double __attribute__((vector_size(64)));
 
-// Sixteen registers of four doubles: four rows against one column group at a time.
+// Sixteen registers of four doubles: four rows against half of each of three column groups at a time.
+template <std::size_t C>
+[[gnu::target("avx2,fma")]] void fused256Update(const BlockUpdate& b) {
+  for (std::size_t row0 = 0; row0 < kGroup; row0 += 4) {
+    for (std::size_t half = 0; half < 2; ++half) updatePanel<Quad, 4, C, 1>(b, row0, 0, half);
+  }
+}
+
 [[gnu::target("avx2,fma")]] void fused256Kernel(const BlockUpdate& b) {
-  for (std::size_t c = 0; c < b.groups; ++c) {
-    for (std::size_t row0 = 0; row0 < kGroup; row0 += 4) updatePanel<Quad, 4, 1>(b, row0, c);
+  switch (b.groups) {
+    case 1: return fused256Update<1>(b);
+    case 2: return fused256Update<2>(b);
+    default: return fused256Update<3>(b);
   }
 }
 
