@@ -28,10 +28,10 @@ void readBack() {
   varn::morvite::RawDataFile file;
   if (varn::morvite::openRawFile(file, "FZ.RAW") != 0) __builtin_trap();
   std::string title;
-  int32_t npts = 0, ierr = 0;
+  int32_t pointCount = 0, error = 0;
   std::vector<float> x, y, var;
-  varn::morvite::RDBANK(file, 1, "PXC ", title, npts, x, y, true, var, ierr);
-  if (ierr != 0) __builtin_trap();
+  varn::morvite::RDBANK(file, 1, "PXC ", title, pointCount, x, y, true, var, error);
+  if (error != 0) __builtin_trap();
   varn::morvite::closeRawFile(file);
 }
 
