@@ -19,9 +19,9 @@ namespace {
 int32_t channelsWritten() {
   const std::string raw = varn::fuzz::readFile("FZ.RAW");
   const std::size_t second = raw.find('\n') + 1;
-  int32_t nchan = 0;
-  varn::fmt::read("(7X,I5)", std::string_view(raw).substr(second, raw.find('\n', second) - second), {&nchan});
-  return nchan;
+  int32_t channelCount = 0;
+  varn::fmt::read("(7X,I5)", std::string_view(raw).substr(second, raw.find('\n', second) - second), {&channelCount});
+  return channelCount;
 }
 
 void readBack() {
