@@ -42,14 +42,14 @@ std::string tableTitle(const std::string& title) {
 
 void startUp(BrendixSession& s) {
   const StartedExperiment started = startExperiment({kProgram, kDescription, "OLD", "LIST", false});
-  s.IEXP = started.experimentUnit;
-  s.ILST = started.listingUnit;
-  s.ITRM = started.consoleUnit;
+  s.experimentUnit = started.experimentUnit;
+  s.listingUnit = started.listingUnit;
+  s.terminalUnit = started.consoleUnit;
   s.savedTitle = tableTitle(started.title);
   listingState().title = s.savedTitle;
-  LSCPRT(s.IEXP, s.ITRM);
-  s.tableUnit = s.ITRM;
-  if (s.ILST == s.ITRM) return;
+  LSCPRT(s.experimentUnit, s.terminalUnit);
+  s.tableUnit = s.terminalUnit;
+  if (s.listingUnit == s.terminalUnit) return;
   const std::string tableName = reflectionTableFileName(started.stem);
   s.tableUnit = 0;
   FREEUN(s.tableUnit);
@@ -57,7 +57,7 @@ void startUp(BrendixSession& s) {
   writeLineOrAbort(kConsoleOut, " The tables will be written to " + tableName);
   PAGHDR(s.tableUnit);
   BANNER(s.tableUnit, kProgram, kDescription);
-  LSCPRT(s.IEXP, s.tableUnit);
+  LSCPRT(s.experimentUnit, s.tableUnit);
 }
 
 // One index letter: 1 H, 2 K, 3 L; asked again on any other answer and, for the slow index, on the fast one.
@@ -76,10 +76,10 @@ int32_t askIndex(std::string_view prompt, int32_t refused) {
 }
 
 void chooseKind(BrendixSession& s) {
-  s.HTYPE.fill(std::string(4, ' '));
-  HSTTYP(s.IEXP, s.NHST, s.HTYPE);
-  for (int32_t n = 1; n <= s.NHST; ++n) {
-    const std::string& type = s.HTYPE[static_cast<std::size_t>(n - 1)];
+  s.histogramTypes.fill(std::string(4, ' '));
+  HSTTYP(s.experimentUnit, s.histogramCount, s.histogramTypes);
+  for (int32_t n = 1; n <= s.histogramCount; ++n) {
+    const std::string& type = s.histogramTypes[static_cast<std::size_t>(n - 1)];
     const std::string first3 = type.substr(0, 3);
     if (first3 == "SNT") s.timeOfFlightMark = true;
     if (first3 == "SNC" || first3 == "SXC") s.constantWavelengthMark = true;
@@ -106,27 +106,27 @@ void chooseKind(BrendixSession& s) {
       mode = 0;
     }
   }
-  tblcom().NITEM = 3;
+  tableEntry().itemCount = 3;
   if (s.timeOfFlightMark || s.constantWavelengthMark) {
     std::string answer(1, ' ');
     ASKSTR("Include Sig(Fo) in table? (<Y>,N)", 1, answer);
     UPCASE(answer);
-    if (answer != "N") tblcom().NITEM = 4;
+    if (answer != "N") tableEntry().itemCount = 4;
   }
 }
 
 void choosePhase(BrendixSession& s) {
-  RDNPHS(s.IEXP, s.PHFLAG);
+  RDNPHS(s.experimentUnit, s.phaseFlags);
   int32_t listed = 0;
   for (int32_t p = 1; p <= kMaxPhases; ++p) {
-    if (s.PHFLAG[static_cast<std::size_t>(p - 1)] == 0) continue;
+    if (s.phaseFlags[static_cast<std::size_t>(p - 1)] == 0) continue;
     std::string name;
-    recordValue(s.IEXP, PHSKEY(p) + "  PNAM", name);
+    recordValue(s.experimentUnit, PHSKEY(p) + "  PNAM", name);
     writeLineOrAbort(kConsoleOut, fmt::write("(A,I2,A)", {" Phase", p, std::string_view(" is " + name)}));
-    if (listed++ == 0) s.IPHAS = p;
+    if (listed++ == 0) s.phaseNumber = p;
   }
-  if (listed > 1) SELPHS(s.PHFLAG, s.IPHAS);
-  if (s.IPHAS == 0) {
+  if (listed > 1) SELPHS(s.phaseFlags, s.phaseNumber);
+  if (s.phaseNumber == 0) {
     writeLineOrAbort(kConsoleOut, " **** DATA ERROR - no phase is flagged in the experiment file");
     stop("BRENDIX terminated", kExitFailure);
   }
@@ -134,15 +134,16 @@ void choosePhase(BrendixSession& s) {
   std::array<int32_t, kMaxPhases> crystals{};
   std::string value;
   s.crystals = 1;
-  if (recordValue(s.IEXP, " EXPR NMXTLS", value)) {
+  if (recordValue(s.experimentUnit, " EXPR NMXTLS", value)) {
     std::array<fmt::Target, kMaxPhases> targets;
     for (std::size_t i = 0; i < targets.size(); ++i) targets[i] = &crystals[i];
     if (fmt::read("(9I5)", value, targets) == 0) {
-      s.crystals = std::clamp(crystals[static_cast<std::size_t>(s.IPHAS - 1)], 1, 9);
+      s.crystals = std::clamp(crystals[static_cast<std::size_t>(s.phaseNumber - 1)], 1, 9);
     }
   }
   if (s.crystals > 1) {
-    writeLineOrAbort(kConsoleOut, fmt::write("(2(A,I2),A)", {" Phase ", s.IPHAS, " has ", s.crystals, " crystals"}));
+    writeLineOrAbort(kConsoleOut,
+                     fmt::write("(2(A,I2),A)", {" Phase ", s.phaseNumber, " has ", s.crystals, " crystals"}));
   }
 }
 
@@ -153,13 +154,14 @@ struct TableRange {
 };
 
 std::optional<TableRange> nextTable(BrendixSession& s) {
-  const auto type = [&s](int32_t n) -> const std::string& { return s.HTYPE[static_cast<std::size_t>(n - 1)]; };
+  const auto type = [&s](int32_t n) -> const std::string& { return s.histogramTypes[static_cast<std::size_t>(n - 1)]; };
   while (s.powderMark || s.timeOfFlightMark || s.constantWavelengthMark) {
     if (s.powderMark) {
       const int32_t n = s.lastHistogram + 1;
-      for (s.lastHistogram = n; s.lastHistogram <= s.NHST && type(s.lastHistogram)[0] != 'P'; ++s.lastHistogram) {
+      for (s.lastHistogram = n; s.lastHistogram <= s.histogramCount && type(s.lastHistogram)[0] != 'P';
+           ++s.lastHistogram) {
       }
-      if (s.lastHistogram <= s.NHST) {
+      if (s.lastHistogram <= s.histogramCount) {
         listingState().title =
             fixedText(s.savedTitle.substr(0, 50) + fmt::write("(A,I3)", {" Histogram", s.lastHistogram}), 66);
         return TableRange{s.lastHistogram, s.lastHistogram};
@@ -171,12 +173,12 @@ std::optional<TableRange> nextTable(BrendixSession& s) {
       if (!s.timeOfFlightDone) {
         s.timeOfFlightDone = true;
         s.histogramColumn = true;
-        s.lastHistogram = s.NHST;
-        return TableRange{1, s.NHST};
+        s.lastHistogram = s.histogramCount;
+        return TableRange{1, s.histogramCount};
       }
       s.timeOfFlightMark = false;
     } else {
-      for (++s.lastHistogram; s.lastHistogram <= s.NHST; ++s.lastHistogram) {
+      for (++s.lastHistogram; s.lastHistogram <= s.histogramCount; ++s.lastHistogram) {
         const std::string& t = type(s.lastHistogram);
         if (t[0] == 'S' && t[2] == 'C' && t[3] == ' ') return TableRange{s.lastHistogram, s.lastHistogram};
       }
@@ -194,7 +196,7 @@ void printOneTable(BrendixSession& s, const TableRange& range) {
   SHLSRT(store.keys, work, {store.fo, store.fc, store.third});
   const int32_t headings = countHeadings(store);
   settleLayout(s, store, headings);
-  printTable(s.tableUnit, s.IFAST, store, headings, s.layout, s.histogramColumn ? 1 : 0);
+  printTable(s.tableUnit, s.indexOrder, store, headings, s.layout, s.histogramColumn ? 1 : 0);
 }
 
 }  // namespace
@@ -203,7 +205,7 @@ void runBrendix(BrendixSession& s) {
   startUp(s);
   const int32_t fast = askIndex("Enter the fast moving index (H,K,L)", 0);
   const int32_t slow = askIndex("Enter the slow moving index (H,K,L)", fast);
-  s.IFAST = indexOrderCode(fast, slow);
+  s.indexOrder = indexOrderCode(fast, slow);
   chooseKind(s);
   choosePhase(s);
   while (const std::optional<TableRange> range = nextTable(s)) printOneTable(s, *range);

@@ -14,17 +14,17 @@ namespace varn::brendix {
 inline constexpr std::size_t kHistogramTypeRoom = 108;
 
 struct BrendixSession {
-  int32_t IEXP = 0;
-  int32_t ILST = 0;
-  int32_t ITRM = 0;
+  int32_t experimentUnit = 0;
+  int32_t listingUnit = 0;
+  int32_t terminalUnit = 0;
   int32_t tableUnit = 6;  // the .TBL file, or the console
   std::string savedTitle;
 
-  int32_t IFAST = 1;
-  int32_t NHST = 0;
-  std::array<std::string, kHistogramTypeRoom> HTYPE;
-  PhaseFlags PHFLAG{};
-  int32_t IPHAS = 0;
+  int32_t indexOrder = 1;  // which index runs fast and which slow, as a code 1 to 6
+  int32_t histogramCount = 0;
+  std::array<std::string, kHistogramTypeRoom> histogramTypes;
+  PhaseFlags phaseFlags{};
+  int32_t phaseNumber = 0;  // the phase tabulated
   int32_t crystals = 1;  // crystals of the selected phase
 
   // The kinds of table still to print.

@@ -24,7 +24,7 @@ constexpr std::size_t kItemsPerRecord = 8;
 constexpr std::size_t kItemLength = 8;
 
 struct SummaryState {
-  LSQCON limits;
+  LeastSquaresLimits limits;
   float sigmaAddend = 0.0f;  // kept from run to run of the summary, as the weight item leaves it
 };
 
@@ -35,9 +35,9 @@ SummaryState& state() {
 
 // The number in an item's value characters; one that does not read counts as 0.
 float number(std::string_view text) {
-  int32_t ierr = 0;
-  const float value = FLDNUM(text, static_cast<int32_t>(text.size()), ierr);
-  return ierr == 0 ? value : 0.0f;
+  int32_t error = 0;
+  const float value = FLDNUM(text, static_cast<int32_t>(text.size()), error);
+  return error == 0 ? value : 0.0f;
 }
 
 // The integer part, toward zero; values beyond 32 bits stay at the largest integer of their sign.
@@ -99,7 +99,7 @@ void printLines(int32_t unit, int32_t bits) {
 
 // One item: the first name that matches handles it; an item that matches none is passed over.
 void itemLines(int32_t unit, const std::string& item, float& cutOff) {
-  LSQCON& limits = state().limits;
+  LeastSquaresLimits& limits = state().limits;
   const std::string name = item.substr(0, 4);
   const std::string value = item.substr(4, 4);
   if (name == "WGHT" || name == "WGT ") {
@@ -108,15 +108,15 @@ void itemLines(int32_t unit, const std::string& item, float& cutOff) {
     const float d = std::max(number(value) / 1000.0f, 0.01f);
     counted(unit, 1);
     line(unit, fmt::write("(A,F6.3)", {" Minimum D-spacing is ", d}));
-    limits.QDMIN = 0.25f / (d * d);
+    limits.inverseSquareDMin = 0.25f / (d * d);
   } else if (name == "DSMX") {
     float d = number(value) / 100.0f;
     if (!(d > 0.0f)) d = 100.0f;
     counted(unit, 1);
     line(unit, fmt::write("(A,F5.2)", {" Maximum D-spacing is ", d}));
-    limits.QDMAX = 0.25f / (d * d);
+    limits.inverseSquareDMax = 0.25f / (d * d);
   } else if (name == "RFN-") {
-    if (value == "Fsq ") limits.IFSQ = 1;
+    if (value == "Fsq ") limits.refineOnFSquared = 1;
     counted(unit, 1);
     line(unit, " Refine on " + value);
   } else if (item.substr(0, 6) == "MODWGT") {
@@ -186,7 +186,7 @@ void errorBlock(int32_t unit) {
 
 }  // namespace
 
-LSQCON& lsqcon() { return state().limits; }
+LeastSquaresLimits& leastSquaresLimits() { return state().limits; }
 
 void resetControlSummary() { state() = SummaryState{}; }
 
@@ -194,22 +194,22 @@ namespace {
 [[maybe_unused]] const bool registered = registerRunState("control summary", resetControlSummary);
 }  // namespace
 
-void NOLSDAT(std::string_view KEY) {
-  const std::size_t end = KEY.find_last_not_of(std::string_view(" \0", 2));
-  const std::string_view shown = end == std::string_view::npos ? std::string_view() : KEY.substr(0, end + 1);
+void NOLSDAT(std::string_view key) {
+  const std::size_t end = key.find_last_not_of(std::string_view(" \0", 2));
+  const std::string_view shown = end == std::string_view::npos ? std::string_view() : key.substr(0, end + 1);
   writeLineOrAbort(kConsoleOut, std::string(" ISAM record with KEY = \"") + std::string(shown) + "\" has problems.");
   stop("", kExitFailure);
 }
 
-void LSCPRT(int32_t IEXP, int32_t LUNIT) {
-  state().limits = LSQCON{};
+void LSCPRT(int32_t experimentUnit, int32_t unit) {
+  state().limits = LeastSquaresLimits{};
   std::vector<std::string> items;
   for (int32_t n = 1; n <= kMaxControlRecords; ++n) {
     std::string key = fmt::write("(A,I1)", {"  RAXO CDAT", n});
     std::string value(68, ' ');
-    if (EXPGET(IEXP, key, value) != 0) {
+    if (EXPGET(experimentUnit, key, value) != 0) {
       if (n > 1) break;
-      errorBlock(LUNIT);
+      errorBlock(unit);
       errorBlock(kConsoleOut);
       NOLSDAT(key);
     }
@@ -218,12 +218,12 @@ void LSCPRT(int32_t IEXP, int32_t LUNIT) {
   float cutOff = 0.0f;
   for (const std::string& item : items) {
     if (item == std::string(kItemLength, ' ')) break;
-    itemLines(LUNIT, item, cutOff);
+    itemLines(unit, item, cutOff);
   }
-  if (state().limits.IFSQ == 0) {
+  if (state().limits.refineOnFSquared == 0) {
     if (cutOff == 0.0f) cutOff = 1.0f;
-    counted(LUNIT, 1);
-    line(LUNIT, fmt::write("(A,F5.2)", {" I/SigI cut-off is ", cutOff}));
+    counted(unit, 1);
+    line(unit, fmt::write("(A,F5.2)", {" I/SigI cut-off is ", cutOff}));
   }
 }
 

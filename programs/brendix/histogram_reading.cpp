@@ -26,10 +26,10 @@ constexpr float kPowderHighestD = 100.0f;
 // Indices beyond this cannot be packed; larger reals are not converted at all.
 constexpr float kLargestIndex = 1.0e6f;
 
-float realRecord(int32_t IEXP, const std::string& key) {
+float realRecord(int32_t experimentUnit, const std::string& key) {
   std::string value;
   float x = 0.0f;
-  if (recordValue(IEXP, key, value) && fmt::read("(F15.5)", value, {&x}) != 0) x = 0.0f;
+  if (recordValue(experimentUnit, key, value) && fmt::read("(F15.5)", value, {&x}) != 0) x = 0.0f;
   return x;
 }
 
@@ -42,17 +42,17 @@ struct CrystalScales {
 };
 
 CrystalScales crystalScales(const BrendixSession& s, int32_t n, char flag) {
-  const float histogramScale = realRecord(s.IEXP, HSTKEY(n) + "HSCALE");
+  const float histogramScale = realRecord(s.experimentUnit, HSTKEY(n) + "HSCALE");
   CrystalScales scales;
   for (int32_t k = 1; k <= s.crystals; ++k) {
-    const std::string key =
-        flag == 'Y' ? HAPKEY(s.IPHAS, n) + "PHSFR " : HAPKEY(s.IPHAS, n) + fmt::write("(A,I1)", {"ELMFR", k});
-    const float scale = realRecord(s.IEXP, key) * histogramScale;
+    const std::string key = flag == 'Y' ? HAPKEY(s.phaseNumber, n) + "PHSFR "
+                                        : HAPKEY(s.phaseNumber, n) + fmt::write("(A,I1)", {"ELMFR", k});
+    const float scale = realRecord(s.experimentUnit, key) * histogramScale;
     if (!(scale > 0.0f) || !std::isfinite(scale)) {
       warn(fmt::write("(A,I3,A)", {" **** Histogram", n, " has no positive scale for the phase; it is skipped"}));
       return {};
     }
-    if (lsqcon().IFSQ != 0) {
+    if (leastSquaresLimits().refineOnFSquared != 0) {
       scales.observed.push_back(scale);
       scales.sigma.push_back(scale * scale);
     } else {
@@ -75,10 +75,11 @@ bool packableIndex(float value) { return std::fabs(value) < kLargestIndex; }
 }  // namespace
 
 void readHistogram(BrendixSession& s, int32_t n, ReflectionStore& store) {
-  const std::string& type = s.HTYPE[static_cast<std::size_t>(n - 1)];
+  const std::string& type = s.histogramTypes[static_cast<std::size_t>(n - 1)];
   if (type[3] != ' ' || type.substr(0, 3) == "RSN") return;
   std::string value;
-  if (!recordValue(s.IEXP, HSTKEY(n) + " NREFM", value)) recordValue(s.IEXP, HSTKEY(n) + " NREF ", value);
+  if (!recordValue(s.experimentUnit, HSTKEY(n) + " NREFM", value))
+    recordValue(s.experimentUnit, HSTKEY(n) + " NREF ", value);
   int32_t count = 0;
   float unused = 0.0f;
   std::string flagText(1, ' ');
@@ -94,9 +95,9 @@ void readHistogram(BrendixSession& s, int32_t n, ReflectionStore& store) {
 
   const CrystalScales scales = crystalScales(s, n, flag);
   if (scales.observed.empty()) return;
-  const LSQCON& limits = lsqcon();
-  const float lowest = singleCrystal ? 0.5f / std::sqrt(std::min(limits.QDMIN, 2500.0f)) : kPowderLowestD;
-  const float highest = singleCrystal ? 0.5f / std::sqrt(std::max(limits.QDMAX, 0.0001f)) : kPowderHighestD;
+  const LeastSquaresLimits& limits = leastSquaresLimits();
+  const float lowest = singleCrystal ? 0.5f / std::sqrt(std::min(limits.inverseSquareDMin, 2500.0f)) : kPowderLowestD;
+  const float highest = singleCrystal ? 0.5f / std::sqrt(std::max(limits.inverseSquareDMax, 0.0001f)) : kPowderHighestD;
   const int32_t divisor = flag == 'Y' ? 1000 : 10000;
   const int32_t mask = HEXINT(singleCrystal ? "00086FF5" : "00006FF5");
 
@@ -104,19 +105,19 @@ void readHistogram(BrendixSession& s, int32_t n, ReflectionStore& store) {
   for (int32_t i = 1; i <= count; ++i) {
     ReflectionWords r;
     const int32_t id = n * kRecordIdBase + i;
-    if ((singleCrystal ? RDSREF(s.IEXP, id, mask, r) : RDPREF(s.IEXP, id, mask, r)) != 0) {
+    if ((singleCrystal ? RDSREF(s.experimentUnit, id, mask, r) : RDPREF(s.experimentUnit, id, mask, r)) != 0) {
       warn(fmt::write("(A,I6,A,I3,A)", {" **** Record", i, " of the reflection file of histogram", n,
                                         " cannot be read; the rest of its reflections are left out"}));
       break;
     }
     const int32_t status = r.integer(5);
     const float d = r.real(7);
-    if (!(d >= lowest && d <= highest) || status % 10 != 1 || status / divisor % 10 != s.IPHAS) continue;
+    if (!(d >= lowest && d <= highest) || status % 10 != 1 || status / divisor % 10 != s.phaseNumber) continue;
     int32_t crystal = 1;
     if (flag == 'Y') {
       if (status / 100 % 10 == 1) continue;
     } else {
-      crystal = status / 1000 - 10 * s.IPHAS;
+      crystal = status / 1000 - 10 * s.phaseNumber;
       if (crystal < 1 || crystal > s.crystals) continue;
     }
 
@@ -124,7 +125,7 @@ void readHistogram(BrendixSession& s, int32_t n, ReflectionStore& store) {
     if (std::all_of(r.hkl.begin(), r.hkl.end(), packableIndex)) {
       const std::array<int32_t, 3> hkl{static_cast<int32_t>(r.hkl[0]), static_cast<int32_t>(r.hkl[1]),
                                        static_cast<int32_t>(r.hkl[2])};
-      key = packedKey(orderIndices(s.IFAST, hkl), n + 50 * (crystal - 1));
+      key = packedKey(orderIndices(s.indexOrder, hkl), n + 50 * (crystal - 1));
     }
     if (!key) {
       ++unpacked;
@@ -143,7 +144,7 @@ void readHistogram(BrendixSession& s, int32_t n, ReflectionStore& store) {
     if (singleCrystal) {
       if (weight > 0.0f)
         third = std::sqrt(1.0f / weight) / scales.sigma[c];
-      else if (limits.IFSQ != 0)
+      else if (limits.refineOnFSquared != 0)
         third = -sigma / scales.sigma[c];
       else
         third = -0.5f * sigma / scales.sigma[c] / std::sqrt(std::max(std::fabs(fo2), 1.0f));

@@ -17,15 +17,15 @@ int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0
 
 int32_t indexOrderCode(int32_t fast, int32_t slow) { return fast + ((slow - fast + 3) % 3 == 2 ? 3 : 0); }
 
-OrderedIndices indexRoles(int32_t IFAST) {
-  // Rows: IFAST 1 to 6; fast H, K, L; the middle one is the index that is neither.
+OrderedIndices indexRoles(int32_t indexOrder) {
+  // Rows: indexOrder 1 to 6; fast H, K, L; the middle one is the index that is neither.
   static constexpr std::array<OrderedIndices, 6> roles{
       {{2, 3, 1}, {3, 1, 2}, {1, 2, 3}, {3, 2, 1}, {1, 3, 2}, {2, 1, 3}}};
-  return roles[static_cast<std::size_t>(IFAST - 1)];
+  return roles[static_cast<std::size_t>(indexOrder - 1)];
 }
 
-OrderedIndices orderIndices(int32_t IFAST, const std::array<int32_t, 3>& hkl) {
-  const OrderedIndices roles = indexRoles(IFAST);
+OrderedIndices orderIndices(int32_t indexOrder, const std::array<int32_t, 3>& hkl) {
+  const OrderedIndices roles = indexRoles(indexOrder);
   const auto at = [&hkl](int32_t n) { return hkl[static_cast<std::size_t>(n - 1)]; };
   return {at(roles.slow), at(roles.middle), at(roles.fast)};
 }
@@ -43,8 +43,8 @@ int32_t indexCodeOf(int32_t key) { return static_cast<int32_t>(floorDiv(key, kHi
 
 int32_t histogramPartOf(int32_t key) { return key - kHistogramParts * indexCodeOf(key); }
 
-void UNPHKL(int32_t ICODE, std::array<int32_t, 3>& IHKL) {
-  const int64_t a = std::llabs(static_cast<long long>(ICODE));
+void UNPHKL(int32_t indexCode, std::array<int32_t, 3>& indices) {
+  const int64_t a = std::llabs(static_cast<long long>(indexCode));
   int64_t s = a / (kIndexBase * kIndexBase);
   int64_t m = a / kIndexBase - kIndexBase * s;
   int64_t f = a - kIndexBase * (a / kIndexBase);
@@ -56,8 +56,8 @@ void UNPHKL(int32_t ICODE, std::array<int32_t, 3>& IHKL) {
     f -= kIndexBase;
     ++m;
   }
-  const int64_t sign = ICODE < 0 ? -1 : 1;
-  IHKL = {static_cast<int32_t>(sign * s), static_cast<int32_t>(sign * m), static_cast<int32_t>(sign * f)};
+  const int64_t sign = indexCode < 0 ? -1 : 1;
+  indices = {static_cast<int32_t>(sign * s), static_cast<int32_t>(sign * m), static_cast<int32_t>(sign * f)};
 }
 
 }  // namespace varn::brendix

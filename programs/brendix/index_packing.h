@@ -18,10 +18,10 @@ struct OrderedIndices {
 int32_t indexOrderCode(int32_t fast, int32_t slow);
 
 // The index numbers (1 H, 2 K, 3 L) that are fast, middle and slow for an index order code.
-OrderedIndices indexRoles(int32_t IFAST);
+OrderedIndices indexRoles(int32_t indexOrder);
 
 // h, k, l arranged as slow, middle and fast for an index order code.
-OrderedIndices orderIndices(int32_t IFAST, const std::array<int32_t, 3>& hkl);
+OrderedIndices orderIndices(int32_t indexOrder, const std::array<int32_t, 3>& hkl);
 
 // 100 * (slow * 512^2 + middle * 512 + fast) + histogramPart; none when the indices or the
 // histogram part (1 to 99) do not fit, which would mix neighbouring keys.
@@ -32,6 +32,6 @@ int32_t indexCodeOf(int32_t key);
 int32_t histogramPartOf(int32_t key);
 
 // The slow, middle and fast index of an index code.
-void UNPHKL(int32_t ICODE, std::array<int32_t, 3>& IHKL);
+void UNPHKL(int32_t indexCode, std::array<int32_t, 3>& indices);
 
 }  // namespace varn::brendix

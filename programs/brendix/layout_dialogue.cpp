@@ -49,7 +49,7 @@ void askLayout(BrendixSession& s, int32_t largestDigits) {
   // A field has one column at least: values far below 1 print as their rounded integers.
   layout.digits = std::max(largestDigits + layout.scaleExponent, 1);
   layout.sigmaExponent = layout.scaleExponent;
-  if (tblcom().NITEM == 4) {
+  if (tableEntry().itemCount == 4) {
     layout.sigmaWidth = 6;
     if (s.lastFlagLetter == 'Y') {
       layout.sigmaWidth = 4;
@@ -91,13 +91,13 @@ void columnNotes(int32_t unit, const BrendixSession& s, const std::string& label
   const TableLayout& layout = s.layout;
   const auto note = [unit](const std::string& text) { writeLineOrAbort(unit, text); };
   note(fmt::write("(///A)", {" The column headings are"}));
-  note(fmt::write("(/A)", {std::string("   Column 1 -      ") + kLetters[indexRoles(s.IFAST).fast - 1]}));
+  note(fmt::write("(/A)", {std::string("   Column 1 -      ") + kLetters[indexRoles(s.indexOrder).fast - 1]}));
   note(fmt::write("(/A,I5,A)",
                   {"   Column 2 -   ", scaleFactor(layout.scaleExponent), "*(sign[sqrt{abs(Fo**2)/SCALE},Fo**2])"}));
   note(fmt::write("(20X,A)", {"Fo**2 is the observed value corrected for absorption, etc."}));
   note(fmt::write("(/A,I5,A)", {"   Column 3 -   ", scaleFactor(layout.scaleExponent), "*Fc computed to match Fo"}));
   note(fmt::write("(20X,A)", {"The extinction correction, if used, is applied to Fc"}));
-  if (tblcom().NITEM == 4) {
+  if (tableEntry().itemCount == 4) {
     note(fmt::write("(/A,I5,A)",
                     {"   Column 4 -   ", scaleFactor(layout.sigmaExponent),
                      std::string_view("*Sigma(" + label + ") given as XXX+/-N to be interpreted as XXX*10**N")}));
@@ -105,22 +105,23 @@ void columnNotes(int32_t unit, const BrendixSession& s, const std::string& label
                                 "  given zero weight in the Least-Squares"}));
   }
   if (s.histogramColumn) {
-    note(fmt::write(onFile ? "(/A,I2,A)" : "(A,I2,A)",
-                    {"   Column", tblcom().NITEM + 1, " - gives the histogram in which the reflection was measured"}));
+    note(fmt::write(
+        onFile ? "(/A,I2,A)" : "(A,I2,A)",
+        {"   Column", tableEntry().itemCount + 1, " - gives the histogram in which the reflection was measured"}));
   }
 }
 
 }  // namespace
 
 void settleLayout(BrendixSession& s, const ReflectionStore& store, int32_t headings) {
-  const std::string label = lsqcon().IFSQ != 0 ? "Fo**2" : "Fo";
+  const std::string label = leastSquaresLimits().refineOnFSquared != 0 ? "Fo**2" : "Fo";
   for (;;) {
     const auto maximum = [](std::string_view text, float value) {
       writeLineOrAbort(kConsoleOut, fmt::write("(A,G12.5)", {text, value}));
     };
     maximum(" The maximum value of Fo is ", store.largestFo);
     maximum(" The maximum value of Fc is ", store.largestFc);
-    if (tblcom().NITEM == 4) maximum(" The maximum value of Sigma(" + label + ") is ", store.largestThird);
+    if (tableEntry().itemCount == 4) maximum(" The maximum value of Sigma(" + label + ") is ", store.largestThird);
     const int32_t largestDigits = digitsFor(std::max(store.largestFo, store.largestFc));
     // A settled layout too narrow for this table's values is asked again rather than print asterisks.
     if (s.layoutSettled && largestDigits + s.layout.scaleExponent > s.layout.digits) s.layoutSettled = false;

@@ -47,18 +47,18 @@ int32_t countHeadings(const ReflectionStore& store) {
   return headings;
 }
 
-void printTable(int32_t unit, int32_t IFAST, const ReflectionStore& store, int32_t headings, const TableLayout& layout,
-                int32_t IHCOL) {
-  const int32_t nitem = tblcom().NITEM;
-  const int32_t ncol = nitem + (IHCOL != 0 ? 1 : 0);
+void printTable(int32_t unit, int32_t indexOrder, const ReflectionStore& store, int32_t headings,
+                const TableLayout& layout, int32_t histogramColumn) {
+  const int32_t itemCount = tableEntry().itemCount;
+  const int32_t itemsPerColumn = itemCount + (histogramColumn != 0 ? 1 : 0);
   const int32_t n = store.count();
   const float valueScale = powerOfTen(layout.scaleExponent);
   const float sigmaScale = powerOfTen(layout.sigmaExponent);
   PageCells page;
-  int32_t nlines = linesPerPage(3 * int64_t{headings} + n, layout.columns, layout.pageLength);
+  int32_t pageLines = linesPerPage(3 * int64_t{headings} + n, layout.columns, layout.pageLength);
   int32_t item = 1;
   int32_t line = 1;
-  CLRPAG(page, layout.columns, ncol, linesToClear(layout.pageLength));
+  CLRPAG(page, layout.columns, itemsPerColumn, linesToClear(layout.pageLength));
   std::optional<int32_t> lastHeading;
   Placed next = n > 0 ? unpack(store.keys[0]) : Placed{};
   for (int32_t i = 0; i < n; ++i) {
@@ -69,7 +69,7 @@ void printTable(int32_t unit, int32_t IFAST, const ReflectionStore& store, int32
       lastHeading = here.headingKey;
       ++line;
       page.at(item, line) = kHeadingCell;
-      const bool odd = IFAST % 2 == 1;
+      const bool odd = indexOrder % 2 == 1;
       page.at(item + 1, line) = odd ? here.indices[0] : here.indices[1];
       page.at(item + 2, line) = odd ? here.indices[1] : here.indices[0];
       line += 2;
@@ -77,24 +77,25 @@ void printTable(int32_t unit, int32_t IFAST, const ReflectionStore& store, int32
     page.at(item, line) = here.indices[2];
     page.at(item + 1, line) = roundedCell(store.fo[at] * valueScale);
     page.at(item + 2, line) = roundedCell(store.fc[at] * valueScale);
-    if (nitem == 4) page.at(item + 3, line) = sigmaCode(store.third[at] * sigmaScale);
-    if (IHCOL != 0) page.at(item + nitem, line) = here.histogramPart;
+    if (itemCount == 4) page.at(item + 3, line) = sigmaCode(store.third[at] * sigmaScale);
+    if (histogramColumn != 0) page.at(item + itemCount, line) = here.histogramPart;
 
     const bool last = i == n - 1;
     if (!last) next = unpack(store.keys[at + 1]);
     const bool sameHeading = !last && next.headingKey == lastHeading;
-    if (!last && line < nlines && (sameHeading || line < nlines - 3)) {
+    if (!last && line < pageLines && (sameHeading || line < pageLines - 3)) {
       ++line;
       continue;
     }
-    if (!sameHeading && line < nlines) --headings;
-    item += ncol;
+    if (!sameHeading && line < pageLines) --headings;
+    item += itemsPerColumn;
     line = 1;
     lastHeading.reset();
-    if (item > ncol * layout.columns || last) {
-      PRTPAG(unit, IFAST, nlines, page, layout.digits, layout.sigmaWidth, layout.columns, layout.margin, IHCOL);
-      CLRPAG(page, layout.columns, ncol, linesToClear(layout.pageLength));
-      nlines = linesPerPage(3 * int64_t{headings} + n - (i + 1), layout.columns, layout.pageLength);
+    if (item > itemsPerColumn * layout.columns || last) {
+      PRTPAG(unit, indexOrder, pageLines, page, layout.digits, layout.sigmaWidth, layout.columns, layout.margin,
+             histogramColumn);
+      CLRPAG(page, layout.columns, itemsPerColumn, linesToClear(layout.pageLength));
+      pageLines = linesPerPage(3 * int64_t{headings} + n - (i + 1), layout.columns, layout.pageLength);
       item = 1;
     }
   }

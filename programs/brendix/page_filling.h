@@ -11,8 +11,8 @@ namespace varn::brendix {
 // 1 + the neighbours whose keys differ by 25600 or more.
 int32_t countHeadings(const ReflectionStore& store);
 
-// Prints the sorted store on unit as pages of the layout; IHCOL the histogram-column mode.
-void printTable(int32_t unit, int32_t IFAST, const ReflectionStore& store, int32_t headings, const TableLayout& layout,
-                int32_t IHCOL);
+// Prints the sorted store on unit as pages of the layout, with a histogram column when histogramColumn is set.
+void printTable(int32_t unit, int32_t indexOrder, const ReflectionStore& store, int32_t headings,
+                const TableLayout& layout, int32_t histogramColumn);
 
 }  // namespace varn::brendix

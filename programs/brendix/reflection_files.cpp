@@ -18,7 +18,7 @@
 namespace varn::brendix {
 namespace {
 
-// RFLBLK: the file open for the histogram read last and its record buffer.
+// The file open for the histogram read last and its record buffer.
 struct ReflectionBlock {
   int32_t histogram = 0;  // 0: no file open
   int32_t unit = 0;
@@ -28,7 +28,7 @@ struct ReflectionBlock {
   std::string bytes;
 };
 
-ReflectionBlock& rflblk() {
+ReflectionBlock& openReflectionFile() {
   static ReflectionBlock block;
   return block;
 }
@@ -48,16 +48,16 @@ int readIntoBuffer(ReflectionBlock& block, int32_t record) {
   return 0;
 }
 
-void openDirect(int32_t IEXP, int32_t& IUNIT, int32_t IHST, ReflectionKind kind, int32_t NWORDS) {
-  FREEUN(IUNIT);
-  const std::string name = reflectionFileName(experimentStem(units().fileName(IEXP)), kind, IHST);
-  const int ios = units().open(IUNIT, {name, FileStatus::Old, FileAction::Read, FileAccess::Direct, RECLBY(NWORDS)});
-  if (ios != 0) IOFAIL(ios, IUNIT);
+void openDirect(int32_t experimentUnit, int32_t& unit, int32_t histogram, ReflectionKind kind, int32_t wordCount) {
+  FREEUN(unit);
+  const std::string name = reflectionFileName(experimentStem(units().fileName(experimentUnit)), kind, histogram);
+  const int ios = units().open(unit, {name, FileStatus::Old, FileAction::Read, FileAccess::Direct, RECLBY(wordCount)});
+  if (ios != 0) IOFAIL(ios, unit);
 }
 
 // The words of a record: the mask bit that selects word n (4 to 24), or the group starting at n.
-void copySelected(const ReflectionBlock& block, int32_t MASK, int32_t lastWord, ReflectionWords& out) {
-  const auto bit = [MASK](int b) { return (static_cast<uint32_t>(MASK) >> b & 1u) != 0; };
+void copySelected(const ReflectionBlock& block, int32_t mask, int32_t lastWord, ReflectionWords& out) {
+  const auto bit = [mask](int b) { return (static_cast<uint32_t>(mask) >> b & 1u) != 0; };
   const auto word = [&block](int n) { return block.buffer[static_cast<std::size_t>(n - 1)]; };
   if (bit(0)) {
     for (int n = 1; n <= 3; ++n) {
@@ -83,9 +83,9 @@ void copySelected(const ReflectionBlock& block, int32_t MASK, int32_t lastWord, 
 }
 
 template <typename Opener>
-int32_t readReflection(int32_t IREC, int32_t MASK, int32_t lastWord, ReflectionWords& out, Opener open) {
-  ReflectionBlock& block = rflblk();
-  const int32_t histogram = IREC / kRecordIdBase;
+int32_t readReflection(int32_t recordId, int32_t mask, int32_t lastWord, ReflectionWords& out, Opener open) {
+  ReflectionBlock& block = openReflectionFile();
+  const int32_t histogram = recordId / kRecordIdBase;
   if (histogram != block.histogram) {
     if (block.histogram != 0) units().close(block.unit);
     block.histogram = 0;
@@ -93,8 +93,8 @@ int32_t readReflection(int32_t IREC, int32_t MASK, int32_t lastWord, ReflectionW
     open(block, histogram);
     block.histogram = histogram;
   }
-  const int32_t ios = readIntoBuffer(block, IREC - kRecordIdBase * histogram);
-  copySelected(block, MASK, lastWord, out);
+  const int32_t ios = readIntoBuffer(block, recordId - kRecordIdBase * histogram);
+  copySelected(block, mask, lastWord, out);
   return ios;
 }
 
@@ -120,56 +120,58 @@ int32_t HEXINT(std::string_view str) {
   return std::bit_cast<int32_t>(bits);
 }
 
-void OPNRFP(int32_t IEXP, int32_t& IUNIT, int32_t IHST, int32_t& NWORDS) {
-  NWORDS = kPowderWords;
-  openDirect(IEXP, IUNIT, IHST, ReflectionKind::Powder, NWORDS);
+void OPNRFP(int32_t experimentUnit, int32_t& unit, int32_t histogram, int32_t& wordCount) {
+  wordCount = kPowderWords;
+  openDirect(experimentUnit, unit, histogram, ReflectionKind::Powder, wordCount);
 }
 
-void OPNRFS(int32_t IEXP, int32_t& IUNIT, int32_t IHST, int32_t& NWORDS, int32_t& INTFLG) {
+void OPNRFS(int32_t experimentUnit, int32_t& unit, int32_t histogram, int32_t& wordCount, int32_t& integerIndices) {
   std::string value;
-  const bool merged = recordValue(IEXP, HSTKEY(IHST) + " NREFM", value);
+  const bool merged = recordValue(experimentUnit, HSTKEY(histogram) + " NREFM", value);
   bool defaulted = false;
   if (merged) {
-    NWORDS = kMergedWords;
-  } else if (recordValue(IEXP, HSTKEY(IHST) + "REFLEN", value)) {
-    if (fmt::read("(I5)", value, {&NWORDS}) != 0 || NWORDS < 17 || NWORDS > kMaxRecordWords) {
+    wordCount = kMergedWords;
+  } else if (recordValue(experimentUnit, HSTKEY(histogram) + "REFLEN", value)) {
+    if (fmt::read("(I5)", value, {&wordCount}) != 0 || wordCount < 17 || wordCount > kMaxRecordWords) {
       writeLineOrAbort(kConsoleOut, " **** The record length " + value.substr(0, 5) + " of histogram " +
-                                        std::to_string(IHST) + " is not 17 to 36 words");
+                                        std::to_string(histogram) + " is not 17 to 36 words");
       stop("BRENDIX terminated", kExitFailure);
     }
   } else {
-    NWORDS = kDefaultSingleCrystalWords;
+    wordCount = kDefaultSingleCrystalWords;
     defaulted = true;
   }
-  openDirect(IEXP, IUNIT, IHST, merged ? ReflectionKind::MergedSingleCrystal : ReflectionKind::SingleCrystal, NWORDS);
-  if (defaulted) WRITEXP(IEXP, HSTKEY(IHST) + "REFLEN", fmt::write("(I5)", {NWORDS}));
+  openDirect(experimentUnit, unit, histogram,
+             merged ? ReflectionKind::MergedSingleCrystal : ReflectionKind::SingleCrystal, wordCount);
+  if (defaulted) WRITEXP(experimentUnit, HSTKEY(histogram) + "REFLEN", fmt::write("(I5)", {wordCount}));
 
   // Small integers pass; the bit patterns of reals such as 1.0 read as integers are far above the limit.
   ReflectionBlock probe;
-  probe.unit = IUNIT;
-  probe.words = NWORDS;
+  probe.unit = unit;
+  probe.words = wordCount;
   readIntoBuffer(probe, 1);
   int64_t sum = 0;
   for (std::size_t n = 0; n < 3; ++n)
     sum += std::llabs(static_cast<long long>(std::bit_cast<int32_t>(probe.buffer[n])));
-  INTFLG = sum < 10000 ? 1 : 0;
+  integerIndices = sum < 10000 ? 1 : 0;
 }
 
-int32_t RDPREF(int32_t IEXP, int32_t IREC, int32_t MASK, ReflectionWords& out) {
-  return readReflection(IREC, MASK, kPowderWords, out, [IEXP](ReflectionBlock& block, int32_t histogram) {
-    OPNRFP(IEXP, block.unit, histogram, block.words);
+int32_t RDPREF(int32_t experimentUnit, int32_t recordId, int32_t mask, ReflectionWords& out) {
+  return readReflection(recordId, mask, kPowderWords, out, [experimentUnit](ReflectionBlock& block, int32_t histogram) {
+    OPNRFP(experimentUnit, block.unit, histogram, block.words);
     block.integerIndices = 1;
   });
 }
 
-int32_t RDSREF(int32_t IEXP, int32_t IREC, int32_t MASK, ReflectionWords& out) {
-  return readReflection(IREC, MASK, kMaxRecordWords, out, [IEXP](ReflectionBlock& block, int32_t histogram) {
-    OPNRFS(IEXP, block.unit, histogram, block.words, block.integerIndices);
-  });
+int32_t RDSREF(int32_t experimentUnit, int32_t recordId, int32_t mask, ReflectionWords& out) {
+  return readReflection(recordId, mask, kMaxRecordWords, out,
+                        [experimentUnit](ReflectionBlock& block, int32_t histogram) {
+                          OPNRFS(experimentUnit, block.unit, histogram, block.words, block.integerIndices);
+                        });
 }
 
 void resetReflectionFiles() {
-  ReflectionBlock& block = rflblk();
+  ReflectionBlock& block = openReflectionFile();
   if (block.histogram != 0) units().close(block.unit);
   block = ReflectionBlock{};
 }

@@ -32,15 +32,15 @@ int32_t HEXINT(std::string_view str);
 // Read one reflection of a powder (RDPREF) or single-crystal (RDSREF) histogram by its record id,
 // opening the histogram's file when it differs from the one open. Returns 0 when the record was read,
 // else the read status; the words then come from the record read before.
-int32_t RDPREF(int32_t IEXP, int32_t IREC, int32_t MASK, ReflectionWords& out);
-int32_t RDSREF(int32_t IEXP, int32_t IREC, int32_t MASK, ReflectionWords& out);
+int32_t RDPREF(int32_t experimentUnit, int32_t recordId, int32_t mask, ReflectionWords& out);
+int32_t RDSREF(int32_t experimentUnit, int32_t recordId, int32_t mask, ReflectionWords& out);
 
-// Open histogram IHST's powder file (NWORDS 18) or single-crystal file on a free unit from the hint
-// in IUNIT. A single-crystal file is .Mnn with 22 words when the count record " NREFM" exists, else
-// .Snn with the words of "REFLEN" (36 when missing, then written to the experiment); INTFLG is 1 when
-// its indices are stored as integers. A file that cannot be opened stops through IOFAIL.
-void OPNRFP(int32_t IEXP, int32_t& IUNIT, int32_t IHST, int32_t& NWORDS);
-void OPNRFS(int32_t IEXP, int32_t& IUNIT, int32_t IHST, int32_t& NWORDS, int32_t& INTFLG);
+// Open the histogram's powder file (wordCount 18) or single-crystal file on a free unit from the hint
+// in unit. A single-crystal file is .Mnn with 22 words when the count record " NREFM" exists, else
+// .Snn with the words of "REFLEN" (36 when missing, then written to the experiment); integerIndices
+// is 1 when its indices are stored as integers. A file that cannot be opened stops through IOFAIL.
+void OPNRFP(int32_t experimentUnit, int32_t& unit, int32_t histogram, int32_t& wordCount);
+void OPNRFS(int32_t experimentUnit, int32_t& unit, int32_t histogram, int32_t& wordCount, int32_t& integerIndices);
 
 // Closes the open reflection file and forgets it (start of a run).
 void resetReflectionFiles();

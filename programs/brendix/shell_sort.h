@@ -7,9 +7,9 @@
 
 namespace varn::brendix {
 
-// Puts IKEY and the arrays carried along in ascending key order by a shell sort with the gap sequence
-// gap = 2 * (gap / 8) + 1 (divisor 4 from gap 15 down). IWORK needs 2 * IKEY.size() entries.
+// Puts keys and the arrays carried along in ascending key order by a shell sort with the gap sequence
+// gap = 2 * (gap / 8) + 1 (divisor 4 from gap 15 down). work needs 2 * keys.size() entries.
 // Equal keys that are not negative are exchanged as they meet, so their final order is the sort's own.
-void SHLSRT(std::span<int32_t> IKEY, std::span<int32_t> IWORK, std::initializer_list<std::span<float>> carried);
+void SHLSRT(std::span<int32_t> keys, std::span<int32_t> work, std::initializer_list<std::span<float>> carried);
 
 }  // namespace varn::brendix

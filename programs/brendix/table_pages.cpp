@@ -24,29 +24,29 @@ void putCell(std::string& out, int64_t value, int w) {
     fmt::putI(out, value, w);
 }
 
-std::string headingCell(int32_t IFAST, int64_t first, int64_t second, int32_t width) {
+std::string headingCell(int32_t indexOrder, int64_t first, int64_t second, int32_t width) {
   static constexpr char kFirst[] = "KHHKHH";
   static constexpr char kSecond[] = "LLKLLK";
   const int32_t pad = (width - 12) / 2 + 1;
   std::string cell(static_cast<std::size_t>(pad), ' ');
-  cell += kFirst[IFAST - 1];
+  cell += kFirst[indexOrder - 1];
   cell += '=';
   putCell(cell, first, 3);
   cell += "  ";
-  cell += kSecond[IFAST - 1];
+  cell += kSecond[indexOrder - 1];
   cell += '=';
   putCell(cell, second, 3);
   cell.resize(static_cast<std::size_t>(width) + 1, ' ');
   return cell;
 }
 
-std::string entryCell(const PageCells& PAGE, int32_t item, int32_t line, int32_t NDIG, int32_t sigmaWidth) {
+std::string entryCell(const PageCells& page, int32_t item, int32_t line, int32_t digits, int32_t sigmaWidth) {
   std::string cell;
-  putCell(cell, PAGE.at(item, line), 4);
-  putCell(cell, PAGE.at(item + 1, line), NDIG);
-  putCell(cell, PAGE.at(item + 2, line), NDIG);
-  if (tblcom().NITEM == 4) {
-    const int64_t code = PAGE.at(item + 3, line);
+  putCell(cell, page.at(item, line), 4);
+  putCell(cell, page.at(item + 1, line), digits);
+  putCell(cell, page.at(item + 2, line), digits);
+  if (tableEntry().itemCount == 4) {
+    const int64_t code = page.at(item + 3, line);
     if (code == kUnprintable) {
       cell.append(static_cast<std::size_t>(sigmaWidth), '*');
     } else {
@@ -74,13 +74,13 @@ float powerOfTen(int32_t n) {
   return n < 0 ? 1.0f / p : p;
 }
 
-TBLCOM& tblcom() {
-  static TBLCOM state;
+TableEntry& tableEntry() {
+  static TableEntry state;
   return state;
 }
 
 namespace {
-void resetTableLayout() { tblcom() = TBLCOM{}; }
+void resetTableLayout() { tableEntry() = TableEntry{}; }
 [[maybe_unused]] const bool registered = registerRunState("table layout", resetTableLayout);
 }  // namespace
 
@@ -99,41 +99,41 @@ int64_t sigmaCode(float v) {
   return mantissa >= 0 ? 10 * mantissa + digit : 10 * mantissa - digit;
 }
 
-void CLRPAG(PageCells& PAGE, int32_t NCOLS, int32_t NCOL, int32_t NLINE) {
-  for (int32_t line = 1; line <= NLINE; ++line) {
-    for (int32_t item = 1; item <= NCOLS * NCOL; ++item) PAGE.at(item, line) = kEmptyCell;
+void CLRPAG(PageCells& page, int32_t columns, int32_t itemsPerColumn, int32_t lineCount) {
+  for (int32_t line = 1; line <= lineCount; ++line) {
+    for (int32_t item = 1; item <= columns * itemsPerColumn; ++item) page.at(item, line) = kEmptyCell;
   }
 }
 
-int32_t entryWidth(int32_t NDIG, int32_t sigmaWidth, int32_t IHCOL) {
-  return std::max(sigmaWidth + 4 + 2 * NDIG + (IHCOL != 0 ? 3 : 0), kMinWidth);
+int32_t entryWidth(int32_t digits, int32_t sigmaWidth, int32_t histogramColumn) {
+  return std::max(sigmaWidth + 4 + 2 * digits + (histogramColumn != 0 ? 3 : 0), kMinWidth);
 }
 
-void PRTPAG(int32_t IUNIT, int32_t IFAST, int32_t NLINES, const PageCells& PAGE, int32_t NDIG, int32_t sigmaWidth,
-            int32_t NCOLS, int32_t MARGIN, int32_t IHCOL) {
-  PAGHDR(IUNIT);
-  const int32_t width = entryWidth(NDIG, sigmaWidth, IHCOL);
-  const int32_t values = tblcom().NITEM + (IHCOL != 0 ? 1 : 0);
-  for (int32_t line = 2; line <= NLINES; ++line) {
+void PRTPAG(int32_t unit, int32_t indexOrder, int32_t lineCount, const PageCells& page, int32_t digits,
+            int32_t sigmaWidth, int32_t columns, int32_t margin, int32_t histogramColumn) {
+  PAGHDR(unit);
+  const int32_t width = entryWidth(digits, sigmaWidth, histogramColumn);
+  const int32_t values = tableEntry().itemCount + (histogramColumn != 0 ? 1 : 0);
+  for (int32_t line = 2; line <= lineCount; ++line) {
     std::string buffer(kLineWidth, ' ');
     std::size_t position = 0;
-    for (int32_t slot = 0; slot < NCOLS; ++slot) {
+    for (int32_t slot = 0; slot < columns; ++slot) {
       const int32_t item = 1 + slot * values;
-      const int64_t code = PAGE.at(item, line);
+      const int64_t code = page.at(item, line);
       if (code == kHeadingCell) {
-        place(buffer, position, headingCell(IFAST, PAGE.at(item + 1, line), PAGE.at(item + 2, line), width));
+        place(buffer, position, headingCell(indexOrder, page.at(item + 1, line), page.at(item + 2, line), width));
       } else if (code != kEmptyCell) {
-        place(buffer, position, entryCell(PAGE, item, line, NDIG, sigmaWidth));
-        if (IHCOL != 0) {
+        place(buffer, position, entryCell(page, item, line, digits, sigmaWidth));
+        if (histogramColumn != 0) {
           std::string histogram;
-          putCell(histogram, PAGE.at(item + values - 1, line), 3);
+          putCell(histogram, page.at(item + values - 1, line), 3);
           place(buffer, position + static_cast<std::size_t>(width) - 3, histogram + ' ');
         }
       }
       position += static_cast<std::size_t>(width);
     }
     writeLineOrAbort(
-        IUNIT, std::string(static_cast<std::size_t>(MARGIN), ' ') + buffer.substr(0, std::min(position, kLineWidth)));
+        unit, std::string(static_cast<std::size_t>(margin), ' ') + buffer.substr(0, std::min(position, kLineWidth)));
   }
 }
 

@@ -17,11 +17,11 @@ inline constexpr int64_t kHeadingCell = 200000;
 // A number that has no printed form in its field (too large, not finite): it prints as asterisks.
 inline constexpr int64_t kUnprintable = std::numeric_limits<int64_t>::min();
 
-// TBLCOM: the number of values in a table entry, 3 (fast index, Fo, Fc) or 4 (also sigma).
-struct TBLCOM {
-  int32_t NITEM = 3;
+// The number of values in a table entry, 3 (fast index, Fo, Fc) or 4 (also sigma).
+struct TableEntry {
+  int32_t itemCount = 3;
 };
-TBLCOM& tblcom();
+TableEntry& tableEntry();
 
 // The page cell array: kPageItems items by kPageLines lines, items and lines numbered from 1.
 class PageCells {
@@ -48,15 +48,15 @@ int64_t roundedCell(float value);
 // a value whose exponent falls outside -4 to 5, or that is not finite, gives kUnprintable.
 int64_t sigmaCode(float v);
 
-// Sets items 1 to NCOLS * NCOL of lines 1 to NLINE to empty.
-void CLRPAG(PageCells& PAGE, int32_t NCOLS, int32_t NCOL, int32_t NLINE);
+// Sets items 1 to columns * itemsPerColumn of lines 1 to lineCount to empty.
+void CLRPAG(PageCells& page, int32_t columns, int32_t itemsPerColumn, int32_t lineCount);
 
-// Prints a page on IUNIT: the page header, then lines 2 to NLINES, each MARGIN blanks and NCOLS slots
-// of the entry width (sigmaWidth + 4 + 2 * NDIG, plus 3 in histogram-column mode IHCOL, at least 14).
-void PRTPAG(int32_t IUNIT, int32_t IFAST, int32_t NLINES, const PageCells& PAGE, int32_t NDIG, int32_t sigmaWidth,
-            int32_t NCOLS, int32_t MARGIN, int32_t IHCOL);
+// Prints a page on unit: the page header, then lines 2 to lineCount, each margin blanks and columns slots
+// of the entry width (sigmaWidth + 4 + 2 * digits, plus 3 when histogramColumn is set, at least 14).
+void PRTPAG(int32_t unit, int32_t indexOrder, int32_t lineCount, const PageCells& page, int32_t digits,
+            int32_t sigmaWidth, int32_t columns, int32_t margin, int32_t histogramColumn);
 
 // The entry width of the tables, as PRTPAG lays them out.
-int32_t entryWidth(int32_t NDIG, int32_t sigmaWidth, int32_t IHCOL);
+int32_t entryWidth(int32_t digits, int32_t sigmaWidth, int32_t histogramColumn);
 
 }  // namespace varn::brendix

@@ -44,8 +44,9 @@ void newDataSetAndBank(MorviteSession& s) {
 
 void refinePeaks(MorviteSession& s) {
   const InstrumentConstants& c = s.constants;
-  PEAKFIT(s.peakFit, s.INSUNT, s.HTYPE, s.IBANK, c.difc, c.difa, c.zero, c.wave, c.secondWavelength, c.secondToFirstRatio, c.sinTheta,
-          s.bank.NPTS, s.bank.X, s.bank.Y, s.RNORM, s.bank.VAR, s.TITLE);
+  PEAKFIT(s.peakFit, s.instrumentUnit, s.histogramType, s.bankNumber, c.difc, c.difa, c.zero, c.wave,
+          c.secondWavelength, c.secondToFirstRatio, c.sinTheta, s.bank.pointCount, s.bank.positions, s.bank.counts,
+          s.inverseSpectrum, s.bank.variances, s.captions);
 }
 
 }  // namespace
@@ -68,11 +69,14 @@ void commandLoop(MorviteSession& s) {
       case 'B': chooseBank(s); break;
       case 'F': newDataSetAndBank(s); break;
       case 'K': askCompression(s.settings, s.mode); break;
-      case 'L': listSettings(s.settings, s.HTYPE); break;
-      case 'O': TXTOUT(s.HTYPE, s.BNKWRD, s.bank.NPTS, s.bank.X, s.bank.Y, s.RNORM, s.textUnit); break;
+      case 'L': listSettings(s.settings, s.histogramType); break;
+      case 'O':
+        TXTOUT(s.histogramType, s.bankWord, s.bank.pointCount, s.bank.positions, s.bank.counts, s.inverseSpectrum,
+               s.textUnit);
+        break;
       case 'P': plotBank(s); break;
       case 'R': refinePeaks(s); break;
-      case 'T': switchXAxis(s.settings, s.HTYPE); break;
+      case 'T': switchXAxis(s.settings, s.histogramType); break;
       case 'V': enterScaleRanges(s.settings); break;
       case 'X':
         PLTCLS();

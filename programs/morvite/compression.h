@@ -7,10 +7,11 @@
 
 namespace varn::morvite {
 
-// Groups the NPTS prepared points X, Y into at most NC points XC, YC of (NPTS - 1)/NC + 1 channels
-// each, only whole groups whose channels all have a next channel; time of flight weights each
-// channel by its width. NC returns the number of groups made; the compression line is printed.
-void COMPRS(std::string_view HTYPE, int32_t NPTS, std::span<const float> Y, std::span<const float> X, int32_t& NC,
-            std::span<float> YC, std::span<float> XC);
+// Groups the pointCount prepared points into at most groupCount points of (pointCount - 1)/groupCount + 1
+// channels each, only whole groups whose channels all have a next channel; time of flight weights each
+// channel by its width. groupCount returns the number of groups made; the compression line is printed.
+void COMPRS(std::string_view histogramType, int32_t pointCount, std::span<const float> intensities,
+            std::span<const float> positions, int32_t& groupCount, std::span<float> groupIntensities,
+            std::span<float> groupPositions);
 
 }  // namespace varn::morvite

@@ -16,15 +16,17 @@
 namespace varn::morvite {
 namespace {
 
-std::string notFoundLine(const MorviteSession& s) { return " Instrument parameter set not found for this " + s.BNKWRD; }
+std::string notFoundLine(const MorviteSession& s) {
+  return " Instrument parameter set not found for this " + s.bankWord;
+}
 
 // The instrument set of a constant-wavelength scan when the file holds several.
 void askInstrumentSet(MorviteSession& s) {
   while (true) {
-    ASKINT("Enter instrument parameter set no. (<0 for list)", s.mode, s.ISET);
-    if (s.ISET < 1) {
-      INSBNKS(s.INSUNT, s.NBANK, s.HTYPE);
-    } else if (!hasInstrumentSet(s.INSUNT, s.ISET)) {
+    ASKINT("Enter instrument parameter set no. (<0 for list)", s.mode, s.instrumentSet);
+    if (s.instrumentSet < 1) {
+      INSBNKS(s.instrumentUnit, s.bankCount, s.histogramType);
+    } else if (!hasInstrumentSet(s.instrumentUnit, s.instrumentSet)) {
       say(notFoundLine(s));
     } else {
       return;
@@ -37,78 +39,80 @@ void askInstrumentSet(MorviteSession& s) {
 void convertPositions(HistogramKind kind, Bank& bank) {
   const float divisor = filePositionDivisor(kind);
   if (divisor == 1.0f) return;
-  for (float& x : bank.X) x /= divisor;
+  for (float& x : bank.positions) x /= divisor;
 }
 
 void acceptBank(MorviteSession& s, Bank& candidate, const std::string& caption) {
   s.bank = std::move(candidate);
-  s.TITLE[0] = caption;
-  readBankInstrument(s.INSUNT, s.HTYPE, s.ISET, s.IBANK, s.constants, s.TITLE);
-  convertPositions(histogramKind(s.HTYPE), s.bank);
-  const auto n = static_cast<std::size_t>(s.bank.NPTS);
-  GETMEM(s.XPLT, n);
-  GETMEM(s.YPLT, n);
-  GETMEM(s.RNORM, n);
+  s.captions[0] = caption;
+  readBankInstrument(s.instrumentUnit, s.histogramType, s.instrumentSet, s.bankNumber, s.constants, s.captions);
+  convertPositions(histogramKind(s.histogramType), s.bank);
+  const auto n = static_cast<std::size_t>(s.bank.pointCount);
+  GETMEM(s.plotX, n);
+  GETMEM(s.plotY, n);
+  GETMEM(s.inverseSpectrum, n);
   const InstrumentConstants& c = s.constants;
-  INCNORM(c.spectrumType, c.spectrumCoefficients, c.spectrumStart, c.spectrumEnd, s.bank.NPTS, s.bank.X, s.RNORM);
+  INCNORM(c.spectrumType, c.spectrumCoefficients, c.spectrumStart, c.spectrumEnd, s.bank.pointCount, s.bank.positions,
+          s.inverseSpectrum);
 }
 
 void dropBank(MorviteSession& s) {
   s.bank = Bank{};
-  FREMEM(s.XPLT);
-  FREMEM(s.YPLT);
-  FREMEM(s.RNORM);
+  FREMEM(s.plotX);
+  FREMEM(s.plotY);
+  FREMEM(s.inverseSpectrum);
 }
 
 }  // namespace
 
 void newRawDataSet(MorviteSession& s) {
-  s.RAWNAM.assign(kCaptionLength, ' ');
-  s.INSNAM.assign(kCaptionLength, ' ');
+  s.rawFileName.assign(kCaptionLength, ' ');
+  s.instrumentFileName.assign(kCaptionLength, ' ');
   if (s.raw.unit != 0) closeRawFile(s.raw);
-  if (s.INSUNT != 0) ISAMCL(s.INSUNT, "KEEP");
-  int32_t ISTAT = 0;
-  OPNRAW(s.raw, s.RAWNAM, ISTAT);
-  INSNAME(s.raw, s.INSNAM);
-  OPNINST(s.INSUNT, s.INSNAM, "POWDER");
-  readInstrumentHeader(s.INSUNT, s.HTYPE, s.NBANK);
-  s.BNKWRD = histogramKind(s.HTYPE) == HistogramKind::ConstantWavelength ? "scan" : "bank";
+  if (s.instrumentUnit != 0) ISAMCL(s.instrumentUnit, "KEEP");
+  int32_t nameAsked = 0;
+  OPNRAW(s.raw, s.rawFileName, nameAsked);
+  INSNAME(s.raw, s.instrumentFileName);
+  OPNINST(s.instrumentUnit, s.instrumentFileName, "POWDER");
+  readInstrumentHeader(s.instrumentUnit, s.histogramType, s.bankCount);
+  s.bankWord = histogramKind(s.histogramType) == HistogramKind::ConstantWavelength ? "scan" : "bank";
 }
 
 void chooseBank(MorviteSession& s) {
-  const HistogramKind kind = histogramKind(s.HTYPE);
+  const HistogramKind kind = histogramKind(s.histogramType);
   Bank candidate;
-  std::string caption = s.TITLE[0];
+  std::string caption = s.captions[0];
   while (true) {
-    say(" The raw data file is : " + s.RAWNAM);
-    ASKINT("Enter " + s.BNKWRD + " number desired (<0 for list)", s.mode, s.IBANK);
-    if (s.IBANK < 0) {
+    say(" The raw data file is : " + s.rawFileName);
+    ASKINT("Enter " + s.bankWord + " number desired (<0 for list)", s.mode, s.bankNumber);
+    if (s.bankNumber < 0) {
       if (kind == HistogramKind::ConstantWavelength) LISTBNK(s.raw);
-      else INSBNKS(s.INSUNT, s.NBANK, s.HTYPE);
+      else INSBNKS(s.instrumentUnit, s.bankCount, s.histogramType);
       s.mode = 0;
       continue;
     }
-    if (s.IBANK == 0) {
-      s.ISET = 0;
+    if (s.bankNumber == 0) {
+      s.instrumentSet = 0;
       break;
     }
     say(" Reading histogram - please wait");
-    int32_t IERR = 0;
-    RDBANK(s.raw, s.IBANK, s.HTYPE, caption, candidate.NPTS, candidate.X, candidate.Y, true, candidate.VAR, IERR);
-    if (IERR != 0) {
-      say(" " + s.BNKWRD + " not found - try again");
+    int32_t readError = 0;
+    RDBANK(s.raw, s.bankNumber, s.histogramType, caption, candidate.pointCount, candidate.positions, candidate.counts,
+           true, candidate.variances, readError);
+    if (readError != 0) {
+      say(" " + s.bankWord + " not found - try again");
       s.mode = 0;
       continue;
     }
-    if (kind != HistogramKind::ConstantWavelength) s.ISET = s.IBANK;
-    else if (s.NBANK == 1) s.ISET = 1;
+    if (kind != HistogramKind::ConstantWavelength) s.instrumentSet = s.bankNumber;
+    else if (s.bankCount == 1) s.instrumentSet = 1;
     else askInstrumentSet(s);
-    if (hasInstrumentSet(s.INSUNT, s.ISET)) break;
+    if (hasInstrumentSet(s.instrumentUnit, s.instrumentSet)) break;
     say(notFoundLine(s));
     s.mode = 0;
   }
   s.mode = 1;
-  if (s.ISET < 1) {
+  if (s.instrumentSet < 1) {
     dropBank(s);
     return;
   }

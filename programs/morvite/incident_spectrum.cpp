@@ -53,34 +53,34 @@ float chebyshevSeries(std::span<const float> c, int first, int shift, float u) {
 
 }  // namespace
 
-void INCSPEC(int32_t ITYP, float X, std::span<const float> SPCOEF, float& VALUE) {
-  const std::span<const float> c = SPCOEF;
-  const float x = X;
-  switch (ITYP % 10) {
-    case 0: VALUE = 1.0f; break;
-    case 1: VALUE = coef(c, 1) + coef(c, 2) * guardedExp(-coef(c, 3) * x) + exponentialSeries(c, x); break;
-    case 2: VALUE = coef(c, 1) + maxwellian(c, x) + exponentialSeries(c, x); break;
-    case 3: VALUE = chebyshevSeries(c, 1, 1, 2.0f / x - 1.0f); break;
-    case 4: VALUE = coef(c, 1) + maxwellian(c, x) + chebyshevSeries(c, 4, 3, 2.0f / x - 1.0f); break;
-    case 5: VALUE = chebyshevSeries(c, 1, 1, x / 10.0f); break;
+void INCSPEC(int32_t spectrumType, float position, std::span<const float> coefficients, float& value) {
+  const std::span<const float> c = coefficients;
+  const float x = position;
+  switch (spectrumType % 10) {
+    case 0: value = 1.0f; break;
+    case 1: value = coef(c, 1) + coef(c, 2) * guardedExp(-coef(c, 3) * x) + exponentialSeries(c, x); break;
+    case 2: value = coef(c, 1) + maxwellian(c, x) + exponentialSeries(c, x); break;
+    case 3: value = chebyshevSeries(c, 1, 1, 2.0f / x - 1.0f); break;
+    case 4: value = coef(c, 1) + maxwellian(c, x) + chebyshevSeries(c, 4, 3, 2.0f / x - 1.0f); break;
+    case 5: value = chebyshevSeries(c, 1, 1, x / 10.0f); break;
     case 6: {
       float sum = coef(c, 1);
       for (int j = 2; j <= 12; ++j) sum += coef(c, j) * COSD(static_cast<float>(j - 1) * x);
-      VALUE = sum;
+      value = sum;
       break;
     }
-    default: VALUE = coef(c, 1);
+    default: value = coef(c, 1);
   }
 }
 
-void INCNORM(int32_t ITYP, std::span<const float> SPCOEF, float TMIN, float TMAX, int32_t NPTS,
-             std::span<const float> X, std::span<float> RNORM) {
-  for (std::size_t i = 0; i < static_cast<std::size_t>(NPTS); ++i) {
-    RNORM[i] = 0.0f;
-    if (TMIN <= X[i] && X[i] <= TMAX) {
+void INCNORM(int32_t spectrumType, std::span<const float> coefficients, float rangeStart, float rangeEnd,
+             int32_t pointCount, std::span<const float> positions, std::span<float> inverseSpectrum) {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(pointCount); ++i) {
+    inverseSpectrum[i] = 0.0f;
+    if (rangeStart <= positions[i] && positions[i] <= rangeEnd) {
       float value = 0.0f;
-      INCSPEC(ITYP, X[i], SPCOEF, value);
-      if (value > 0.0f) RNORM[i] = 1.0f / value;
+      INCSPEC(spectrumType, positions[i], coefficients, value);
+      if (value > 0.0f) inverseSpectrum[i] = 1.0f / value;
     }
   }
 }

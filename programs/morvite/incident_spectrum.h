@@ -6,11 +6,12 @@
 
 namespace varn::morvite {
 
-// The spectrum at position X for the function type ITYP mod 10 (with the sign of ITYP).
-void INCSPEC(int32_t ITYP, float X, std::span<const float> SPCOEF, float& VALUE);
+// The spectrum at a position for the function type spectrumType mod 10 (with the sign of spectrumType).
+void INCSPEC(int32_t spectrumType, float position, std::span<const float> coefficients, float& value);
 
-// RNORM(i) = 1/spectrum where TMIN <= X(i) <= TMAX and the spectrum is positive, else 0.
-void INCNORM(int32_t ITYP, std::span<const float> SPCOEF, float TMIN, float TMAX, int32_t NPTS,
-             std::span<const float> X, std::span<float> RNORM);
+// inverseSpectrum(i) = 1/spectrum where rangeStart <= positions(i) <= rangeEnd and the spectrum is positive,
+// else 0.
+void INCNORM(int32_t spectrumType, std::span<const float> coefficients, float rangeStart, float rangeEnd,
+             int32_t pointCount, std::span<const float> positions, std::span<float> inverseSpectrum);
 
 }  // namespace varn::morvite

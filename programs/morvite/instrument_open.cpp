@@ -40,10 +40,10 @@ bool offeredNameAccepted(const std::string& name) {
   return answer[0] != 'N';
 }
 
-void askForName(std::string& name, const std::string& defaultName, std::string_view FTYPE) {
+void askForName(std::string& name, const std::string& defaultName, std::string_view fileKind) {
   const bool hasDefault = trimmedLength(defaultName) > 0;
   const std::string cue = fixedText(hasDefault ? "(<?>,$,/,QUIT)|`" : "(<?>,$,QUIT)|`", 20);
-  const std::string prompt = "Enter " + std::string(FTYPE) + " instrument parameter file name " + cue;
+  const std::string prompt = "Enter " + std::string(fileKind) + " instrument parameter file name " + cue;
   while (true) {
     if (hasDefault) {
       say(" Default instrument file name:");
@@ -86,15 +86,15 @@ namespace {
 [[maybe_unused]] const bool registered = registerRunState("instrument file name", resetInstrumentFileDefault);
 }  // namespace
 
-void OPNINST(int32_t& IUNIT, std::string& NAME, std::string_view FTYPE) {
+void OPNINST(int32_t& unit, std::string& name, std::string_view fileKind) {
   std::string& defaultName = instrumentFileDefault();
-  if (trimmedLength(NAME) == 0 || !offeredNameAccepted(NAME)) askForName(NAME, defaultName, FTYPE);
-  FREEUN(IUNIT);
-  int32_t IERR = 0;
-  const std::string path = firstWord(NAME);
-  DAOPEN(IUNIT, path, IERR, static_cast<int32_t>(path.size()));
-  if (IERR != 0) IOFAIL(IERR, IUNIT);
-  defaultName = NAME;
+  if (trimmedLength(name) == 0 || !offeredNameAccepted(name)) askForName(name, defaultName, fileKind);
+  FREEUN(unit);
+  int32_t openError = 0;
+  const std::string path = firstWord(name);
+  DAOPEN(unit, path, openError, static_cast<int32_t>(path.size()));
+  if (openError != 0) IOFAIL(openError, unit);
+  defaultName = name;
 }
 
 }  // namespace varn::morvite

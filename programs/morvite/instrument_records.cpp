@@ -15,9 +15,9 @@ namespace {
 
 enum class InstrumentKind { TimeOfFlight, NeutronWavelength, XrayWavelength, XrayEnergy, Other };
 
-InstrumentKind kindOf(std::string_view HTYPE) {
-  const std::string_view letters = HTYPE.size() >= 3 ? HTYPE.substr(1, 2) : std::string_view();
-  if (HTYPE.size() >= 3 && HTYPE[2] == 'T') return InstrumentKind::TimeOfFlight;
+InstrumentKind kindOf(std::string_view histogramType) {
+  const std::string_view letters = histogramType.size() >= 3 ? histogramType.substr(1, 2) : std::string_view();
+  if (histogramType.size() >= 3 && histogramType[2] == 'T') return InstrumentKind::TimeOfFlight;
   if (letters == "NC") return InstrumentKind::NeutronWavelength;
   if (letters == "XC") return InstrumentKind::XrayWavelength;
   if (letters == "XE") return InstrumentKind::XrayEnergy;
@@ -32,41 +32,43 @@ std::string valueOf(int32_t unit, const std::string& key, bool* found = nullptr)
   return value;
 }
 
-void readConstants(int32_t INSUNT, InstrumentKind kind, int32_t ISET, int32_t IBANK, InstrumentConstants& c,
-                   std::string& caption) {
-  const std::string prefix = INSKEY(ISET);
-  const std::string icons = valueOf(INSUNT, prefix + " ICONS");
+void readConstants(int32_t instrumentUnit, InstrumentKind kind, int32_t instrumentSet, int32_t bankNumber,
+                   InstrumentConstants& c, std::string& caption) {
+  const std::string prefix = INSKEY(instrumentSet);
+  const std::string icons = valueOf(instrumentUnit, prefix + " ICONS");
   switch (kind) {
     case InstrumentKind::TimeOfFlight:
-      readInstrumentFields(INSUNT, "(3F10.0)", icons, {&c.difc, &c.difa, &c.zero});
-      readInstrumentFields(INSUNT, "(10X,F10.0)", valueOf(INSUNT, prefix + "BNKPAR"), {&c.twoTheta});
-      say(fmt::write("(' Bank ',I2,' DIFC = ',F10.2,' 2-theta = ',F10.3)", {ISET, c.difc, c.twoTheta}));
-      caption = fmt::write("(' Bank no. = ',I2,' Two-theta = ',F8.2)", {ISET, c.twoTheta});
+      readInstrumentFields(instrumentUnit, "(3F10.0)", icons, {&c.difc, &c.difa, &c.zero});
+      readInstrumentFields(instrumentUnit, "(10X,F10.0)", valueOf(instrumentUnit, prefix + "BNKPAR"), {&c.twoTheta});
+      say(fmt::write("(' Bank ',I2,' DIFC = ',F10.2,' 2-theta = ',F10.3)", {instrumentSet, c.difc, c.twoTheta}));
+      caption = fmt::write("(' Bank no. = ',I2,' Two-theta = ',F8.2)", {instrumentSet, c.twoTheta});
       c.difc /= 1000.0f;
       c.difa /= 1000.0f;
       c.zero /= 1000.0f;
       c.sinTheta = std::abs(SIND(c.twoTheta / 2.0f));
       break;
     case InstrumentKind::NeutronWavelength:
-      readInstrumentFields(INSUNT, "(F10.0,10X,F10.0)", icons, {&c.wave, &c.zero});
-      say(fmt::write("(' Scan ',I2,' Lambda = ',F10.5)", {IBANK, c.wave}));
-      caption = fmt::write("(' Scan no. = ',I2,' Lambda = ',F8.4)", {IBANK, c.wave});
+      readInstrumentFields(instrumentUnit, "(F10.0,10X,F10.0)", icons, {&c.wave, &c.zero});
+      say(fmt::write("(' Scan ',I2,' Lambda = ',F10.5)", {bankNumber, c.wave}));
+      caption = fmt::write("(' Scan no. = ',I2,' Lambda = ',F8.4)", {bankNumber, c.wave});
       c.zero /= 100.0f;
       break;
     case InstrumentKind::XrayWavelength:
-      readInstrumentFields(INSUNT, "(3F10.0,10X,F10.0,I5,F10.0)", icons,
+      readInstrumentFields(instrumentUnit, "(3F10.0,10X,F10.0,I5,F10.0)", icons,
                  {&c.wave, &c.secondWavelength, &c.zero, &c.polarization, &c.polarizationType, &c.secondToFirstRatio});
-      say(fmt::write("(' Scan ',I2,' Lambda-1 = ',F10.5,' Lambda-2 = ',F10.5,/,' Polariz. = ',F10.5,"
-                     "' IPOLA = ',I2,' Ka2/Ka1 = ',F10.4)",
-                     {IBANK, c.wave, c.secondWavelength, c.polarization, c.polarizationType, c.secondToFirstRatio}));
-      caption = fmt::write("(' Scan no. = ',I2,' Lambda1,lambda2 = ',2F8.4)", {IBANK, c.wave, c.secondWavelength});
+      say(fmt::write(
+          "(' Scan ',I2,' Lambda-1 = ',F10.5,' Lambda-2 = ',F10.5,/,' Polariz. = ',F10.5,"
+          "' IPOLA = ',I2,' Ka2/Ka1 = ',F10.4)",
+          {bankNumber, c.wave, c.secondWavelength, c.polarization, c.polarizationType, c.secondToFirstRatio}));
+      caption = fmt::write("(' Scan no. = ',I2,' Lambda1,lambda2 = ',2F8.4)", {bankNumber, c.wave, c.secondWavelength});
       c.zero /= 100.0f;
       break;
     case InstrumentKind::XrayEnergy:
-      readInstrumentFields(INSUNT, "(F10.0,30X,F10.0,I5)", icons, {&c.wave, &c.polarization, &c.polarizationType});
+      readInstrumentFields(instrumentUnit, "(F10.0,30X,F10.0,I5)", icons,
+                           {&c.wave, &c.polarization, &c.polarizationType});
       say(fmt::write("(' Scan ',I2,' 2-Theta = ',F10.5,' Polariz. = ',F10.5,' IPOLA = ',I2)",
-                     {IBANK, c.wave, c.polarization, c.polarizationType}));
-      caption = fmt::write("(' Scan no. = ',I2,' 2-Theta = ',F8.4)", {IBANK, c.wave});
+                     {bankNumber, c.wave, c.polarization, c.polarizationType}));
+      caption = fmt::write("(' Scan no. = ',I2,' 2-Theta = ',F8.4)", {bankNumber, c.wave});
       break;
     case InstrumentKind::Other:
       return;
@@ -74,46 +76,49 @@ void readConstants(int32_t INSUNT, InstrumentKind kind, int32_t ISET, int32_t IB
   caption.resize(kCaptionLength, ' ');
 }
 
-void readSpectrum(int32_t INSUNT, const std::string& prefix, InstrumentConstants& c) {
-  readInstrumentFields(INSUNT, "(I5,2F10.3)", valueOf(INSUNT, prefix + "I ITYP"), {&c.spectrumType, &c.spectrumStart, &c.spectrumEnd});
+void readSpectrum(int32_t instrumentUnit, const std::string& prefix, InstrumentConstants& c) {
+  readInstrumentFields(instrumentUnit, "(I5,2F10.3)", valueOf(instrumentUnit, prefix + "I ITYP"),
+                       {&c.spectrumType, &c.spectrumStart, &c.spectrumEnd});
   if (c.spectrumType == 0) return;
   for (int k = 1; k <= 3; ++k) {
     float* four = &c.spectrumCoefficients[static_cast<std::size_t>(4 * k - 4)];
-    readInstrumentFields(INSUNT, "(4E15.6)", valueOf(INSUNT, prefix + "ICOFF" + std::to_string(k)),
+    readInstrumentFields(instrumentUnit, "(4E15.6)", valueOf(instrumentUnit, prefix + "ICOFF" + std::to_string(k)),
                {four, four + 1, four + 2, four + 3});
   }
 }
 
 // The list line of bank b, or none when the bank has no instrument data of its type.
-std::optional<std::string> bankLine(int32_t INSUNT, InstrumentKind kind, int32_t b) {
+std::optional<std::string> bankLine(int32_t instrumentUnit, InstrumentKind kind, int32_t b) {
   bool found = false;
-  const std::string icons = valueOf(INSUNT, INSKEY(b) + " ICONS", &found);
+  const std::string icons = valueOf(instrumentUnit, INSKEY(b) + " ICONS", &found);
   switch (kind) {
     case InstrumentKind::TimeOfFlight: {
-      float difc = 0.0f, tth = 0.0f;
-      readInstrumentFields(INSUNT, "(F10.0)", icons, {&difc});
-      readInstrumentFields(INSUNT, "(10X,F10.0)", valueOf(INSUNT, INSKEY(b) + "BNKPAR", &found), {&tth});
+      float difc = 0.0f, twoTheta = 0.0f;
+      readInstrumentFields(instrumentUnit, "(F10.0)", icons, {&difc});
+      readInstrumentFields(instrumentUnit, "(10X,F10.0)", valueOf(instrumentUnit, INSKEY(b) + "BNKPAR", &found),
+                           {&twoTheta});
       if (!found || difc <= 0.0f) return std::nullopt;
-      return fmt::write("(' Bank ',I2,' DIFC = ',F10.2,' 2-theta = ',F10.3)", {b, difc, tth});
+      return fmt::write("(' Bank ',I2,' DIFC = ',F10.2,' 2-theta = ',F10.3)", {b, difc, twoTheta});
     }
     case InstrumentKind::NeutronWavelength: {
       if (!found) return std::nullopt;
       float wave = 0.0f;
-      readInstrumentFields(INSUNT, "(F10.0)", icons, {&wave});
+      readInstrumentFields(instrumentUnit, "(F10.0)", icons, {&wave});
       return fmt::write("(' Bank ',I2,' Lambda = ',F10.5)", {b, wave});
     }
     case InstrumentKind::XrayWavelength: {
       if (!found) return std::nullopt;
-      float wave1 = 0.0f, wave2 = 0.0f, pola = 0.0f;
-      readInstrumentFields(INSUNT, "(2F10.0,20X,F10.0)", icons, {&wave1, &wave2, &pola});
+      float firstWavelength = 0.0f, secondWavelength = 0.0f, polarization = 0.0f;
+      readInstrumentFields(instrumentUnit, "(2F10.0,20X,F10.0)", icons,
+                           {&firstWavelength, &secondWavelength, &polarization});
       return fmt::write("(' Bank ',I2,' Lambda-1 = ',F10.5,' Lambda-2 = ',F10.5,' Polariz. = ',F10.5)",
-                        {b, wave1, wave2, pola});
+                        {b, firstWavelength, secondWavelength, polarization});
     }
     case InstrumentKind::XrayEnergy: {
       if (!found) return std::nullopt;
-      float tth = 0.0f, pola = 0.0f;
-      readInstrumentFields(INSUNT, "(F10.0,30X,F10.0)", icons, {&tth, &pola});
-      return fmt::write("(' Bank ',I2,' 2-Theta = ',F10.5,' Polariz. = ',F10.5)", {b, tth, pola});
+      float twoTheta = 0.0f, polarization = 0.0f;
+      readInstrumentFields(instrumentUnit, "(F10.0,30X,F10.0)", icons, {&twoTheta, &polarization});
+      return fmt::write("(' Bank ',I2,' 2-Theta = ',F10.5,' Polariz. = ',F10.5)", {b, twoTheta, polarization});
     }
     case InstrumentKind::Other: break;
   }
@@ -133,35 +138,35 @@ void readInstrumentFields(int32_t unit, std::string_view layout, std::string_vie
   readInstrumentFields(unit, layout, value, std::span<const fmt::Target>(targets.begin(), targets.size()));
 }
 
-std::string INSKEY(int32_t IBANK) { return fmt::write("('INS ',I2)", {IBANK}); }
+std::string INSKEY(int32_t bankNumber) { return fmt::write("('INS ',I2)", {bankNumber}); }
 
-void readInstrumentHeader(int32_t INSUNT, std::string& HTYPE, int32_t& NBANK) {
-  HTYPE = valueOf(INSUNT, "INS   HTYPE ").substr(2, 4);
-  NBANK = 0;
-  readInstrumentFields(INSUNT, "(I5)", valueOf(INSUNT, "INS   BANK  "), {&NBANK});
+void readInstrumentHeader(int32_t instrumentUnit, std::string& histogramType, int32_t& bankCount) {
+  histogramType = valueOf(instrumentUnit, "INS   HTYPE ").substr(2, 4);
+  bankCount = 0;
+  readInstrumentFields(instrumentUnit, "(I5)", valueOf(instrumentUnit, "INS   BANK  "), {&bankCount});
 }
 
-bool hasInstrumentSet(int32_t INSUNT, int32_t ISET) {
+bool hasInstrumentSet(int32_t instrumentUnit, int32_t instrumentSet) {
   bool found = false;
-  valueOf(INSUNT, INSKEY(ISET) + " ICONS", &found);
+  valueOf(instrumentUnit, INSKEY(instrumentSet) + " ICONS", &found);
   return found;
 }
 
-void readBankInstrument(int32_t INSUNT, std::string_view HTYPE, int32_t ISET, int32_t IBANK, InstrumentConstants& c,
-                        std::array<std::string, 3>& TITLE) {
-  readConstants(INSUNT, kindOf(HTYPE), ISET, IBANK, c, TITLE[1]);
-  const std::string prefix = INSKEY(ISET);
-  TITLE[0].replace(52, 12, valueOf(INSUNT, prefix + "BNKNAM").substr(1, 12));
-  readSpectrum(INSUNT, prefix, c);
+void readBankInstrument(int32_t instrumentUnit, std::string_view histogramType, int32_t instrumentSet,
+                        int32_t bankNumber, InstrumentConstants& c, std::array<std::string, 3>& captions) {
+  readConstants(instrumentUnit, kindOf(histogramType), instrumentSet, bankNumber, c, captions[1]);
+  const std::string prefix = INSKEY(instrumentSet);
+  captions[0].replace(52, 12, valueOf(instrumentUnit, prefix + "BNKNAM").substr(1, 12));
+  readSpectrum(instrumentUnit, prefix, c);
 }
 
-void INSBNKS(int32_t INSUNT, int32_t NBANK, std::string_view HTYPE) {
+void INSBNKS(int32_t instrumentUnit, int32_t bankCount, std::string_view histogramType) {
   say(" Available banks of data:");
-  const InstrumentKind kind = kindOf(HTYPE);
+  const InstrumentKind kind = kindOf(histogramType);
   if (kind == InstrumentKind::Other) return;
   int32_t listed = 0;
-  for (int32_t b = 1; listed < NBANK && b < 100; ++b) {
-    if (const auto line = bankLine(INSUNT, kind, b)) {
+  for (int32_t b = 1; listed < bankCount && b < 100; ++b) {
+    if (const auto line = bankLine(instrumentUnit, kind, b)) {
       say(*line);
       ++listed;
     } else {

@@ -35,39 +35,40 @@ struct InstrumentConstants {
 };
 
 struct PlotSettings {
-  int32_t KCOMP = 1;  // compression ratio
-  int32_t IDSP = 1;   // X axis in d-spacing
-  int32_t IINC = 0;   // intensities divided by the incident spectrum
-  int32_t IOPT = 5;   // option word of the profile plot
-  int32_t IRES = 0;   // high resolution
-  int32_t NSCL = 0;
-  std::array<float, kMaxScaleRanges> SCLPOS{0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-  std::array<float, kMaxScaleRanges> SCLMUL{1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+  int32_t compressionRatio = 1;   // channels grouped into one plotted point
+  int32_t dSpacingAxis = 1;       // X axis in d-spacing
+  int32_t dividedByIncident = 0;  // intensities divided by the incident spectrum
+  int32_t highResolution = 0;
+  int32_t plotFlags = 5;  // option word of the profile plot
+  // Intensity scale ranges: from each start position on, intensities are multiplied by its factor.
+  int32_t scaleRangeCount = 0;
+  std::array<float, kMaxScaleRanges> scaleRangeStarts{0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  std::array<float, kMaxScaleRanges> scaleRangeFactors{1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
 };
 
-// One bank as read: positions, intensities and variances.
+// One bank as read: positions, counts and variances.
 struct Bank {
-  int32_t NPTS = 0;
-  std::vector<float> X, Y, VAR;
+  int32_t pointCount = 0;
+  std::vector<float> positions, counts, variances;
 };
 
 struct MorviteSession {
   RawDataFile raw;
-  int32_t INSUNT = 0;
-  std::string RAWNAM = std::string(kCaptionLength, ' ');
-  std::string INSNAM = std::string(kCaptionLength, ' ');
-  std::string HTYPE = "    ";
-  std::string BNKWRD = "bank";
-  int32_t NBANK = 0;
-  int32_t IBANK = 0, ISET = 0;
+  int32_t instrumentUnit = 0;
+  std::string rawFileName = std::string(kCaptionLength, ' ');
+  std::string instrumentFileName = std::string(kCaptionLength, ' ');
+  std::string histogramType = "    ";
+  std::string bankWord = "bank";
+  int32_t bankCount = 0;
+  int32_t bankNumber = 0, instrumentSet = 0;
   InstrumentConstants constants;
   Bank bank;
-  WorkArray<float> XPLT, YPLT, RNORM, XC, YC;
+  WorkArray<float> plotX, plotY, inverseSpectrum, compressedX, compressedY;
   PlotSettings settings;
-  std::array<std::string, 3> TITLE{std::string(kCaptionLength, ' '), std::string(kCaptionLength, ' '),
-                                   std::string(kCaptionLength, ' ')};
-  std::string XLABEL = std::string(kAxisLabelLength, ' ');
-  std::string YLABEL = std::string(kAxisLabelLength, ' ');
+  std::array<std::string, 3> captions{std::string(kCaptionLength, ' '), std::string(kCaptionLength, ' '),
+                                      std::string(kCaptionLength, ' ')};
+  std::string xLabel = std::string(kAxisLabelLength, ' ');
+  std::string yLabel = std::string(kAxisLabelLength, ' ');
   std::string command = " ";
   int32_t mode = 1;      // type-ahead mode of the command, bank and compression questions
   int32_t textUnit = 0;  // unit of the last text output: the hint for the next

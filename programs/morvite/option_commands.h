@@ -12,7 +12,7 @@ namespace varn::morvite {
 bool toggleSetting(char letter, PlotSettings& settings);
 
 // T: d-spacing or the bank's own unit on the X axis; erases scale ranges that were set.
-void switchXAxis(PlotSettings& settings, std::string_view HTYPE);
+void switchXAxis(PlotSettings& settings, std::string_view histogramType);
 
 // K: the compression ratio, asked with the command's type-ahead mode and kept within 1 to 99.
 void askCompression(PlotSettings& settings, int32_t mode);
@@ -21,6 +21,6 @@ void askCompression(PlotSettings& settings, int32_t mode);
 void enterScaleRanges(PlotSettings& settings);
 
 // L: the compression ratio, the state of every toggle and the scale ranges.
-void listSettings(const PlotSettings& settings, std::string_view HTYPE);
+void listSettings(const PlotSettings& settings, std::string_view histogramType);
 
 }  // namespace varn::morvite

@@ -15,29 +15,32 @@
 namespace varn::morvite {
 namespace {
 
-void writeTimeOfFlight(int32_t unit, int32_t NPTS, std::span<const float> X, std::span<const float> Y,
-                       std::span<const float> RNORM) {
+void writeTimeOfFlight(int32_t unit, int32_t pointCount, std::span<const float> positions,
+                       std::span<const float> counts, std::span<const float> inverseSpectrum) {
   writeLineOrAbort(unit, fmt::write("(4A16)", {"TOF,ms   ", "YO,counts   ", "YI,counts   ", "CHWDT,ns   "}));
-  for (std::size_t i = 0; i + 1 < static_cast<std::size_t>(NPTS); ++i) {
-    if (RNORM[i] <= 0.0f) continue;
-    const float width = (X[i + 1] - X[i]) * 1000.0f;  // microseconds
+  for (std::size_t i = 0; i + 1 < static_cast<std::size_t>(pointCount); ++i) {
+    if (inverseSpectrum[i] <= 0.0f) continue;
+    const float width = (positions[i + 1] - positions[i]) * 1000.0f;  // microseconds
     const auto nanoseconds = static_cast<int32_t>(std::lround(1000.0f * width));
-    writeLineOrAbort(unit, fmt::write("(3E16.8,I12)", {X[i], Y[i] * width, width / RNORM[i], nanoseconds}));
+    writeLineOrAbort(
+        unit, fmt::write("(3E16.8,I12)", {positions[i], counts[i] * width, width / inverseSpectrum[i], nanoseconds}));
   }
 }
 
-void writeConstantWavelength(int32_t unit, int32_t NPTS, std::span<const float> X, std::span<const float> Y) {
+void writeConstantWavelength(int32_t unit, int32_t pointCount, std::span<const float> positions,
+                             std::span<const float> counts) {
   writeLineOrAbort(unit, fmt::write("(2A16)", {"2-THETA,deg   ", "YO,counts   "}));
-  for (std::size_t i = 0; i < static_cast<std::size_t>(NPTS); ++i)
-    writeLineOrAbort(unit, fmt::write("(2E16.8)", {X[i], Y[i]}));
+  for (std::size_t i = 0; i < static_cast<std::size_t>(pointCount); ++i)
+    writeLineOrAbort(unit, fmt::write("(2E16.8)", {positions[i], counts[i]}));
 }
 
 }  // namespace
 
-void TXTOUT(std::string_view HTYPE, std::string_view BNKWRD, int32_t NPTS, std::span<const float> X,
-            std::span<const float> Y, std::span<const float> RNORM, int32_t& unitHint) {
+void TXTOUT(std::string_view histogramType, std::string_view bankWord, int32_t pointCount,
+            std::span<const float> positions, std::span<const float> counts, std::span<const float> inverseSpectrum,
+            int32_t& unitHint) {
   std::string name(66, ' ');
-  const std::string prompt = "Enter file name for text output of current " + std::string(BNKWRD) + " data";
+  const std::string prompt = "Enter file name for text output of current " + std::string(bankWord) + " data";
   for (;;) {
     ASKSTR(prompt, 0, name);
     if (!refusedOutputName(answerAsTyped(name), {name})) break;
@@ -45,9 +48,9 @@ void TXTOUT(std::string_view HTYPE, std::string_view BNKWRD, int32_t NPTS, std::
   }
   FREEUN(unitHint);
   openOrAbort(unitHint, {std::string(trimRight(name)), FileStatus::Replace, FileAction::ReadWrite});
-  const HistogramKind kind = histogramKind(HTYPE);
-  if (kind == HistogramKind::TimeOfFlight) writeTimeOfFlight(unitHint, NPTS, X, Y, RNORM);
-  if (kind == HistogramKind::ConstantWavelength) writeConstantWavelength(unitHint, NPTS, X, Y);
+  const HistogramKind kind = histogramKind(histogramType);
+  if (kind == HistogramKind::TimeOfFlight) writeTimeOfFlight(unitHint, pointCount, positions, counts, inverseSpectrum);
+  if (kind == HistogramKind::ConstantWavelength) writeConstantWavelength(unitHint, pointCount, positions, counts);
   closeOrAbort(unitHint);
 }
 

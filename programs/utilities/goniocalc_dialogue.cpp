@@ -14,9 +14,11 @@ namespace varn::goniocalc {
 namespace {
 
 void writeResults(const SampleAngles& r) {
-  writeLineOrAbort(kConsoleOut, fmt::write("(A,2F10.2)", {" PSI,GAM = ", r.PSI, r.GAM}));
-  writeLineOrAbort(kConsoleOut, fmt::write("(A,3F10.4)", {" DPSDA = ", r.DPSDA[0], r.DPSDA[1], r.DPSDA[2]}));
-  writeLineOrAbort(kConsoleOut, fmt::write("(A,3F10.4)", {" DGMDA = ", r.DGMDA[0], r.DGMDA[1], r.DGMDA[2]}));
+  writeLineOrAbort(kConsoleOut, fmt::write("(A,2F10.2)", {" PSI,GAM = ", r.tilt, r.azimuth}));
+  writeLineOrAbort(kConsoleOut, fmt::write("(A,3F10.4)", {" DPSDA = ", r.tiltDerivatives[0], r.tiltDerivatives[1],
+                                                          r.tiltDerivatives[2]}));
+  writeLineOrAbort(kConsoleOut, fmt::write("(A,3F10.4)", {" DGMDA = ", r.azimuthDerivatives[0], r.azimuthDerivatives[1],
+                                                          r.azimuthDerivatives[2]}));
 }
 
 }  // namespace
@@ -34,7 +36,7 @@ void runGoniocalc() {
     ASKREA("Enter goniometer angle azimuth", 0, gonio[3]);
     ASKSTR("Are 2-theta & omega coupled (Y/<N>)?", 0, coupled);
     UPCASE(coupled);
-    const int32_t icoup = coupled == "Y" ? 1 : 0;
+    const int32_t thetaOmegaCoupled = coupled == "Y" ? 1 : 0;
     ASKREA("Enter sample angles omega,chi,phi", 0, sample[0]);
     ASKREA("Enter sample angles chi,phi", 1, sample[1]);
     ASKREA("Enter sample angles phi", 1, sample[2]);
@@ -43,9 +45,9 @@ void runGoniocalc() {
     writeLineOrAbort(kConsoleOut, fmt::write("(A,3F10.2)", {" OMEGA, CHI, PHI = ", gonio[0], gonio[1], gonio[2]}));
     writeLineOrAbort(kConsoleOut, fmt::write("(A,F10.2)", {" AZTH = ", gonio[3]}));
     writeLineOrAbort(kConsoleOut, " new SAMANG:");
-    writeResults(SAMANG(theta, gonio, sample, icoup));
+    writeResults(SAMANG(theta, gonio, sample, thetaOmegaCoupled));
     writeLineOrAbort(kConsoleOut, " old SAMANG:");
-    writeResults(SAMANGO(theta, {gonio[0], gonio[1], gonio[2]}, sample, icoup));
+    writeResults(SAMANGO(theta, {gonio[0], gonio[1], gonio[2]}, sample, thetaOmegaCoupled));
   } while (theta != 0.0f);
 }
 

@@ -34,21 +34,23 @@ SampleAngles inSampleFrame(Vec v, float gx, float gw, const std::array<float, 3>
 
   SampleAngles r;
   const float cospsi = -ssw * x3 + csw * csx * y3 + csw * ssx * z3;
-  r.PSI = ACOSDR(cospsi);
+  r.tilt = ACOSDR(cospsi);
 
-  const float Y = csw * x3 + ssw * csx * y3 + ssw * ssx * z3;
-  const float X = -ssx * y3 + csx * z3;
+  // The azimuth's sine and cosine, each times the sine of the tilt.
+  const float azimuthSine = csw * x3 + ssw * csx * y3 + ssw * ssx * z3;
+  const float azimuthCosine = -ssx * y3 + csx * z3;
   const float sin2 = 1.0f - cospsi * cospsi;
   const float k = sin2 > 1.0e-6f ? kRadiansPerDegree / std::sqrt(sin2) : 0.0f;
-  r.DPSDA = {k * Y, k * (csw * ssx * y3 - csw * csx * z3), k * (ssw * y3 + csw * csx * x3)};
+  r.tiltDerivatives = {k * azimuthSine, k * (csw * ssx * y3 - csw * csx * z3), k * (ssw * y3 + csw * csx * x3)};
 
-  r.GAM = ATAN2D(Y, X);
-  const float q = (X * X + Y * Y) / kRadiansPerDegree;
+  r.azimuth = ATAN2D(azimuthSine, azimuthCosine);
+  const float q = (azimuthCosine * azimuthCosine + azimuthSine * azimuthSine) / kRadiansPerDegree;
   if (q > 1.0e-6f) {
-    const std::array<float, 3> dX = {0.0f, -(csx * y3 + ssx * z3), ssx * x3};
-    const std::array<float, 3> dY = {csw * (ssx * z3 + csx * y3) - ssw * x3, ssw * (csx * z3 - ssx * y3),
+    const std::array<float, 3> dAzimuthCosine = {0.0f, -(csx * y3 + ssx * z3), ssx * x3};
+    const std::array<float, 3> dAzimuthSine = {csw * (ssx * z3 + csx * y3) - ssw * x3, ssw * (csx * z3 - ssx * y3),
                                      csw * y3 - ssw * csx * x3};
-    for (int i = 0; i < 3; ++i) r.DGMDA[i] = (X * dY[i] - Y * dX[i]) / q;
+    for (int i = 0; i < 3; ++i)
+      r.azimuthDerivatives[i] = (azimuthCosine * dAzimuthSine[i] - azimuthSine * dAzimuthCosine[i]) / q;
   }
   return r;
 }
@@ -63,17 +65,17 @@ float ATAN2D(float y, float x) {
 float ACOSDR(float x) { return std::acos(std::clamp(x, -1.0f, 1.0f)) / kRadiansPerDegree; }
 
 SampleAngles SAMANG(float theta, const std::array<float, 4>& gonio, const std::array<float, 3>& sample,
-                    int32_t icoup) {
+                    int32_t thetaOmegaCoupled) {
   const float gw = gonio[0], gx = gonio[1], gp = gonio[2], ga = gonio[3];
   Vec v{-SIND(theta), COSD(theta) * COSD(ga), -COSD(theta) * SIND(ga)};
-  v = rotateAboutZ(v, icoup == 1 ? gp + theta : gp);
+  v = rotateAboutZ(v, thetaOmegaCoupled == 1 ? gp + theta : gp);
   return inSampleFrame(v, gx, gw, sample);
 }
 
 SampleAngles SAMANGO(float theta, const std::array<float, 3>& gonio, const std::array<float, 3>& sample,
-                     int32_t icoup) {
+                     int32_t thetaOmegaCoupled) {
   const float gw = gonio[0], gx = gonio[1], gp = gonio[2];
-  const float a = icoup == 1 ? gp : gp - theta;
+  const float a = thetaOmegaCoupled == 1 ? gp : gp - theta;
   return inSampleFrame(Vec{SIND(a), COSD(a), 0.0f}, gx, gw, sample);
 }
 

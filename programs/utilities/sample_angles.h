@@ -7,10 +7,10 @@
 namespace varn::goniocalc {
 
 struct SampleAngles {
-  float PSI = 0;  // tilt from the sample's reference axis, degrees
-  float GAM = 0;  // azimuth about that axis, degrees
-  std::array<float, 3> DPSDA{};  // d PSI / d (sample omega, chi, phi), times the degree factor
-  std::array<float, 3> DGMDA{};  // d GAM / d (sample omega, chi, phi), times the degree factor
+  float tilt = 0;                             // tilt from the sample's reference axis, degrees
+  float azimuth = 0;                          // azimuth about that axis, degrees
+  std::array<float, 3> tiltDerivatives{};     // d tilt / d (sample omega, chi, phi), times the degree factor
+  std::array<float, 3> azimuthDerivatives{};  // d azimuth / d (sample omega, chi, phi), times the degree factor
 };
 
 // atan2(y, x) in degrees; 0 when both are 0.
@@ -20,9 +20,9 @@ float ACOSDR(float x);
 
 // The current method: goniometer omega, chi, phi and azimuth.
 SampleAngles SAMANG(float theta, const std::array<float, 4>& gonio, const std::array<float, 3>& sample,
-                    int32_t icoup);
+                    int32_t thetaOmegaCoupled);
 // The previous method, which ignores the azimuth: goniometer omega, chi, phi.
 SampleAngles SAMANGO(float theta, const std::array<float, 3>& gonio, const std::array<float, 3>& sample,
-                     int32_t icoup);
+                     int32_t thetaOmegaCoupled);
 
 }  // namespace varn::goniocalc

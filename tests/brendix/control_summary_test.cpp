@@ -18,7 +18,7 @@
 namespace varn::test {
 namespace {
 
-using brendix::lsqcon;
+using brendix::leastSquaresLimits;
 
 class ControlSummaryTest : public BrendixTest {
  protected:
@@ -90,9 +90,9 @@ TEST_F(ControlSummaryTest, ItemLinesAndLimits) {
     SCOPED_TRACE(c.items);
     freshRun();
     EXPECT_EQ(summaryOf({"  " + c.items}), c.lines);
-    EXPECT_FLOAT_EQ(lsqcon().QDMIN, c.qdmin);
-    EXPECT_FLOAT_EQ(lsqcon().QDMAX, c.qdmax);
-    EXPECT_EQ(lsqcon().IFSQ, c.ifsq);
+    EXPECT_FLOAT_EQ(leastSquaresLimits().inverseSquareDMin, c.qdmin);
+    EXPECT_FLOAT_EQ(leastSquaresLimits().inverseSquareDMax, c.qdmax);
+    EXPECT_EQ(leastSquaresLimits().refineOnFSquared, c.ifsq);
   }
 }
 

@@ -115,7 +115,7 @@ TEST(SigmaCode, PrintedAsMantissaSignAndExponentDigit) {
 class TablePagesTest : public BrendixTest {};
 
 TEST_F(TablePagesTest, PrintedCellsHeadingsEntriesSigmasAndBlanks) {
-  tblcom().NITEM = 4;
+  tableEntry().itemCount = 4;
   PageCells page;
   CLRPAG(page, 2, 4, 6);
   const std::vector<std::array<int64_t, 4>> col1{
@@ -207,7 +207,7 @@ TEST_F(TablePagesTest, ColumnsBreakAndRepeatTheirHeading) {
   for (int h = 1; h <= 7; ++h) expected += " " + entry(h) + (h + 7 <= 13 ? entry(h + 7) : blankSlot) + "\n";
   EXPECT_EQ(pageBodies(console.out()), expected + "--\n");
 
-  // An entry placed on line NLINES - 3 or later ends the column when the next heading differs.
+  // An entry placed on line pageLines - 3 or later ends the column when the next heading differs.
   ReflectionStore two = storeOf(twoHeadings);
   ConsoleCapture console2;
   printTable(kConsoleOut, 4, two, countHeadings(two), layout, 0);

@@ -13,10 +13,10 @@ namespace {
 TEST(Compression, GroupsWholeGroupsWithANextChannel) {
   struct Case {
     const char* what;
-    std::string HTYPE;
-    std::vector<float> X, Y;
-    int32_t KCOMP;
-    std::vector<float> XC, YC;
+    std::string histogramType;
+    std::vector<float> positions, intensities;
+    int32_t compressionRatio;
+    std::vector<float> groupPositions, groupIntensities;
     std::string line;
   };
   const std::vector<float> ten{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -34,14 +34,15 @@ TEST(Compression, GroupsWholeGroupsWithANextChannel) {
   };
   for (const Case& c : cases) {
     test::ConsoleCapture console;
-    const auto NPTS = static_cast<int32_t>(c.X.size());
-    int32_t NC = (NPTS - 1) / c.KCOMP + 1;
-    std::vector<float> XC(static_cast<std::size_t>(NC)), YC(static_cast<std::size_t>(NC));
-    COMPRS(c.HTYPE, NPTS, c.Y, c.X, NC, YC, XC);
-    XC.resize(static_cast<std::size_t>(NC));
-    YC.resize(static_cast<std::size_t>(NC));
-    EXPECT_EQ(XC, c.XC) << c.what;
-    EXPECT_EQ(YC, c.YC) << c.what;
+    const auto pointCount = static_cast<int32_t>(c.positions.size());
+    int32_t groupCount = (pointCount - 1) / c.compressionRatio + 1;
+    std::vector<float> groupPositions(static_cast<std::size_t>(groupCount)),
+        groupIntensities(static_cast<std::size_t>(groupCount));
+    COMPRS(c.histogramType, pointCount, c.intensities, c.positions, groupCount, groupIntensities, groupPositions);
+    groupPositions.resize(static_cast<std::size_t>(groupCount));
+    groupIntensities.resize(static_cast<std::size_t>(groupCount));
+    EXPECT_EQ(groupPositions, c.groupPositions) << c.what;
+    EXPECT_EQ(groupIntensities, c.groupIntensities) << c.what;
     EXPECT_EQ(console.out(), c.line) << c.what;
   }
 }

@@ -23,7 +23,7 @@ Coefficients coefficients(std::initializer_list<std::pair<int, float>> set) {
 TEST(IncidentSpectrum, EveryFunctionType) {
   struct Case {
     const char* what;
-    int32_t ITYP;
+    int32_t spectrumType;
     float x;
     Coefficients c;
     float expected;
@@ -50,7 +50,7 @@ TEST(IncidentSpectrum, EveryFunctionType) {
   };
   for (const Case& c : cases) {
     float value = 0.0f;
-    INCSPEC(c.ITYP, c.x, c.c, value);
+    INCSPEC(c.spectrumType, c.x, c.c, value);
     EXPECT_NEAR(value, c.expected, 1e-5f * std::max(1.0f, std::abs(c.expected))) << c.what;
   }
 }
@@ -58,11 +58,11 @@ TEST(IncidentSpectrum, EveryFunctionType) {
 TEST(IncidentSpectrum, NormalisationInsideTheRangeOnly) {
   struct Case {
     const char* what;
-    int32_t ITYP;
+    int32_t spectrumType;
     Coefficients c;
-    float TMIN, TMAX;
-    std::vector<float> X;
-    std::vector<float> RNORM;
+    float rangeStart, rangeEnd;
+    std::vector<float> positions;
+    std::vector<float> inverseSpectrum;
   };
   const std::vector<Case> cases{
       {"flat spectrum, range ends included", 0, {}, 2.0f, 20.0f, {1.0f, 2.0f, 10.0f, 20.0f, 21.0f},
@@ -72,9 +72,10 @@ TEST(IncidentSpectrum, NormalisationInsideTheRangeOnly) {
       {"a spectrum of 0 or below gives 0", 7, coefficients({{1, -1.0f}}), 0.0f, 10.0f, {1.0f}, {0.0f}},
   };
   for (const Case& c : cases) {
-    std::vector<float> RNORM(c.X.size(), -9.0f);
-    INCNORM(c.ITYP, c.c, c.TMIN, c.TMAX, static_cast<int32_t>(c.X.size()), c.X, RNORM);
-    EXPECT_EQ(RNORM, c.RNORM) << c.what;
+    std::vector<float> inverseSpectrum(c.positions.size(), -9.0f);
+    INCNORM(c.spectrumType, c.c, c.rangeStart, c.rangeEnd, static_cast<int32_t>(c.positions.size()), c.positions,
+            inverseSpectrum);
+    EXPECT_EQ(inverseSpectrum, c.inverseSpectrum) << c.what;
   }
 }
 

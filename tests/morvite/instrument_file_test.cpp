@@ -38,15 +38,15 @@ TEST_F(InstrumentFile, KeysCarryTheBankInTwoColumns) {
 
 TEST_F(InstrumentFile, HeaderRecordsAndTheirAbsence) {
   open({"INS   HTYPE   PNT", "INS   BANK      3"});
-  std::string HTYPE = "XXXX";
-  int32_t NBANK = -1;
-  readInstrumentHeader(kUnit, HTYPE, NBANK);
-  EXPECT_EQ(HTYPE, "PNT ");
-  EXPECT_EQ(NBANK, 3);
+  std::string histogramType = "XXXX";
+  int32_t bankCount = -1;
+  readInstrumentHeader(kUnit, histogramType, bankCount);
+  EXPECT_EQ(histogramType, "PNT ");
+  EXPECT_EQ(bankCount, 3);
   open({"INS  1 ICONS  1.0"});
-  readInstrumentHeader(kUnit, HTYPE, NBANK);
-  EXPECT_EQ(HTYPE, "    ");
-  EXPECT_EQ(NBANK, 0);
+  readInstrumentHeader(kUnit, histogramType, bankCount);
+  EXPECT_EQ(histogramType, "    ");
+  EXPECT_EQ(bankCount, 0);
 }
 
 TEST_F(InstrumentFile, TimeOfFlightBankWithSpectrumAndImpliedDecimals) {
@@ -62,11 +62,11 @@ TEST_F(InstrumentFile, TimeOfFlightBankWithSpectrumAndImpliedDecimals) {
   test::ConsoleCapture console;
   InstrumentConstants c;
   c.wave = 9.0f;  // not a time-of-flight constant: kept
-  std::array<std::string, 3> TITLE{padded("Raw title"), blank66(), blank66()};
-  readBankInstrument(kUnit, "PNT ", 12, 7, c, TITLE);
+  std::array<std::string, 3> captions{padded("Raw title"), blank66(), blank66()};
+  readBankInstrument(kUnit, "PNT ", 12, 7, c, captions);
   EXPECT_EQ(console.out(), " Bank 12 DIFC =    5000.00 2-theta =    150.000\n");
-  EXPECT_EQ(TITLE[0], padded("Raw title" + std::string(43, ' ') + "North bank  "));
-  EXPECT_EQ(TITLE[1], padded(" Bank no. = 12 Two-theta =   150.00"));
+  EXPECT_EQ(captions[0], padded("Raw title" + std::string(43, ' ') + "North bank  "));
+  EXPECT_EQ(captions[1], padded(" Bank no. = 12 Two-theta =   150.00"));
   EXPECT_FLOAT_EQ(c.difc, 5.0f);
   EXPECT_FLOAT_EQ(c.difa, -0.0015f);
   EXPECT_FLOAT_EQ(c.zero, 0.003f);
@@ -82,7 +82,7 @@ TEST_F(InstrumentFile, TimeOfFlightBankWithSpectrumAndImpliedDecimals) {
 TEST_F(InstrumentFile, ConstantsPrintedAndCaptionedPerType) {
   struct Case {
     const char* what;
-    std::string HTYPE;
+    std::string histogramType;
     std::string icons;
     std::string printed;
     std::string caption;
@@ -102,11 +102,11 @@ TEST_F(InstrumentFile, ConstantsPrintedAndCaptionedPerType) {
     open({"INS  1 ICONS" + c.icons});
     test::ConsoleCapture console;
     InstrumentConstants constants;
-    std::array<std::string, 3> TITLE{blank66(), padded("old caption"), blank66()};
-    readBankInstrument(kUnit, c.HTYPE, 1, 2, constants, TITLE);
+    std::array<std::string, 3> captions{blank66(), padded("old caption"), blank66()};
+    readBankInstrument(kUnit, c.histogramType, 1, 2, constants, captions);
     EXPECT_EQ(console.out(), c.printed) << c.what;
-    EXPECT_EQ(TITLE[1], padded(c.caption)) << c.what;
-    EXPECT_EQ(TITLE[0], blank66()) << c.what << ": no name record gives a blank name";
+    EXPECT_EQ(captions[1], padded(c.caption)) << c.what;
+    EXPECT_EQ(captions[0], blank66()) << c.what << ": no name record gives a blank name";
   }
 }
 
@@ -115,8 +115,8 @@ TEST_F(InstrumentFile, WavelengthZeroInDegreesAndSpectrumWithoutCoefficients) {
         "INS  1ICOFF1            1.0         2.0         3.0         4.0"});
   test::ConsoleCapture console;
   InstrumentConstants c;
-  std::array<std::string, 3> TITLE{blank66(), blank66(), blank66()};
-  readBankInstrument(kUnit, "PXC ", 1, 1, c, TITLE);
+  std::array<std::string, 3> captions{blank66(), blank66(), blank66()};
+  readBankInstrument(kUnit, "PXC ", 1, 1, c, captions);
   EXPECT_FLOAT_EQ(c.zero, -0.25f);
   EXPECT_EQ(c.spectrumCoefficients, (std::array<float, 12>{}));
 }

@@ -17,7 +17,7 @@ using OptionCommands = test::MorviteTest;
 TEST_F(OptionCommands, CompressionRatioKeptWithinLimits) {
   struct Case {
     std::string answer;
-    int32_t KCOMP;
+    int32_t compressionRatio;
   };
   const std::vector<Case> cases{{"0", 1}, {"150", 99}, {"7", 7}, {"-3", 1}};
   for (const Case& c : cases) {
@@ -25,7 +25,7 @@ TEST_F(OptionCommands, CompressionRatioKeptWithinLimits) {
     test::ConsoleCapture console(c.answer + "\n");
     PlotSettings settings;
     askCompression(settings, 1);
-    EXPECT_EQ(settings.KCOMP, c.KCOMP) << c.answer;
+    EXPECT_EQ(settings.compressionRatio, c.compressionRatio) << c.answer;
     EXPECT_EQ(console.out(), " Enter data compression ratio (1-99) >");
   }
 }
@@ -34,9 +34,9 @@ TEST_F(OptionCommands, FiveScaleRangesWithoutASixthQuestion) {
   test::ConsoleCapture console("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n");
   PlotSettings settings;
   enterScaleRanges(settings);
-  EXPECT_EQ(settings.NSCL, 5);
-  EXPECT_EQ(settings.SCLPOS, (std::array<float, 5>{1, 3, 5, 7, 9}));
-  EXPECT_EQ(settings.SCLMUL, (std::array<float, 5>{2, 4, 6, 8, 10}));
+  EXPECT_EQ(settings.scaleRangeCount, 5);
+  EXPECT_EQ(settings.scaleRangeStarts, (std::array<float, 5>{1, 3, 5, 7, 9}));
+  EXPECT_EQ(settings.scaleRangeFactors, (std::array<float, 5>{2, 4, 6, 8, 10}));
   std::string expected = " Previous scale ranges have been erased\n";
   for (int k = 0; k < 5; ++k)
     expected += " Enter next scale range position and multiplier (zero or / to stop) > Enter multiplier >";
@@ -46,21 +46,21 @@ TEST_F(OptionCommands, FiveScaleRangesWithoutASixthQuestion) {
 TEST_F(OptionCommands, ScaleRangesEndAtZeroAndMultiplierDefaultsToOne) {
   test::ConsoleCapture console("2.5 /\n0\n");
   PlotSettings settings;
-  settings.NSCL = 3;
-  settings.SCLPOS = {9, 9, 9, 9, 9};
-  settings.SCLMUL = {9, 9, 9, 9, 9};
+  settings.scaleRangeCount = 3;
+  settings.scaleRangeStarts = {9, 9, 9, 9, 9};
+  settings.scaleRangeFactors = {9, 9, 9, 9, 9};
   enterScaleRanges(settings);
-  EXPECT_EQ(settings.NSCL, 1);
-  EXPECT_EQ(settings.SCLPOS, (std::array<float, 5>{2.5f, 0, 0, 0, 0}));
-  EXPECT_EQ(settings.SCLMUL, (std::array<float, 5>{1, 1, 1, 1, 1}));
+  EXPECT_EQ(settings.scaleRangeCount, 1);
+  EXPECT_EQ(settings.scaleRangeStarts, (std::array<float, 5>{2.5f, 0, 0, 0, 0}));
+  EXPECT_EQ(settings.scaleRangeFactors, (std::array<float, 5>{1, 1, 1, 1, 1}));
 }
 
 TEST_F(OptionCommands, XAxisToggleErasesOnlyRangesThatExist) {
   struct Case {
     const char* what;
-    std::string HTYPE;
-    int32_t IDSP;
-    int32_t NSCL;
+    std::string histogramType;
+    int32_t dSpacingAxis;
+    int32_t scaleRangeCount;
     std::string out;
   };
   const std::vector<Case> cases{
@@ -73,26 +73,26 @@ TEST_F(OptionCommands, XAxisToggleErasesOnlyRangesThatExist) {
   for (const Case& c : cases) {
     test::ConsoleCapture console;
     PlotSettings settings;
-    settings.IDSP = c.IDSP;
-    settings.NSCL = c.NSCL;
-    settings.SCLPOS[0] = 3.0f;
-    switchXAxis(settings, c.HTYPE);
+    settings.dSpacingAxis = c.dSpacingAxis;
+    settings.scaleRangeCount = c.scaleRangeCount;
+    settings.scaleRangeStarts[0] = 3.0f;
+    switchXAxis(settings, c.histogramType);
     EXPECT_EQ(console.out(), c.out) << c.what;
-    EXPECT_EQ(settings.IDSP, 1 - c.IDSP) << c.what;
-    EXPECT_EQ(settings.NSCL, 0) << c.what;
-    EXPECT_EQ(settings.SCLPOS[0], c.NSCL > 0 ? 0.0f : 3.0f) << c.what;
+    EXPECT_EQ(settings.dSpacingAxis, 1 - c.dSpacingAxis) << c.what;
+    EXPECT_EQ(settings.scaleRangeCount, 0) << c.what;
+    EXPECT_EQ(settings.scaleRangeStarts[0], c.scaleRangeCount > 0 ? 0.0f : 3.0f) << c.what;
   }
 }
 
 TEST_F(OptionCommands, ListingFollowsEveryToggle) {
   test::ConsoleCapture console;
   PlotSettings settings;
-  settings.KCOMP = 12;
+  settings.compressionRatio = 12;
   for (char letter : {'C', 'E', 'I', 'S'}) EXPECT_TRUE(toggleSetting(letter, settings));
   EXPECT_FALSE(toggleSetting('P', settings));
-  settings.NSCL = 2;
-  settings.SCLPOS = {1.25f, 100.0f, 0, 0, 0};
-  settings.SCLMUL = {2.0f, 0.5f, 1, 1, 1};
+  settings.scaleRangeCount = 2;
+  settings.scaleRangeStarts = {1.25f, 100.0f, 0, 0, 0};
+  settings.scaleRangeFactors = {2.0f, 0.5f, 1, 1, 1};
   listSettings(settings, "PNT ");
   EXPECT_EQ(console.out(),
             " Cursor will be active\n"

@@ -19,9 +19,9 @@ using TextOutput = test::MorviteTest;
 TEST_F(TextOutput, EachHistogramTypeWritesItsTable) {
   struct Case {
     const char* what;
-    std::string HTYPE;
-    std::string BNKWRD;
-    std::vector<float> X, Y, RNORM;
+    std::string histogramType;
+    std::string bankWord;
+    std::vector<float> positions, counts, inverseSpectrum;
     std::string file;
   };
   const std::vector<Case> cases{
@@ -42,9 +42,10 @@ TEST_F(TextOutput, EachHistogramTypeWritesItsTable) {
     dir_.write("BANK.TXT", "old contents\n");
     test::ConsoleCapture console("\nBANK.TXT\n");
     int32_t unit = 0;
-    TXTOUT(c.HTYPE, c.BNKWRD, static_cast<int32_t>(c.X.size()), c.X, c.Y, c.RNORM, unit);
+    TXTOUT(c.histogramType, c.bankWord, static_cast<int32_t>(c.positions.size()), c.positions, c.counts,
+           c.inverseSpectrum, unit);
     EXPECT_EQ(dir_.read("BANK.TXT"), c.file) << c.what;
-    const std::string prompt = " Enter file name for text output of current " + c.BNKWRD + " data >";
+    const std::string prompt = " Enter file name for text output of current " + c.bankWord + " data >";
     EXPECT_EQ(console.out(), prompt + " *** No file name given - try again ***\n" + prompt)
         << c.what << ": a blank name asks again";
     EXPECT_EQ(unit, 11) << c.what;
@@ -55,8 +56,8 @@ TEST_F(TextOutput, EachHistogramTypeWritesItsTable) {
 TEST_F(TextOutput, ANameEndingInASlashIsAskedAgain) {
   test::ConsoleCapture console("newdir/\nBANK.TXT\n");
   int32_t unit = 0;
-  const std::vector<float> X{10.0f}, Y{1.0f}, RNORM{0.0f};
-  TXTOUT("PXC ", "scan", 1, X, Y, RNORM, unit);
+  const std::vector<float> positions{10.0f}, counts{1.0f}, inverseSpectrum{0.0f};
+  TXTOUT("PXC ", "scan", 1, positions, counts, inverseSpectrum, unit);
   const std::string prompt = " Enter file name for text output of current scan data >";
   EXPECT_EQ(console.out(), prompt + " *** newdir/ is a folder, not a file name - try again ***\n" + prompt);
   EXPECT_FALSE(std::filesystem::exists(dir_.file("newdir")));
@@ -66,8 +67,8 @@ TEST_F(TextOutput, ANameEndingInASlashIsAskedAgain) {
 TEST_F(TextOutput, AFileThatCannotBeMadeEndsWithTheRunTimeReport) {
   test::ConsoleCapture console("NOSUCHDIR/BANK.TXT\n");
   int32_t unit = 0;
-  const std::vector<float> X{1.0f}, Y{1.0f}, RNORM{1.0f};
-  const auto stop = test::stopOf([&] { TXTOUT("PXC ", "scan", 1, X, Y, RNORM, unit); });
+  const std::vector<float> positions{1.0f}, counts{1.0f}, inverseSpectrum{1.0f};
+  const auto stop = test::stopOf([&] { TXTOUT("PXC ", "scan", 1, positions, counts, inverseSpectrum, unit); });
   ASSERT_TRUE(stop) << "the program went on";
   EXPECT_NE(stop->status, 0);
   EXPECT_NE(console.err().find("NOSUCHDIR/BANK.TXT"), std::string::npos) << console.err();

@@ -37,13 +37,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Observed line, calculated "+" markers, difference and three tick rows; redrawn over a
         // narrower range with the same scaling.
-        HarnessCase{"DifferenceAndTicks", {"second=difference", "irefl=28", "iopt=5"},
+        HarnessCase{"DifferenceAndTicks", {"second=difference", "reflectionRows=28", "optionBits=5"},
                     "Z\nB\n40 60\nS\n\n", "TEST.PS", 2, "profile_difference.ps"},
-        HarnessCase{"ColourRowsOfNinePhases", {"second=difference", "irefl=2044", "iopt=4", "descending"},
-                    "Z\nD\n\n", "TEST.PS", 1, "profile_phases_colour.ps"},
-        HarnessCase{"ErrorBarsEps", {"second=errors", "iopt=37", "points=40"}, "Z\nC\nError bars\nBARS\n\n",
+        HarnessCase{"ColourRowsOfNinePhases",
+                    {"second=difference", "reflectionRows=2044", "optionBits=4", "descending"}, "Z\nD\n\n",
+                    "TEST.PS", 1, "profile_phases_colour.ps"},
+        HarnessCase{"ErrorBarsEps", {"second=errors", "optionBits=37", "points=40"}, "Z\nC\nError bars\nBARS\n\n",
                     "BARS.EPS", 1, "profile_error_bars.eps"},
-        HarnessCase{"HpGlWithCurveAndRevisedScale", {"second=curve", "irefl=4", "iopt=4"},
+        HarnessCase{"HpGlWithCurveAndRevisedScale", {"second=curve", "reflectionRows=4", "optionBits=4"},
                     "Z\nA\n/\nR\n0 500\n-20 12\n\n", "TEST.HGL", 2, "profile_curves.hgl"}),
     [](const ::testing::TestParamInfo<HarnessCase>& info) { return std::string(info.param.name); });
 

@@ -1,5 +1,6 @@
 // Drives GRFOPT, PRFPLT and PLTCLS from standard input on a made-up profile chosen by arguments:
-//   prfplt_harness [points=N] [iopt=N] [irefl=N] [ires=N] [second=none|curve|difference|errors] [descending]
+//   prfplt_harness [points=N] [optionBits=N] [reflectionRows=N] [highResolution=N]
+//                  [second=none|curve|difference|errors] [descending]
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -17,9 +18,9 @@ namespace {
 
 struct Options {
   int32_t points = 400;
-  int32_t iopt = 4;
-  int32_t irefl = 0;
-  int32_t ires = 0;
+  int32_t optionBits = 4;
+  int32_t reflectionRows = 0;
+  int32_t highResolution = 0;
   std::string second = "none";
   bool descending = false;
 };
@@ -32,9 +33,9 @@ Options readArguments(int argc, char** argv) {
     const std::string key = arg.substr(0, eq);
     const std::string value = eq == std::string::npos ? "" : arg.substr(eq + 1);
     if (key == "points") o.points = std::atoi(value.c_str());
-    if (key == "iopt") o.iopt = std::atoi(value.c_str());
-    if (key == "irefl") o.irefl = std::atoi(value.c_str());
-    if (key == "ires") o.ires = std::atoi(value.c_str());
+    if (key == "optionBits") o.optionBits = std::atoi(value.c_str());
+    if (key == "reflectionRows") o.reflectionRows = std::atoi(value.c_str());
+    if (key == "highResolution") o.highResolution = std::atoi(value.c_str());
     if (key == "second") o.second = value;
     if (key == "descending") o.descending = true;
   }
@@ -45,8 +46,8 @@ Options readArguments(int argc, char** argv) {
 // centre carries a reflection of each phase asked for; the first ten points are excluded.
 struct Profile {
   std::vector<float> x, y, x2, y2;
-  std::vector<int32_t> icode;
-  int32_t n2 = 0;
+  std::vector<int32_t> codes;
+  int32_t secondCount = 0;
 };
 
 float peaks(float x, float width) {
@@ -63,26 +64,26 @@ Profile makeProfile(const Options& o) {
   const auto n = static_cast<std::size_t>(o.points);
   p.x.resize(n);
   p.y.resize(n);
-  p.icode.assign(n, 0);
+  p.codes.assign(n, 0);
   for (std::size_t i = 0; i < n; ++i) {
     const float t = 100.0f * static_cast<float>(i) / static_cast<float>(n - 1);
     p.x[i] = o.descending ? 100.0f - t : t;
     p.y[i] = peaks(p.x[i], 1.5f) + 3.0f * std::sin(static_cast<float>(i));
-    if (i < 10) p.icode[i] |= varn::kExcludedPoint;
+    if (i < 10) p.codes[i] |= varn::kExcludedPoint;
   }
   for (int32_t phase = 1; phase <= 9; ++phase) {
     const int32_t bit = 4 << (phase - 1);
-    if ((o.irefl & bit) == 0) continue;
-    for (std::size_t i = static_cast<std::size_t>(phase) * 7; i < n; i += n / 12) p.icode[i] |= bit;
+    if ((o.reflectionRows & bit) == 0) continue;
+    for (std::size_t i = static_cast<std::size_t>(phase) * 7; i < n; i += n / 12) p.codes[i] |= bit;
   }
   if (o.second == "curve" || o.second == "difference") {
     p.x2 = p.x;
     for (const float x : p.x) p.y2.push_back(peaks(x, 1.3f));
-    p.n2 = o.second == "difference" ? -o.points : o.points;
+    p.secondCount = o.second == "difference" ? -o.points : o.points;
   } else if (o.second == "errors") {
     p.x2.assign(n, 0.3f);
     for (const float y : p.y) p.y2.push_back(std::sqrt(y));
-    p.n2 = o.points;
+    p.secondCount = o.points;
   }
   return p;
 }
@@ -97,15 +98,16 @@ int main(int argc, char** argv) {
     const float xmin = o.descending ? p.x.back() : p.x.front();
     const float xmax = o.descending ? p.x.front() : p.x.back();
     varn::GRFOPT("TEST");
-    varn::PRFPLT({.count = o.points, .x = p.x, .y = p.y, .secondCount = p.n2, .x2 = p.x2, .y2 = p.y2, .codes = p.icode},
-                 {.xmin = xmin,
-                  .xmax = xmax,
-                  .optionBits = o.iopt,
-                  .titles = {"Profile harness", "made-up peaks", "third caption"},
-                  .xLabel = "Position",
-                  .yLabel = "Counts",
-                  .reflectionRows = o.irefl,
-                  .highResolution = o.ires != 0});
+    varn::PRFPLT(
+        {.count = o.points, .x = p.x, .y = p.y, .secondCount = p.secondCount, .x2 = p.x2, .y2 = p.y2, .codes = p.codes},
+        {.xmin = xmin,
+         .xmax = xmax,
+         .optionBits = o.optionBits,
+         .titles = {"Profile harness", "made-up peaks", "third caption"},
+         .xLabel = "Position",
+         .yLabel = "Counts",
+         .reflectionRows = o.reflectionRows,
+         .highResolution = o.highResolution != 0});
     varn::PLTCLS();
   });
 }

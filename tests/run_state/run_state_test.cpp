@@ -192,8 +192,7 @@ std::vector<Piece> pieces() {
                                    }),
                          "Output file name is: NEW.TXT");
        }},
-      {"smoothing answers",
-       [] { keldran::smoothingAnswers().residuals = 4.0f; },
+      {"smoothing answers", [] { keldran::smoothingAnswers().residuals = 4.0f; },
        [] { return keldran::smoothingAnswers().residuals == 0.0f; }},
       {"reflection files",
        [] {
@@ -208,8 +207,10 @@ std::vector<Piece> pieces() {
          brendix::ReflectionWords words;
          return brendix::RDPREF(20, brendix::kRecordIdBase + 1, 0, words) == 0;
        }},
-      {"control summary", [] { brendix::lsqcon().QDMIN = 1.0f; }, [] { return brendix::lsqcon().QDMIN == 2500.0f; }},
-      {"table layout", [] { brendix::tblcom().NITEM = 5; }, [] { return brendix::tblcom().NITEM == 3; }},
+      {"control summary", [] { brendix::leastSquaresLimits().inverseSquareDMin = 1.0f; },
+       [] { return brendix::leastSquaresLimits().inverseSquareDMin == 2500.0f; }},
+      {"table layout", [] { brendix::tableEntry().itemCount = 5; },
+       [] { return brendix::tableEntry().itemCount == 3; }},
       {"raw file name",
        [] {
          consoleOf("RAW.GSA\nY\n", [] {

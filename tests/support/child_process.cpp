@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <stdexcept>
@@ -64,7 +65,8 @@ void confineChild() {
   // program's own text belongs there. Real leaks are still reported.
   setenv("LSAN_OPTIONS", "print_suppressions=0", 1);
   execvp(argv[0], argv.data());
-  _exit(127);
+  // As a shell reports it: a program that is there but cannot be run, or one that is not there.
+  _exit(errno == ENOENT || errno == ENOTDIR ? 127 : 126);
 }
 
 }  // namespace

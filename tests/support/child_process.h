@@ -36,8 +36,8 @@ struct Child {
 };
 
 // Starts the child; throws std::runtime_error when no pipe or process can be had. A child that cannot
-// enter its directory ends with status 126, one whose program cannot be started with 127. Descriptors
-// of the parent without close-on-exec are inherited.
+// enter its directory, or whose program is there but cannot be run, ends with status 126; one whose
+// program is not found with 127. Descriptors of the parent without close-on-exec are inherited.
 Child startChild(const ChildSpec& spec);
 
 // Waits for the child to end and returns its exitStatus.

@@ -11,7 +11,7 @@
 namespace varn::test {
 
 struct ToolRun {
-  int status = -1;     // exit status, or 128 + signal; 127 when the program could not be started
+  int status = -1;     // exit status, or 128 + signal; 126 or 127 when the program could not be started
   std::string output;  // standard output and standard error together
 };
 

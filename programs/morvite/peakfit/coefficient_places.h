@@ -82,7 +82,7 @@ constexpr auto kFlight5Names = joinNames(firstNames<15>(kFlight3Names), kStrainC
 
 }  // namespace detail
 
-// The coefficient names of a kind and profile type in place order (their count is the type's NCOEF);
+// The coefficient names of a kind and profile type, one per coefficient of the type in place order;
 // nothing for a type the kind does not know (energy dispersive knows 1 and 2, the others 1 to 5).
 constexpr std::optional<CoefficientNames> coefficientNames(PeakKind kind, int32_t type) {
   using namespace detail;

@@ -42,7 +42,7 @@ enum class Slot {
 std::string_view slotName(Slot slot);
 
 struct SlotLayout {
-  std::size_t count = 0;  // NSLOT: slots past it are unused
+  std::size_t count = 0;  // slots in use; those past it are unused
   std::array<Slot, kPeakSlots> slots{};
 };
 

@@ -106,7 +106,7 @@ TEST_P(ProfileCursor, ReadoutsOnTheScreenAndInTheHardcopy) {
   test::TempDir dir;
   const std::string where = dir.path().string();
   // Range asked first (2), "+" markers (4), cursor read-out (8).
-  test::ProgramSession plot("prfplt_harness", {"iopt=14"}, where);
+  test::ProgramSession plot("prfplt_harness", {"optionBits=14"}, where);
   // Window A, PostScript hardcopy; the range, then revised Y limits.
   plot.send("A\nY\nB\n" + number(c.xLow) + " " + number(c.xHigh) + "\nR\n" + number(c.yLow) + " " +
             number(c.yHigh) + "\n");

@@ -13,21 +13,21 @@ constexpr int32_t kPeakAndKa2TickRow = 5;
 }  // namespace
 
 void plotFit(const FitBank& bank, const PeakFitState& fit) {
-  ProfileCurves curves{.count = fit.NFPTS, .x = fit.XF, .y = fit.YF};
-  ProfilePlotOptions options{.xmin = fit.XMIN,
-                             .xmax = fit.XMAX,
-                             .optionBits = fit.IOPT,
-                             .titles = *bank.TITLE,
-                             .xLabel = fit.XLABEL,
-                             .yLabel = fit.YLABEL};
-  if (fit.IREF == 0) {
+  ProfileCurves curves{.count = fit.fitPointCount, .x = fit.fitPositions, .y = fit.fitObserved};
+  ProfilePlotOptions options{.xmin = fit.rangeMin,
+                             .xmax = fit.rangeMax,
+                             .optionBits = fit.plotFlags,
+                             .titles = *bank.captions,
+                             .xLabel = fit.xLabel,
+                             .yLabel = fit.yLabel};
+  if (fit.refined == 0) {
     // Nothing fitted yet: the observed data as a line.
     options.optionBits += kFirstCurveAsLine;
   } else {
-    curves.secondCount = -fit.NFPTS;
-    curves.x2 = fit.XF;
-    curves.y2 = fit.YC;
-    curves.codes = fit.ICODE;
+    curves.secondCount = -fit.fitPointCount;
+    curves.x2 = fit.fitPositions;
+    curves.y2 = fit.fitCalculated;
+    curves.codes = fit.fitCodes;
     options.reflectionRows = bank.hasKa2() ? kPeakAndKa2TickRow : kPeakTickRow;
   }
   PRFPLT(curves, options);

@@ -14,8 +14,8 @@ constexpr float kCentidegrees = 100.0f;
 }  // namespace
 
 float dSpacingOf(const FitBank& bank, const PeakFitState& fit, float position, float& dddp) {
-  const float u = fit.UFAC;
-  return POSTOD(bank.HTYPE, bank.DIFC * u, bank.DIFA * u, bank.ZERO * u, bank.WAVE1, position * u, dddp);
+  const float u = fit.unitFactor;
+  return POSTOD(bank.histogramType, bank.difc * u, bank.difa * u, bank.zero * u, bank.wave, position * u, dddp);
 }
 
 float dSpacingOf(const FitBank& bank, const PeakFitState& fit, float position) {
@@ -26,25 +26,25 @@ float dSpacingOf(const FitBank& bank, const PeakFitState& fit, float position) {
 int32_t bankChannelOf(const PeakFitState& fit, float position) {
   int32_t channel = 0, outside = 0;
   float width = 0.0f, start = 0.0f;
-  POSCHN(position * fit.UFAC, channel, width, start, outside);
+  POSCHN(position * fit.unitFactor, channel, width, start, outside);
   return channel;
 }
 
 std::optional<std::size_t> fitPointOf(const PeakFitState& fit, int32_t channel) {
-  const int64_t point = static_cast<int64_t>(channel) - fit.ICH1;
-  if (point < 0 || point >= fit.NFPTS) return std::nullopt;
+  const int64_t point = static_cast<int64_t>(channel) - fit.firstChannel;
+  if (point < 0 || point >= fit.fitPointCount) return std::nullopt;
   return static_cast<std::size_t>(point);
 }
 
 void markFitPoint(PeakFitState& fit, int32_t channel, int32_t code) {
-  if (const auto point = fitPointOf(fit, channel)) fit.ICODE[*point] = code;
+  if (const auto point = fitPointOf(fit, channel)) fit.fitCodes[*point] = code;
 }
 
 float ka2PositionOf(const FitBank& bank, float position) {
-  const float zero = bank.ZERO * kCentidegrees;
+  const float zero = bank.zero * kCentidegrees;
   float dddp = 0.0f;
-  const float d = POSTOD(kXrayWavelengthType, 1.0f, 0.0f, zero, bank.WAVE1, position * kCentidegrees, dddp);
-  return DTOPOS(kXrayWavelengthType, 1.0f, 0.0f, zero, bank.WAVE2, d) / kCentidegrees;
+  const float d = POSTOD(kXrayWavelengthType, 1.0f, 0.0f, zero, bank.wave, position * kCentidegrees, dddp);
+  return DTOPOS(kXrayWavelengthType, 1.0f, 0.0f, zero, bank.secondWavelength, d) / kCentidegrees;
 }
 
 }  // namespace varn::morvite

@@ -11,68 +11,68 @@
 namespace varn::morvite {
 
 void copyFitPoints(const FitBank& bank, PeakFitState& fit) {
-  const auto n = static_cast<std::size_t>(fit.NFPTS);
-  fit.XF.assign(n, 0.0f);
-  fit.YF.assign(n, 0.0f);
-  fit.WF.assign(n, 0.0f);
-  fit.YC.assign(n, 0.0f);
-  fit.ICODE.assign(n, 0);
+  const auto n = static_cast<std::size_t>(fit.fitPointCount);
+  fit.fitPositions.assign(n, 0.0f);
+  fit.fitObserved.assign(n, 0.0f);
+  fit.fitWeights.assign(n, 0.0f);
+  fit.fitCalculated.assign(n, 0.0f);
+  fit.fitCodes.assign(n, 0);
   const bool timeOfFlight = bank.scanLetter() == 'T';
   for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t k = static_cast<std::size_t>(fit.ICH1 - 1) + i;
-    fit.XF[i] = bank.X[k];
-    fit.YF[i] = bank.Y[k];
-    fit.WF[i] = bank.VAR[k] > 0.0f ? 1.0f / bank.VAR[k] : 1.0f;
+    const std::size_t k = static_cast<std::size_t>(fit.firstChannel - 1) + i;
+    fit.fitPositions[i] = bank.positions[k];
+    fit.fitObserved[i] = bank.counts[k];
+    fit.fitWeights[i] = bank.variances[k] > 0.0f ? 1.0f / bank.variances[k] : 1.0f;
     if (!timeOfFlight) continue;
-    const float factor = bank.RNORM[k];
+    const float factor = bank.inverseSpectrum[k];
     if (factor > 0.0f) {
-      fit.YF[i] *= factor;
-      fit.WF[i] /= factor * factor;
+      fit.fitObserved[i] *= factor;
+      fit.fitWeights[i] /= factor * factor;
     } else {
-      fit.YF[i] = 0.0f;
-      fit.WF[i] = 0.0f;
+      fit.fitObserved[i] = 0.0f;
+      fit.fitWeights[i] = 0.0f;
     }
   }
 }
 
 void setDSpacingRange(const FitBank& bank, PeakFitState& fit) {
-  const float atMin = dSpacingOf(bank, fit, fit.XMIN);
-  const float atMax = dSpacingOf(bank, fit, fit.XMAX);
+  const float atMin = dSpacingOf(bank, fit, fit.rangeMin);
+  const float atMax = dSpacingOf(bank, fit, fit.rangeMax);
   const std::string_view letters = bank.kindLetters();
   const bool rising = letters == "NT" || letters == "XE";
-  fit.DMIN = rising ? atMin : atMax;
-  fit.DMAX = rising ? atMax : atMin;
+  fit.dMin = rising ? atMin : atMax;
+  fit.dMax = rising ? atMax : atMin;
 }
 
 void printFitRange(const PeakFitState& fit) {
-  say(fmt::write("(2(A,F10.6))", {" Selected d-spacing range is from", fit.DMIN, " to", fit.DMAX}));
-  say(fmt::write("(2(A,F10.4))", {" Selected scan range is from", fit.XMIN, " to", fit.XMAX}));
+  say(fmt::write("(2(A,F10.6))", {" Selected d-spacing range is from", fit.dMin, " to", fit.dMax}));
+  say(fmt::write("(2(A,F10.4))", {" Selected scan range is from", fit.rangeMin, " to", fit.rangeMax}));
 }
 
 void chooseFitRange(const FitBank& bank, PeakFitState& fit) {
-  const float first = bank.X[0];
-  const float last = bank.X[static_cast<std::size_t>(bank.NPTS - 1)];
-  GETRLIM("Enter minimum and maximum of scan for peak fit", 1, first, last, kExcludeLowerBound, fit.XMIN);
-  GETRLIM("Enter maximum of scan for peak fit", 1, fit.XMIN, last, kExcludeLowerBound, fit.XMAX);
+  const float first = bank.positions[0];
+  const float last = bank.positions[static_cast<std::size_t>(bank.pointCount - 1)];
+  GETRLIM("Enter minimum and maximum of scan for peak fit", 1, first, last, kExcludeLowerBound, fit.rangeMin);
+  GETRLIM("Enter maximum of scan for peak fit", 1, fit.rangeMin, last, kExcludeLowerBound, fit.rangeMax);
   const char scan = bank.scanLetter();
   if (scan == 'T' || scan == 'C' || scan == 'E') {
     // The scheme may place a position just off the bank: the range stays within its channels.
-    fit.ICH1 = std::clamp(bankChannelOf(fit, fit.XMIN), 1, bank.NPTS);
-    fit.ICH2 = std::clamp(bankChannelOf(fit, fit.XMAX), fit.ICH1, bank.NPTS);
+    fit.firstChannel = std::clamp(bankChannelOf(fit, fit.rangeMin), 1, bank.pointCount);
+    fit.lastChannel = std::clamp(bankChannelOf(fit, fit.rangeMax), fit.firstChannel, bank.pointCount);
   }
   setDSpacingRange(bank, fit);
   printFitRange(fit);
-  fit.NFPTS = fit.ICH2 - fit.ICH1 + 1;
+  fit.fitPointCount = fit.lastChannel - fit.firstChannel + 1;
   copyFitPoints(bank, fit);
 }
 
 void keepRangeWithinBank(const FitBank& bank, PeakFitState& fit) {
-  if (fit.ICH1 + fit.NFPTS - 1 <= bank.NPTS) return;
-  if (fit.ICH1 > bank.NPTS) fit.ICH1 = 1;
-  fit.ICH2 = bank.NPTS;
-  fit.NFPTS = fit.ICH2 - fit.ICH1 + 1;
-  fit.XMIN = bank.X[static_cast<std::size_t>(fit.ICH1 - 1)];
-  fit.XMAX = bank.X[static_cast<std::size_t>(fit.ICH2 - 1)];
+  if (fit.firstChannel + fit.fitPointCount - 1 <= bank.pointCount) return;
+  if (fit.firstChannel > bank.pointCount) fit.firstChannel = 1;
+  fit.lastChannel = bank.pointCount;
+  fit.fitPointCount = fit.lastChannel - fit.firstChannel + 1;
+  fit.rangeMin = bank.positions[static_cast<std::size_t>(fit.firstChannel - 1)];
+  fit.rangeMax = bank.positions[static_cast<std::size_t>(fit.lastChannel - 1)];
   setDSpacingRange(bank, fit);
   say(" Fit range reached past the end of this bank - range shortened");
 }

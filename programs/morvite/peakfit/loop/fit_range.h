@@ -7,12 +7,12 @@
 
 namespace varn::morvite {
 
-// The NFPTS points from channel ICH1 on: position, observed value and weight (1/variance, 1 without
-// a variance). Time of flight: value and weight normalised by the point's factor; a point without a
-// positive factor gets value and weight 0, so it takes no part in the fit.
+// The fitPointCount points from channel firstChannel on: position, observed value and weight (1/variance,
+// 1 without a variance). Time of flight: value and weight normalised by the point's factor; a point
+// without a positive factor gets value and weight 0, so it takes no part in the fit.
 void copyFitPoints(const FitBank& bank, PeakFitState& fit);
 
-// DMIN and DMAX from the ends of the range (d-spacing falls with the position except for time of
+// dMin and dMax from the ends of the range (d-spacing falls with the position except for time of
 // flight and energy).
 void setDSpacingRange(const FitBank& bank, PeakFitState& fit);
 

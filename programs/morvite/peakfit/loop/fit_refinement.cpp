@@ -19,26 +19,27 @@ void copySlots(std::span<const PeakValues> from, std::span<PeakValues> to, int32
 }  // namespace
 
 void refineFit(const FitBank& bank, PeakFitState& fit) {
-  if (std::none_of(fit.WF.begin(), fit.WF.end(), [](float w) { return w > 0.0f; })) {
+  if (std::none_of(fit.fitWeights.begin(), fit.fitWeights.end(), [](float w) { return w > 0.0f; })) {
     say(" No point of the fit range has a weight - nothing to refine");
     return;
   }
-  const auto npeak = static_cast<std::size_t>(fit.NPEAK);
-  const std::span<PeakValues> work = std::span(fit.PWORK).first(npeak);
-  copySlots(std::span(fit.PEAK).first(npeak), work, fit.NSLOT);
+  const auto npeak = static_cast<std::size_t>(fit.peakCount);
+  const std::span<PeakValues> work = std::span(fit.workingPeaks).first(npeak);
+  copySlots(std::span(fit.peaks).first(npeak), work, fit.slotCount);
   int32_t problems = 0;
-  PKREFN(bank.HTYPE, bank.WAVE1, bank.WAVE2, bank.RATIO, bank.ZERO * fit.UFAC, fit.NFPTS, fit.XF, fit.YF, fit.WF,
-         fit.YC, fit.NBKG, fit.BKGCOF, fit.BKGESD, fit.BKGFLG, fit.NPEAK, fit.NTYP, work,
-         std::span(fit.PFLAG).first(npeak), std::span(fit.PESD).first(npeak), problems);
+  PKREFN(bank.histogramType, bank.wave, bank.secondWavelength, bank.secondToFirstRatio, bank.zero * fit.unitFactor,
+         fit.fitPointCount, fit.fitPositions, fit.fitObserved, fit.fitWeights, fit.fitCalculated,
+         fit.backgroundTermCount, fit.backgroundCoefficients, fit.backgroundEsds, fit.backgroundFlag, fit.peakCount,
+         fit.profileType, work, std::span(fit.peakFlags).first(npeak), std::span(fit.peakEsds).first(npeak), problems);
   if (problems == 0) {
-    copySlots(work, std::span(fit.PEAK).first(npeak), fit.NSLOT);
+    copySlots(work, std::span(fit.peaks).first(npeak), fit.slotCount);
     say(" Parameters updated");
   } else {
     say(" Parameters not updated");
     std::string pause = " ";
     ASKSTR("Enter <CR> to continue", 1, pause);
   }
-  fit.IREF = 1;
+  fit.refined = 1;
 }
 
 }  // namespace varn::morvite

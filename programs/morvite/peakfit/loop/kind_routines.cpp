@@ -30,16 +30,16 @@ void listProfileCoefficients(const FitBank& bank, PeakFitState& fit) {
   if (!kind) return;
   switch (*kind) {
     case FitKind::NeutronTimeOfFlight:
-      NTPRCF(fit.NCOEF, fit.NTYP, fit.COEF, fit.CFLAG);
+      NTPRCF(fit.coefficientCount, fit.profileType, fit.coefficients, fit.coefficientFlags);
       break;
     case FitKind::NeutronWavelength:
-      NCPRCF(fit.NCOEF, fit.NTYP, fit.COEF, fit.CFLAG);
+      NCPRCF(fit.coefficientCount, fit.profileType, fit.coefficients, fit.coefficientFlags);
       break;
     case FitKind::XrayWavelength:
-      XCPRCF(fit.NCOEF, fit.NTYP, fit.COEF, fit.CFLAG);
+      XCPRCF(fit.coefficientCount, fit.profileType, fit.coefficients, fit.coefficientFlags);
       break;
     case FitKind::XrayEnergy:
-      XEPRCF(fit.NCOEF, fit.NTYP, fit.COEF, fit.CFLAG);
+      XEPRCF(fit.coefficientCount, fit.profileType, fit.coefficients, fit.coefficientFlags);
       break;
   }
 }
@@ -49,16 +49,16 @@ void peakDialogue(const FitBank& bank, PeakFitState& fit, char option, PeakValue
   if (!kind) return;
   switch (*kind) {
     case FitKind::NeutronTimeOfFlight:
-      NTPKPR(option, fit.NSLOT, fit.NTYP, slots, flags);
+      NTPKPR(option, fit.slotCount, fit.profileType, slots, flags);
       break;
     case FitKind::NeutronWavelength:
-      NCPKPR(option, fit.NSLOT, fit.NTYP, slots, flags);
+      NCPKPR(option, fit.slotCount, fit.profileType, slots, flags);
       break;
     case FitKind::XrayWavelength:
-      XCPKPR(option, fit.NSLOT, fit.NTYP, slots, flags);
+      XCPKPR(option, fit.slotCount, fit.profileType, slots, flags);
       break;
     case FitKind::XrayEnergy:
-      XEPKPR(option, fit.NSLOT, fit.NTYP, slots, flags);
+      XEPKPR(option, fit.slotCount, fit.profileType, slots, flags);
       break;
   }
 }
@@ -66,19 +66,20 @@ void peakDialogue(const FitBank& bank, PeakFitState& fit, char option, PeakValue
 void startingSlots(const FitBank& bank, PeakFitState& fit, int32_t p) {
   const auto kind = fitKind(bank);
   if (!kind) return;
-  PeakValues& peak = fit.PEAK[static_cast<std::size_t>(p)];
+  PeakValues& peak = fit.peaks[static_cast<std::size_t>(p)];
   switch (*kind) {
     case FitKind::NeutronTimeOfFlight:
-      NTPKIN(fit.NTYP, fit.COEF, fit.NSLOT, peak, fit.DSP[static_cast<std::size_t>(p)], bank.SINTH);
+      NTPKIN(fit.profileType, fit.coefficients, fit.slotCount, peak, fit.peakDSpacings[static_cast<std::size_t>(p)],
+             bank.sinTheta);
       break;
     case FitKind::NeutronWavelength:
-      NCPKIN(fit.NTYP, fit.COEF, fit.NSLOT, peak, peak[0]);
+      NCPKIN(fit.profileType, fit.coefficients, fit.slotCount, peak, peak[0]);
       break;
     case FitKind::XrayWavelength:
-      XCPKIN(fit.NTYP, fit.COEF, fit.NSLOT, peak, peak[0]);
+      XCPKIN(fit.profileType, fit.coefficients, fit.slotCount, peak, peak[0]);
       break;
     case FitKind::XrayEnergy:
-      XEPKIN(fit.NTYP, fit.COEF, fit.NSLOT, peak, peak[0]);
+      XEPKIN(fit.profileType, fit.coefficients, fit.slotCount, peak, peak[0]);
       break;
   }
 }

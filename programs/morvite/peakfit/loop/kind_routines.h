@@ -9,15 +9,15 @@
 
 namespace varn::morvite {
 
-// Lists the profile set in force (setting NCOEF); histograms of another kind get no listing.
+// Lists the profile set in force (setting coefficientCount); histograms of another kind get no listing.
 void listProfileCoefficients(const FitBank& bank, PeakFitState& fit);
 
-// The kind's peak dialogue with option "L", "C" or "V" on the slots and flags given; sets NSLOT
-// (and NTYP to 0 when "C" meets a type the kind does not know).
+// The kind's peak dialogue with option "L", "C" or "V" on the slots and flags given; sets slotCount
+// (and profileType to 0 when "C" meets a type the kind does not know).
 void peakDialogue(const FitBank& bank, PeakFitState& fit, char option, PeakValues& slots, PeakFlags& flags);
 
 // New starting width and shape slots of peak p (from 0): time of flight from its stored d-spacing,
-// the other kinds from its position. Sets NSLOT.
+// the other kinds from its position. Sets slotCount.
 void startingSlots(const FitBank& bank, PeakFitState& fit, int32_t p);
 
 }  // namespace varn::morvite

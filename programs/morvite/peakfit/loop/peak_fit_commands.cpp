@@ -23,7 +23,7 @@ constexpr std::string_view kPeakCommands = "CDEGRV";
 constexpr std::string_view kListedAfter = "DEGR";
 
 void listCommands(const PeakFitState& fit) {
-  const bool peaks = fit.NPEAK > 0;
+  const bool peaks = fit.peakCount > 0;
   say(" Peak fit commands:");
   say("  <?> - Type this help listing");
   say("  B   - Select order of polynomial for background and refinement flags");
@@ -46,18 +46,18 @@ void listCommands(const PeakFitState& fit) {
 }
 
 void toggleCursor(PeakFitState& fit) {
-  if (fit.IOPT == kCursorOnOption) {
-    fit.IOPT = kCursorOffOption;
+  if (fit.plotFlags == kCursorOnOption) {
+    fit.plotFlags = kCursorOffOption;
     say(" Cursor turned off");
   } else {
-    fit.IOPT = kCursorOnOption;
+    fit.plotFlags = kCursorOnOption;
     say(" Cursor turned on");
   }
 }
 
 char askCommand(PeakFitState& fit) {
   std::string command = " ";
-  ASKSTR(fit.NPEAK > 0 ? "Enter peak fit command (<?>,B,C,D,E,G,I,K,L,M,O,P,R,T,V,X)"
+  ASKSTR(fit.peakCount > 0 ? "Enter peak fit command (<?>,B,C,D,E,G,I,K,L,M,O,P,R,T,V,X)"
                        : "Enter peak fit command (<?>,B,I,K,L,M,P,T,X)",
          fit.commandMode, command);
   fit.commandMode = 1;
@@ -78,7 +78,7 @@ void runPeakFitCommands(const FitBank& bank, PeakFitState& fit) {
   while (true) {
     const char letter = listNext ? 'L' : askCommand(fit);
     listNext = false;
-    if (fit.NPEAK == 0 && kPeakCommands.find(letter) != std::string_view::npos) {
+    if (fit.peakCount == 0 && kPeakCommands.find(letter) != std::string_view::npos) {
       illegalCommand(fit, letter);
       continue;
     }

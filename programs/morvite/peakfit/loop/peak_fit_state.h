@@ -30,55 +30,55 @@ using CoefficientFlags = std::array<char, kProfileCoefficients>;
 
 struct PeakFitState {
   // Instrument profile set in force: type, coefficient count, the header's unused third value.
-  int32_t NTYP = 0;
-  int32_t NCOEF = 0;
-  float CUTOFF = 0.0f;
-  ProfileCoefficients COEF{};
-  CoefficientFlags CFLAG{};
+  int32_t profileType = 0;
+  int32_t coefficientCount = 0;
+  float cutoff = 0.0f;
+  ProfileCoefficients coefficients{};
+  CoefficientFlags coefficientFlags{};
 
   // Fit range in the data's units, its bank channels and d-spacings (as last printed).
-  float XMIN = 0.0f, XMAX = 0.0f;
-  int32_t ICH1 = 0, ICH2 = 0;
-  float DMIN = 0.0f, DMAX = 0.0f;
+  float rangeMin = 0.0f, rangeMax = 0.0f;
+  int32_t firstChannel = 0, lastChannel = 0;
+  float dMin = 0.0f, dMax = 0.0f;
 
   // The fit points: position, observed value, weight, calculated value, code word.
-  int32_t NFPTS = 0;
-  std::vector<float> XF, YF, WF, YC;
-  std::vector<int32_t> ICODE;
+  int32_t fitPointCount = 0;
+  std::vector<float> fitPositions, fitObserved, fitWeights, fitCalculated;
+  std::vector<int32_t> fitCodes;
 
   // Background polynomial.
-  int32_t NBKG = 1;
-  std::array<float, kBackgroundTerms> BKGCOF{}, BKGESD{};
-  char BKGFLG = 'Y';
+  int32_t backgroundTermCount = 1;
+  std::array<float, kBackgroundTerms> backgroundCoefficients{}, backgroundEsds{};
+  char backgroundFlag = 'Y';
 
   // Peak list: slots, flags, esds, d-spacings, the refinement's working copy and the G flags.
-  int32_t NPEAK = 0;
-  std::array<PeakValues, kMaxFitPeaks> PEAK{};
-  std::array<PeakFlags, kMaxFitPeaks> PFLAG{};
-  std::array<PeakValues, kMaxFitPeaks> PESD{};
-  std::array<float, kMaxFitPeaks> DSP{};
-  std::array<PeakValues, kMaxFitPeaks> PWORK{};
-  PeakFlags GFLAG{};
-  int32_t NSLOT = 0;
+  int32_t peakCount = 0;
+  std::array<PeakValues, kMaxFitPeaks> peaks{};
+  std::array<PeakFlags, kMaxFitPeaks> peakFlags{};
+  std::array<PeakValues, kMaxFitPeaks> peakEsds{};
+  std::array<float, kMaxFitPeaks> peakDSpacings{};
+  std::array<PeakValues, kMaxFitPeaks> workingPeaks{};
+  PeakFlags globalFlags{};
+  int32_t slotCount = 0;
 
   // Dialogue: plot option word, refined since the call began, results file name and unit (the hint
   // for the next), command prompt mode (a fresh line at the run's first prompt), last peak number.
-  int32_t IOPT = kCursorOnOption;
-  int32_t IREF = 0;
-  std::string RFNAME = std::string(kResultsFileNameLength, ' ');
-  int32_t LUN = 0;
+  int32_t plotFlags = kCursorOnOption;
+  int32_t refined = 0;
+  std::string resultsFileName = std::string(kResultsFileNameLength, ' ');
+  int32_t resultsUnit = 0;
   int32_t commandMode = 0;
   int32_t peakNumber = 0;
 
   // Unit factor from the data's positions to the profile routines' and the plot's axis labels.
-  float UFAC = 1.0f;
-  std::string XLABEL = std::string(kFitLabelLength, ' ');
-  std::string YLABEL = std::string(kFitLabelLength, ' ');
+  float unitFactor = 1.0f;
+  std::string xLabel = std::string(kFitLabelLength, ' ');
+  std::string yLabel = std::string(kFitLabelLength, ' ');
 
   PeakFitState() {
-    CFLAG.fill(' ');
-    for (PeakFlags& f : PFLAG) f.fill('N');
-    GFLAG.fill('N');
+    coefficientFlags.fill(' ');
+    for (PeakFlags& f : peakFlags) f.fill('N');
+    globalFlags.fill('N');
   }
 };
 

@@ -23,7 +23,7 @@ char upperFlag(char flag) { return static_cast<char>(std::toupper(static_cast<un
 // Asks for a peak number (type-ahead allowed); nothing, after the message, when there is no such peak.
 std::optional<std::size_t> askPeakNumber(PeakFitState& fit, std::string_view prompt) {
   ASKINT(prompt, 1, fit.peakNumber);
-  if (fit.peakNumber < 1 || fit.peakNumber > fit.NPEAK) {
+  if (fit.peakNumber < 1 || fit.peakNumber > fit.peakCount) {
     say(" Requested peak no. out of range");
     return std::nullopt;
   }
@@ -39,88 +39,88 @@ void resetPeakFlags(PeakFlags& flags) {
 
 void chooseBackground(PeakFitState& fit) {
   printBackgroundLine(fit);
-  int32_t order = fit.NBKG;
+  int32_t order = fit.backgroundTermCount;
   const std::string_view prompt = "Enter order of background polynomial (1-5)";
   ASKINT(prompt, 1, order);
   while (order < 1 || order > static_cast<int32_t>(kBackgroundTerms)) {
     answerRefused();
     ASKINT(prompt, 1, order);
   }
-  fit.NBKG = order;
+  fit.backgroundTermCount = order;
   std::string answer = "Y";
   ASKSTR("Do you want to refine background (<Y>/N)?", 1, answer);
   UPCASE(answer);
-  fit.BKGFLG = answer == "N" ? 'N' : 'Y';
+  fit.backgroundFlag = answer == "N" ? 'N' : 'Y';
 }
 
 void changePeak(const FitBank& bank, PeakFitState& fit) {
   if (const auto p = askPeakNumber(fit, "Enter peak no. to change")) {
-    peakDialogue(bank, fit, 'C', fit.PEAK[*p], fit.PFLAG[*p]);
+    peakDialogue(bank, fit, 'C', fit.peaks[*p], fit.peakFlags[*p]);
   }
 }
 
 void deletePeak(PeakFitState& fit) {
   const auto p = askPeakNumber(fit, "Enter peak no. to delete");
   if (!p) return;
-  const auto last = static_cast<std::ptrdiff_t>(fit.NPEAK);
+  const auto last = static_cast<std::ptrdiff_t>(fit.peakCount);
   const auto from = static_cast<std::ptrdiff_t>(*p) + 1;
-  std::move(fit.PEAK.begin() + from, fit.PEAK.begin() + last, fit.PEAK.begin() + from - 1);
-  std::move(fit.PFLAG.begin() + from, fit.PFLAG.begin() + last, fit.PFLAG.begin() + from - 1);
-  std::move(fit.PESD.begin() + from, fit.PESD.begin() + last, fit.PESD.begin() + from - 1);
-  std::move(fit.DSP.begin() + from, fit.DSP.begin() + last, fit.DSP.begin() + from - 1);
-  --fit.NPEAK;
+  std::move(fit.peaks.begin() + from, fit.peaks.begin() + last, fit.peaks.begin() + from - 1);
+  std::move(fit.peakFlags.begin() + from, fit.peakFlags.begin() + last, fit.peakFlags.begin() + from - 1);
+  std::move(fit.peakEsds.begin() + from, fit.peakEsds.begin() + last, fit.peakEsds.begin() + from - 1);
+  std::move(fit.peakDSpacings.begin() + from, fit.peakDSpacings.begin() + last, fit.peakDSpacings.begin() + from - 1);
+  --fit.peakCount;
 }
 
 void erasePeakList(PeakFitState& fit) {
   std::string answer = "N";
   ASKSTR("Are you sure you want to erase peak list (Y/<N>)?", 0, answer);
   UPCASE(answer);
-  if (answer == "Y") fit.NPEAK = 0;
+  if (answer == "Y") fit.peakCount = 0;
 }
 
 void setGlobalFlags(const FitBank& bank, PeakFitState& fit) {
-  PeakValues unused = fit.PEAK[0];
-  peakDialogue(bank, fit, 'V', unused, fit.GFLAG);
-  for (char& flag : fit.GFLAG) flag = upperFlag(flag);
-  for (int32_t p = 0; p < fit.NPEAK; ++p) fit.PFLAG[static_cast<std::size_t>(p)] = fit.GFLAG;
+  PeakValues unused = fit.peaks[0];
+  peakDialogue(bank, fit, 'V', unused, fit.globalFlags);
+  for (char& flag : fit.globalFlags) flag = upperFlag(flag);
+  for (int32_t p = 0; p < fit.peakCount; ++p) fit.peakFlags[static_cast<std::size_t>(p)] = fit.globalFlags;
 }
 
 void insertPeak(const FitBank& bank, PeakFitState& fit) {
-  if (fit.NPEAK == static_cast<int32_t>(kMaxFitPeaks)) {
+  if (fit.peakCount == static_cast<int32_t>(kMaxFitPeaks)) {
     say(" No more than 75 peaks can be fitted simultaneously");
     return;
   }
-  const auto p = static_cast<std::size_t>(fit.NPEAK);
-  PeakValues& peak = fit.PEAK[p];
+  const auto p = static_cast<std::size_t>(fit.peakCount);
+  PeakValues& peak = fit.peaks[p];
   ASKREA(bank.hasKa2() ? "Enter position of Ka1 peak only" : "Enter position of peak", 1, peak[0]);
-  if (peak[0] < fit.XMIN || peak[0] > fit.XMAX) {
+  if (peak[0] < fit.rangeMin || peak[0] > fit.rangeMax) {
     say(" Peak is outside selected range");
     return;
   }
-  ++fit.NPEAK;
+  ++fit.peakCount;
   peak[kIntensitySlot] = 1.0f;
-  resetPeakFlags(fit.PFLAG[p]);
+  resetPeakFlags(fit.peakFlags[p]);
   // The place may hold a deleted peak's esds: a new peak has none yet.
-  fit.PESD[p].fill(0.0f);
-  fit.DSP[p] = dSpacingOf(bank, fit, peak[0]);
-  say(fmt::write("(A,F10.4)", {" D-spacing for this peak is:", fit.DSP[p]}));
-  startingSlots(bank, fit, fit.NPEAK - 1);
+  fit.peakEsds[p].fill(0.0f);
+  fit.peakDSpacings[p] = dSpacingOf(bank, fit, peak[0]);
+  say(fmt::write("(A,F10.4)", {" D-spacing for this peak is:", fit.peakDSpacings[p]}));
+  startingSlots(bank, fit, fit.peakCount - 1);
   const int32_t channel = bankChannelOf(fit, peak[0]);
   float centre = 0.0f;
   PeakValues derivatives{};
-  PRFVAL<float>(bank.HTYPE, peak[0] * 100.0f, fit.NTYP, peak, 0.0f, centre, derivatives);
+  PRFVAL<float>(bank.histogramType, peak[0] * 100.0f, fit.profileType, peak, 0.0f, centre, derivatives);
   if (const auto point = fitPointOf(fit, channel)) {
-    peak[kIntensitySlot] = fit.UFAC * centre * fit.YF[*point];
-    fit.ICODE[*point] = kPeakPointCode;
+    peak[kIntensitySlot] = fit.unitFactor * centre * fit.fitObserved[*point];
+    fit.fitCodes[*point] = kPeakPointCode;
   }
 }
 
 void setPeakFlags(const FitBank& bank, PeakFitState& fit) {
   const auto p = askPeakNumber(fit, "Enter peak no. to set refinement flags");
   if (!p) return;
-  peakDialogue(bank, fit, 'V', fit.PEAK[*p], fit.PFLAG[*p]);
-  const auto nslot = static_cast<std::size_t>(std::clamp<int32_t>(fit.NSLOT, 0, kPeakSlots));
-  for (std::size_t s = 0; s < nslot; ++s) fit.PFLAG[*p][s] = upperFlag(fit.PFLAG[*p][s]);
+  peakDialogue(bank, fit, 'V', fit.peaks[*p], fit.peakFlags[*p]);
+  const auto nslot = static_cast<std::size_t>(std::clamp<int32_t>(fit.slotCount, 0, kPeakSlots));
+  for (std::size_t s = 0; s < nslot; ++s) fit.peakFlags[*p][s] = upperFlag(fit.peakFlags[*p][s]);
 }
 
 }  // namespace varn::morvite

@@ -14,20 +14,20 @@ namespace varn::morvite {
 namespace {
 
 void setUnitsAndLabels(const FitBank& bank, PeakFitState& fit) {
-  fit.YLABEL = fixedText("Counts", kFitLabelLength);
+  fit.yLabel = fixedText("Counts", kFitLabelLength);
   switch (bank.scanLetter()) {
     case 'T':
-      fit.UFAC = 1000.0f;  // milliseconds to microseconds
-      fit.XLABEL = fixedText("TOF, msec", kFitLabelLength);
-      fit.YLABEL = fixedText("Norm. counts/musec.", kFitLabelLength);
+      fit.unitFactor = 1000.0f;  // milliseconds to microseconds
+      fit.xLabel = fixedText("TOF, msec", kFitLabelLength);
+      fit.yLabel = fixedText("Norm. counts/musec.", kFitLabelLength);
       break;
     case 'C':
-      fit.UFAC = 100.0f;  // degrees to centidegrees
-      fit.XLABEL = fixedText("2-Theta, deg", kFitLabelLength);
+      fit.unitFactor = 100.0f;  // degrees to centidegrees
+      fit.xLabel = fixedText("2-Theta, deg", kFitLabelLength);
       break;
     case 'E':
-      fit.UFAC = 1.0f;
-      fit.XLABEL = fixedText("Energy, keV", kFitLabelLength);
+      fit.unitFactor = 1.0f;
+      fit.xLabel = fixedText("Energy, keV", kFitLabelLength);
       break;
     default:
       break;
@@ -35,20 +35,20 @@ void setUnitsAndLabels(const FitBank& bank, PeakFitState& fit) {
 }
 
 void startAfresh(const FitBank& bank, PeakFitState& fit) {
-  fit.ICH1 = 1;
-  fit.ICH2 = bank.NPTS;
-  fit.XMIN = bank.X.front();
-  fit.XMAX = bank.X[static_cast<std::size_t>(bank.NPTS - 1)];
+  fit.firstChannel = 1;
+  fit.lastChannel = bank.pointCount;
+  fit.rangeMin = bank.positions.front();
+  fit.rangeMax = bank.positions[static_cast<std::size_t>(bank.pointCount - 1)];
   setDSpacingRange(bank, fit);
-  fit.NBKG = 1;
-  fit.BKGCOF[0] = 0.0f;
-  fit.NFPTS = bank.NPTS;
-  fit.NPEAK = 0;
-  fit.RFNAME.assign(kResultsFileNameLength, ' ');
+  fit.backgroundTermCount = 1;
+  fit.backgroundCoefficients[0] = 0.0f;
+  fit.fitPointCount = bank.pointCount;
+  fit.peakCount = 0;
+  fit.resultsFileName.assign(kResultsFileNameLength, ' ');
 }
 
 void continueLastFit(const FitBank& bank, PeakFitState& fit) {
-  for (int32_t p = 0; p < fit.NPEAK; ++p) resetPeakFlags(fit.PFLAG[static_cast<std::size_t>(p)]);
+  for (int32_t p = 0; p < fit.peakCount; ++p) resetPeakFlags(fit.peakFlags[static_cast<std::size_t>(p)]);
   say(" Scan range & peak fit coefficients from previous fit");
   std::string pause = " ";
   ASKSTR("Enter <CR> to continue", 0, pause);
@@ -57,25 +57,27 @@ void continueLastFit(const FitBank& bank, PeakFitState& fit) {
 
 }  // namespace
 
-void PEAKFIT(PeakFitState& fit, int32_t INSUNT, std::string_view HTYPE, int32_t IBANK, float DIFC, float DIFA,
-             float ZERO, float WAVE1, float WAVE2, float RATIO, float SINTH, int32_t NPTS, std::span<const float> X,
-             std::span<const float> Y, std::span<const float> RNORM, std::span<const float> VAR,
-             const std::array<std::string, 3>& TITLE) {
-  if (NPTS < 1) {
+void PEAKFIT(PeakFitState& fit, int32_t instrumentUnit, std::string_view histogramType, int32_t bankNumber, float difc,
+             float difa, float zero, float wave, float secondWavelength, float secondToFirstRatio, float sinTheta,
+             int32_t pointCount, std::span<const float> positions, std::span<const float> counts,
+             std::span<const float> inverseSpectrum, std::span<const float> variances,
+             const std::array<std::string, 3>& captions) {
+  if (pointCount < 1) {
     say(" No histogram selected for peak fitting - ERROR");
     return;
   }
-  const FitBank bank{INSUNT, HTYPE, IBANK, DIFC, DIFA, ZERO,  WAVE1, WAVE2,
-                     RATIO,  SINTH, NPTS,  X,    Y,    RNORM, VAR,   &TITLE};
+  const FitBank bank{instrumentUnit, histogramType,    bankNumber,         difc,     difa,       zero,
+                     wave,           secondWavelength, secondToFirstRatio, sinTheta, pointCount, positions,
+                     counts,         inverseSpectrum,  variances,          &captions};
   setUnitsAndLabels(bank, fit);
   readFirstProfileSet(bank, fit);
   // A fit without a range (the first of the run) starts afresh over the whole bank.
-  if (fit.ICH1 == 0)
+  if (fit.firstChannel == 0)
     startAfresh(bank, fit);
   else
     continueLastFit(bank, fit);
-  fit.IOPT = kCursorOnOption;
-  fit.IREF = 0;
+  fit.plotFlags = kCursorOnOption;
+  fit.refined = 0;
   copyFitPoints(bank, fit);
   runPeakFitCommands(bank, fit);
 }

@@ -13,9 +13,10 @@ namespace varn::morvite {
 
 // fit is the peak fit's state for the run: the first call starts afresh over the whole bank, later
 // calls continue with the kept range, background and peaks. A bank of no points is refused.
-void PEAKFIT(PeakFitState& fit, int32_t INSUNT, std::string_view HTYPE, int32_t IBANK, float DIFC, float DIFA,
-             float ZERO, float WAVE1, float WAVE2, float RATIO, float SINTH, int32_t NPTS, std::span<const float> X,
-             std::span<const float> Y, std::span<const float> RNORM, std::span<const float> VAR,
-             const std::array<std::string, 3>& TITLE);
+void PEAKFIT(PeakFitState& fit, int32_t instrumentUnit, std::string_view histogramType, int32_t bankNumber, float difc,
+             float difa, float zero, float wave, float secondWavelength, float secondToFirstRatio, float sinTheta,
+             int32_t pointCount, std::span<const float> positions, std::span<const float> counts,
+             std::span<const float> inverseSpectrum, std::span<const float> variances,
+             const std::array<std::string, 3>& captions);
 
 }  // namespace varn::morvite

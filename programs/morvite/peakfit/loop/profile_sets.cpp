@@ -25,7 +25,7 @@ constexpr std::size_t kCoefficientsPerRecord = 4;
 constexpr int32_t kLastChoosableType = 4;
 
 std::string profileKey(const FitBank& bank, int32_t set, char record) {
-  return INSKEY(bank.IBANK) + "PRCF" + static_cast<char>('0' + set) + record;
+  return INSKEY(bank.bankNumber) + "PRCF" + static_cast<char>('0' + set) + record;
 }
 
 struct ProfileHeader {
@@ -38,29 +38,30 @@ struct ProfileHeader {
 std::optional<ProfileHeader> readHeader(const FitBank& bank, int32_t set) {
   std::string value;
   ProfileHeader h;
-  const bool found = recordValue(bank.INSUNT, profileKey(bank, set, ' '), value);
+  const bool found = recordValue(bank.instrumentUnit, profileKey(bank, set, ' '), value);
   const std::array<fmt::Target, 3> targets{&h.type, &h.count, &h.cutoff};
-  readInstrumentFields(bank.INSUNT, "(2I5,F10.2)", value, targets);
+  readInstrumentFields(bank.instrumentUnit, "(2I5,F10.2)", value, targets);
   if (!found) return std::nullopt;
   return h;
 }
 
 // Reads a set into the profile in force: its header (zeros when missing) and at most 36 coefficients.
 void readProfileSet(const FitBank& bank, PeakFitState& fit, int32_t set) {
-  fit.COEF.fill(0.0f);
+  fit.coefficients.fill(0.0f);
   const ProfileHeader h = readHeader(bank, set).value_or(ProfileHeader{});
-  fit.NTYP = h.type;
-  fit.NCOEF = h.count;
-  fit.CUTOFF = h.cutoff;
-  const std::size_t count = static_cast<std::size_t>(std::clamp<int32_t>(fit.NCOEF, 0, kProfileCoefficients));
+  fit.profileType = h.type;
+  fit.coefficientCount = h.count;
+  fit.cutoff = h.cutoff;
+  const std::size_t count =
+      static_cast<std::size_t>(std::clamp<int32_t>(fit.coefficientCount, 0, kProfileCoefficients));
   for (std::size_t first = 0; first < count; first += kCoefficientsPerRecord) {
     const char record = static_cast<char>('1' + first / kCoefficientsPerRecord);
     std::string value;
-    recordValue(bank.INSUNT, profileKey(bank, set, record), value);
+    recordValue(bank.instrumentUnit, profileKey(bank, set, record), value);
     std::vector<fmt::Target> targets;
     for (std::size_t n = first; n < std::min(count, first + kCoefficientsPerRecord); ++n)
-      targets.emplace_back(&fit.COEF[n]);
-    readInstrumentFields(bank.INSUNT, "(4E15.6)", value, targets);
+      targets.emplace_back(&fit.coefficients[n]);
+    readInstrumentFields(bank.instrumentUnit, "(4E15.6)", value, targets);
   }
 }
 
@@ -77,7 +78,7 @@ std::optional<int32_t> findSetOfType(const FitBank& bank, int32_t wanted) {
 }  // namespace
 
 void readFirstProfileSet(const FitBank& bank, PeakFitState& fit) {
-  fit.CFLAG.fill(' ');
+  fit.coefficientFlags.fill(' ');
   readProfileSet(bank, fit, 1);
   say(" Instrument profile coefficients:");
   listProfileCoefficients(bank, fit);
@@ -86,7 +87,7 @@ void readFirstProfileSet(const FitBank& bank, PeakFitState& fit) {
 void changeProfileType(const FitBank& bank, PeakFitState& fit) {
   say(" Old instrument profile coefficients:");
   listProfileCoefficients(bank, fit);
-  int32_t wanted = fit.NTYP;
+  int32_t wanted = fit.profileType;
   ASKINT("Enter new profile function type", 0, wanted);
   if (wanted < 1 || wanted > kLastChoosableType) wanted = 1;
   const auto set = findSetOfType(bank, wanted);
@@ -94,13 +95,13 @@ void changeProfileType(const FitBank& bank, PeakFitState& fit) {
     say(" Selected profile function not in instrument parameter file");
     return;
   }
-  if (wanted == fit.NTYP) return;
+  if (wanted == fit.profileType) return;
   readProfileSet(bank, fit, *set);
   say(" New instrument profile coefficients:");
   listProfileCoefficients(bank, fit);
-  for (int32_t p = 0; p < fit.NPEAK; ++p) {
+  for (int32_t p = 0; p < fit.peakCount; ++p) {
     startingSlots(bank, fit, p);
-    resetPeakFlags(fit.PFLAG[static_cast<std::size_t>(p)]);
+    resetPeakFlags(fit.peakFlags[static_cast<std::size_t>(p)]);
   }
 }
 

@@ -29,19 +29,19 @@ bool askYes(std::string_view prompt, int32_t mode) {
   return answer == "Y";
 }
 
-// Opens the file named by the user on LUN; "N" for an existing file asks for another name.
+// Opens the file named by the user on resultsUnit; "N" for an existing file asks for another name.
 void openResultsFile(PeakFitState& fit) {
   std::string name;
   FileStatus status = FileStatus::New;
   FileAccess access = FileAccess::Sequential;
   while (true) {
-    fit.RFNAME.assign(kResultsFileNameLength, ' ');
+    fit.resultsFileName.assign(kResultsFileNameLength, ' ');
     for (;;) {
-      ASKSTR("Enter output file name", 0, fit.RFNAME);
-      if (!refusedOutputName(answerAsTyped(fit.RFNAME), {fit.RFNAME})) break;
+      ASKSTR("Enter output file name", 0, fit.resultsFileName);
+      if (!refusedOutputName(answerAsTyped(fit.resultsFileName), {fit.resultsFileName})) break;
       answerRefused();
     }
-    name = std::string(trimRight(fit.RFNAME));
+    name = std::string(trimRight(fit.resultsFileName));
     if (!fileExists(name)) break;
     std::string answer = "A";
     ASKSTR("Do you want to append or overwrite your results to this file (<A>/O/N)?", 0, answer);
@@ -51,17 +51,17 @@ void openResultsFile(PeakFitState& fit) {
     access = answer == "O" ? FileAccess::Sequential : FileAccess::Append;
     break;
   }
-  FREEUN(fit.LUN);
-  openOrAbort(fit.LUN, {name, status, FileAction::ReadWrite, access});
+  FREEUN(fit.resultsUnit);
+  openOrAbort(fit.resultsUnit, {name, status, FileAction::ReadWrite, access});
 }
 
 // The esd of a peak's d-spacing, 0 unless its position was refined; then its d-spacing is recomputed.
 float dSpacingEsd(const FitBank& bank, PeakFitState& fit, std::size_t p) {
-  if (fit.PFLAG[p][0] != 'Y') return 0.0f;
+  if (fit.peakFlags[p][0] != 'Y') return 0.0f;
   float dddp = 0.0f;
-  fit.DSP[p] = dSpacingOf(bank, fit, fit.PEAK[p][0], dddp);
-  const float perPosition = bank.scanLetter() == 'C' ? kTwoThetaDegreeInThetaRadians : fit.UFAC;
-  return std::abs(dddp) * fit.PESD[p][0] * perPosition;
+  fit.peakDSpacings[p] = dSpacingOf(bank, fit, fit.peaks[p][0], dddp);
+  const float perPosition = bank.scanLetter() == 'C' ? kTwoThetaDegreeInThetaRadians : fit.unitFactor;
+  return std::abs(dddp) * fit.peakEsds[p][0] * perPosition;
 }
 
 // A layout's leading values followed by a run of numbers.
@@ -74,33 +74,35 @@ std::string numbersLine(std::string_view layout, std::vector<fmt::Value> head, s
 void writePeak(const FitBank& bank, PeakFitState& fit, int32_t unit, std::size_t p) {
   const float esd = dSpacingEsd(bank, fit, p);
   const int32_t peakNumber = static_cast<int32_t>(p) + 1;
-  writeLineOrAbort(unit,
-                   fmt::write("(A,I3,2(A,F12.6))", {" Peak no.", peakNumber, " D-spacing:", fit.DSP[p], " Esd:", esd}));
-  const auto nslot = static_cast<std::size_t>(fit.NSLOT);
+  writeLineOrAbort(unit, fmt::write("(A,I3,2(A,F12.6))",
+                                    {" Peak no.", peakNumber, " D-spacing:", fit.peakDSpacings[p], " Esd:", esd}));
+  const auto nslot = static_cast<std::size_t>(fit.slotCount);
   std::vector<int32_t> slotNumbers(nslot);
   for (std::size_t s = 0; s < nslot; ++s) slotNumbers[s] = static_cast<int32_t>(s) + 1;
   writeLineOrAbort(unit, numbersLine<int32_t>("(A,7I12)", {" Parm."}, slotNumbers));
-  writeLineOrAbort(unit, numbersLine<float>("(A,6X,1P7G12.6)", {" Value"}, std::span(fit.PEAK[p]).first(nslot)));
-  writeLineOrAbort(unit, numbersLine<float>("(A,6X,1P7G12.4)", {" Esd  "}, std::span(fit.PESD[p]).first(nslot)));
+  writeLineOrAbort(unit, numbersLine<float>("(A,6X,1P7G12.6)", {" Value"}, std::span(fit.peaks[p]).first(nslot)));
+  writeLineOrAbort(unit, numbersLine<float>("(A,6X,1P7G12.4)", {" Esd  "}, std::span(fit.peakEsds[p]).first(nslot)));
 }
 
 void writeResults(const FitBank& bank, PeakFitState& fit, int32_t unit, bool withProfile) {
-  const auto nbkg = static_cast<std::size_t>(fit.NBKG);
-  const auto npeak = static_cast<std::size_t>(fit.NPEAK);
-  writeLineOrAbort(unit, " Peak fit results for " + fixedText((*bank.TITLE)[0], 66));
-  writeLineOrAbort(unit, fmt::write("(2(A,I3))", {" Bank no.", bank.IBANK, " Profile fxn type", fit.NTYP}));
-  writeLineOrAbort(unit, fmt::write("(A,I2)", {" No. background terms =", fit.NBKG}));
-  writeLineOrAbort(unit, numbersLine<float>("(A,1P5G12.4)", {" Coeff. "}, std::span(fit.BKGCOF).first(nbkg)));
-  writeLineOrAbort(unit, numbersLine<float>("(A,1P5G12.4)", {" Esd    "}, std::span(fit.BKGESD).first(nbkg)));
+  const auto nbkg = static_cast<std::size_t>(fit.backgroundTermCount);
+  const auto npeak = static_cast<std::size_t>(fit.peakCount);
+  writeLineOrAbort(unit, " Peak fit results for " + fixedText((*bank.captions)[0], 66));
+  writeLineOrAbort(unit, fmt::write("(2(A,I3))", {" Bank no.", bank.bankNumber, " Profile fxn type", fit.profileType}));
+  writeLineOrAbort(unit, fmt::write("(A,I2)", {" No. background terms =", fit.backgroundTermCount}));
+  writeLineOrAbort(unit,
+                   numbersLine<float>("(A,1P5G12.4)", {" Coeff. "}, std::span(fit.backgroundCoefficients).first(nbkg)));
+  writeLineOrAbort(unit, numbersLine<float>("(A,1P5G12.4)", {" Esd    "}, std::span(fit.backgroundEsds).first(nbkg)));
   for (std::size_t p = 0; p < npeak; ++p) writePeak(bank, fit, unit, p);
   writeLineOrAbort(unit, " Input for MORVITE:");
-  for (std::size_t p = 0; p < npeak; ++p) writeLineOrAbort(unit, fmt::write("(A,F12.6)", {" I", fit.PEAK[p][0]}));
+  for (std::size_t p = 0; p < npeak; ++p) writeLineOrAbort(unit, fmt::write("(A,F12.6)", {" I", fit.peaks[p][0]}));
   writeLineOrAbort(unit, " Input for CRYSFIRE:");
-  for (std::size_t p = 0; p < npeak; ++p) writeLineOrAbort(unit, fmt::write("(F12.6)", {fit.DSP[p]}));
+  for (std::size_t p = 0; p < npeak; ++p) writeLineOrAbort(unit, fmt::write("(F12.6)", {fit.peakDSpacings[p]}));
   if (!withProfile) return;
   writeLineOrAbort(unit, "    Pos        ICODE       Y(obs)       Y(calc)       Weight");
-  for (std::size_t i = 0; i < static_cast<std::size_t>(fit.NFPTS); ++i) {
-    writeLineOrAbort(unit, fmt::write("(G15.6,I5,3G15.5)", {fit.XF[i], fit.ICODE[i], fit.YF[i], fit.YC[i], fit.WF[i]}));
+  for (std::size_t i = 0; i < static_cast<std::size_t>(fit.fitPointCount); ++i) {
+    writeLineOrAbort(unit, fmt::write("(G15.6,I5,3G15.5)", {fit.fitPositions[i], fit.fitCodes[i], fit.fitObserved[i],
+                                                            fit.fitCalculated[i], fit.fitWeights[i]}));
   }
 }
 
@@ -109,9 +111,9 @@ void writeResults(const FitBank& bank, PeakFitState& fit, int32_t unit, bool wit
 void writeResultsFile(const FitBank& bank, PeakFitState& fit) {
   const bool withProfile = askYes("Do you want observed & fitted profile appended to list file (Y,<N>)?", 1);
   openResultsFile(fit);
-  writeResults(bank, fit, fit.LUN, withProfile);
-  const int ios = units().close(fit.LUN);
-  if (ios != 0) runtimeError("CLOSE", ios, fit.LUN);
+  writeResults(bank, fit, fit.resultsUnit, withProfile);
+  const int ios = units().close(fit.resultsUnit);
+  if (ios != 0) runtimeError("CLOSE", ios, fit.resultsUnit);
 }
 
 }  // namespace varn::morvite
