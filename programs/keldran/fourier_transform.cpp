@@ -3,13 +3,9 @@
 #include <utility>
 
 #include "radial_distribution.h"
+#include "util/pi.h"
 
 namespace varn::keldran {
-namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-}  // namespace
 
 void FFTCX(std::span<float> data, int32_t complexCount, int32_t sign) {
   // 1-based positions, as the butterfly indices are written.
@@ -30,7 +26,7 @@ void FFTCX(std::span<float> data, int32_t complexCount, int32_t sign) {
   }
   for (int32_t blockLength = 2; valueCount > blockLength;) {
     const int32_t nextBlockLength = 2 * blockLength;
-    const double theta = sign * (2.0 * kPi / blockLength);
+    const double theta = sign * (2.0 * kPiDouble / blockLength);
     const double halfSine = std::sin(0.5 * theta);
     const double stepReal = -2.0 * halfSine * halfSine;
     const double stepImag = std::sin(theta);
@@ -56,7 +52,7 @@ void FFTCX(std::span<float> data, int32_t complexCount, int32_t sign) {
 void FFTRL(std::span<float> data, int32_t halfLength, int32_t sign) {
   auto at = [&](int32_t i) -> float& { return data[static_cast<std::size_t>(i - 1)]; };
   const int32_t valueCount = 2 * halfLength;
-  double theta = kPi / halfLength;
+  double theta = kPiDouble / halfLength;
   float oddScale = 0.5f;
   if (sign == 1) {
     oddScale = -0.5f;

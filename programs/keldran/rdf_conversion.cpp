@@ -35,8 +35,8 @@ bool convertRebinSmooth(const HistogramData& h, std::span<const float> values, f
   const auto n = static_cast<std::size_t>(h.pointCount);
   const std::span<const float> positions(h.positions.data(), n);
   const std::span<const int32_t> codes(h.codes.data(), n);
-  if (!windowedOnQ(histogramKind(h.loadedType), positions, values, codes, {h.difc, h.difa, h.zero, h.wave}, qLow, qHigh,
-                   qX.first(n), qY.first(n))) {
+  if (!windowedOnQ(histogramKind(h.loadedType), positions, values, codes, h.constants, qLow, qHigh, qX.first(n),
+                   qY.first(n))) {
     writeLineOrAbort(kConsoleOut, " Radial distributions will not be plotted");
     writeLineOrAbort(kConsoleOut, " The histogram has no usable Q range");
     return false;
@@ -60,8 +60,8 @@ bool RDFQCV(const HistogramData& h, std::span<const float> intensities, float& q
   std::vector<float> values(n);
   for (std::size_t i = 0; i < n; ++i) {
     float background = 0.0f;
-    BKGFUN(h.loadedType, h.backgroundScale, h.difc, h.wave, h.rangeMin, h.rangeMax, h.backgroundType,
-           h.backgroundTermCount, h.backgroundCoefficients, h.positions[i], background);
+    BKGFUN(h.loadedType, h.backgroundScale, h.constants.difc, h.constants.wave, h.rangeMin, h.rangeMax,
+           h.backgroundType, h.backgroundTermCount, h.backgroundCoefficients, h.positions[i], background);
     values[i] = intensities[i] - background;
   }
   return convertRebinSmooth(h, values, smoothing, qLow, qHigh, qX, qY, binX, binY);
