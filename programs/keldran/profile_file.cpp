@@ -57,8 +57,8 @@ void loadRecord(int32_t unit, int32_t record) {
 
 }  // namespace
 
-void OPNPRF(int32_t experimentUnit, int32_t histogramNumber, int32_t& unit) {
-  const std::string name = profileFileName(experimentStem(units().fileName(experimentUnit)), histogramNumber);
+void OPNPRF(std::string_view stem, int32_t histogramNumber, int32_t& unit) {
+  const std::string name = profileFileName(stem, histogramNumber);
   profileBuffer().loadedRecord = 0;
   FREEUN(unit);
   const int ios =

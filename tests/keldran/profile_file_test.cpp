@@ -35,7 +35,7 @@ class ProfileFileTest : public KeldranTest {
     r.code.assign(n, -1);
     for (auto* a : {&r.x, &r.yobs, &r.ycalc, &r.fact, &r.wt}) a->assign(n, -1.0f);
     int32_t unit = 0;
-    OPNPRF(kExpUnit, 1, unit);
+    OPNPRF("ABC", 1, unit);
     RDPROF(kExpUnit, 1, htyp, unit, n, {r.code, r.x, r.yobs, r.ycalc, r.fact, r.wt}, r.icodor, r.icalav);
     units().close(unit);
     return r;
@@ -50,7 +50,7 @@ TEST_F(ProfileFileTest, PointsAcrossTheRecordBoundary) {
   openExperiment(ExpFixture());
   writeProfileFile("ABC.P07", points);
   int32_t unit = 0;
-  OPNPRF(kExpUnit, 7, unit);
+  OPNPRF("ABC", 7, unit);
   EXPECT_GE(unit, 11);
   struct Case { int32_t ipt; int32_t code; float x, yo; int32_t iplo, iphi; };
   const std::vector<Case> cases{
@@ -116,7 +116,7 @@ TEST_F(ProfileFileTest, MissingFileGivesTheFailureReport) {
   openExperiment(ExpFixture());
   ConsoleCapture console;
   int32_t unit = 0;
-  const auto stop = stopOf([&] { OPNPRF(kExpUnit, 2, unit); });
+  const auto stop = stopOf([&] { OPNPRF("ABC", 2, unit); });
   ASSERT_TRUE(stop) << "no stop";
   EXPECT_EQ(stop->status, kExitFailure);
   EXPECT_EQ(stop->text, "");
