@@ -7,7 +7,7 @@
 #include "expfile/expget.h"
 #include "expfile/hst_keys.h"
 #include "util/field_format.h"
-#include "console_line.h"
+#include "util/console_line.h"
 
 namespace varn::keldran {
 namespace {
