@@ -11,6 +11,7 @@
 #include "peakfit/peak_slots.h"
 #include "support/console_capture.h"
 #include "support/fresh_run_test.h"
+#include "support/stop_of.h"
 #include "util/program_stop.h"
 
 namespace varn::morvite {
@@ -233,7 +234,9 @@ TEST_F(PeakDialogues, BoundedRealQuestion) {
     float value = 12;
     if (c.answer == 0) {
       // No answer satisfies these bounds: the question repeats until the input runs out.
-      EXPECT_THROW(GETRLIM("Range", 1, c.vmin, c.vmax, c.ibound, value), ProgramStop);
+      const auto stopped = test::stopOf([&] { GETRLIM("Range", 1, c.vmin, c.vmax, c.ibound, value); });
+      ASSERT_TRUE(stopped);
+      EXPECT_EQ(stopped->status, kExitFailure);
       EXPECT_EQ(console.out().substr(0, c.output.size()), c.output);
       continue;
     }
