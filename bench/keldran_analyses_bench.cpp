@@ -57,35 +57,38 @@ BENCHMARK(BM_TextExport)->Unit(benchmark::kMillisecond);
 
 void BM_ErrorAnalysisNumbers(benchmark::State& state) {
   const Pattern& p = pattern();
-  std::vector<float> DS(kPoints), DSL(kPoints), sorted(kPoints);
-  std::vector<int32_t> IDX(kPoints);
+  std::vector<float> residuals(kPoints), weightedResiduals(kPoints), sorted(kPoints);
+  std::vector<int32_t> order(kPoints);
   for (auto _ : state) {
-    int32_t NDS = 0;
-    varn::keldran::DELSIG(static_cast<int32_t>(kPoints), p.observed, p.calculated, p.weight, DS, DSL, NDS);
-    varn::keldran::IDXSRT(NDS, DSL, IDX);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(NDS); ++i) sorted[i] = DSL[static_cast<std::size_t>(IDX[i])];
-    varn::keldran::normalScores(std::span<float>(DSL).first(static_cast<std::size_t>(NDS)));
-    float AINT = 0.0f, SLOPE = 0.0f;
-    varn::keldran::LINFIT(NDS, -2.0f, 2.0f, DSL, sorted, AINT, SLOPE);
-    benchmark::DoNotOptimize(SLOPE);
+    int32_t weightedCount = 0;
+    varn::keldran::DELSIG(static_cast<int32_t>(kPoints), p.observed, p.calculated, p.weight, residuals,
+                          weightedResiduals, weightedCount);
+    varn::keldran::IDXSRT(weightedCount, weightedResiduals, order);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(weightedCount); ++i)
+      sorted[i] = weightedResiduals[static_cast<std::size_t>(order[i])];
+    varn::keldran::normalScores(std::span<float>(weightedResiduals).first(static_cast<std::size_t>(weightedCount)));
+    float intercept = 0.0f, slope = 0.0f;
+    varn::keldran::LINFIT(weightedCount, -2.0f, 2.0f, weightedResiduals, sorted, intercept, slope);
+    benchmark::DoNotOptimize(slope);
   }
 }
 BENCHMARK(BM_ErrorAnalysisNumbers)->Unit(benchmark::kMillisecond);
 
 void BM_RadialDistribution(benchmark::State& state) {
   const Pattern& p = pattern();
-  std::vector<float> V(kPoints), QX(kPoints), QY(kPoints), QB(varn::keldran::kRadialBins),
-      YB(varn::keldran::kRadialBins), R(varn::keldran::kRadialBins), D(varn::keldran::kRadialBins);
+  std::vector<float> differences(kPoints), qX(kPoints), qY(kPoints), binX(varn::keldran::kRadialBins),
+      binY(varn::keldran::kRadialBins), radii(varn::keldran::kRadialBins), distribution(varn::keldran::kRadialBins);
   for (auto _ : state) {
-    for (std::size_t i = 0; i < kPoints; ++i) V[i] = p.observed[i] - p.calculated[i];
-    float QLO = 0.0f, QHI = 0.0f;
-    varn::keldran::windowedOnQ(varn::HistogramKind::ConstantWavelength, p.x, V, p.codes, {0.0f, 0.0f, 0.0f, 1.5406f}, QLO, QHI, QX, QY);
-    const float step = (QX.back() - QX.front()) / static_cast<float>(varn::keldran::kRadialBins);
-    for (std::size_t k = 0; k < QB.size(); ++k) QB[k] = QX.front() + (static_cast<float>(k) + 0.5f) * step;
-    varn::keldran::REBINE(QX, QY, YB);
-    varn::keldran::FFTSMO(YB, 10.0f);
-    varn::keldran::radialDistribution(QB, YB, 10.0f, R, D);
-    benchmark::DoNotOptimize(D.data());
+    for (std::size_t i = 0; i < kPoints; ++i) differences[i] = p.observed[i] - p.calculated[i];
+    float qLow = 0.0f, qHigh = 0.0f;
+    varn::keldran::windowedOnQ(varn::HistogramKind::ConstantWavelength, p.x, differences, p.codes,
+                               {0.0f, 0.0f, 0.0f, 1.5406f}, qLow, qHigh, qX, qY);
+    const float step = (qX.back() - qX.front()) / static_cast<float>(varn::keldran::kRadialBins);
+    for (std::size_t k = 0; k < binX.size(); ++k) binX[k] = qX.front() + (static_cast<float>(k) + 0.5f) * step;
+    varn::keldran::REBINE(qX, qY, binY);
+    varn::keldran::FFTSMO(binY, 10.0f);
+    varn::keldran::radialDistribution(binX, binY, 10.0f, radii, distribution);
+    benchmark::DoNotOptimize(distribution.data());
   }
 }
 BENCHMARK(BM_RadialDistribution)->Unit(benchmark::kMillisecond);

@@ -91,10 +91,10 @@ void BM_ReadBank(benchmark::State& state, const std::string& layout) {
   for (auto _ : state) {
     varn::morvite::RawDataFile file;
     if (varn::morvite::openRawFile(file, path) != 0) state.SkipWithError("open failed");
-    int32_t npts = 0;
-    int32_t ierr = 0;
-    varn::morvite::RDBANK(file, 1, "PNT ", title, npts, x, y, true, var, ierr);
-    if (ierr != 0 || npts != kPoints) state.SkipWithError("bank not read");
+    int32_t pointCount = 0;
+    int32_t error = 0;
+    varn::morvite::RDBANK(file, 1, "PNT ", title, pointCount, x, y, true, var, error);
+    if (error != 0 || pointCount != kPoints) state.SkipWithError("bank not read");
     varn::morvite::closeRawFile(file);
     benchmark::DoNotOptimize(y.data());
   }
@@ -144,9 +144,9 @@ void BM_PositionsToChannels(benchmark::State& state) {
   for (auto _ : state) {
     int64_t sum = 0;
     for (float x : positions) {
-      int32_t channel = 0, iout = 0;
+      int32_t channel = 0, outsideBank = 0;
       float width = 0, start = 0;
-      varn::morvite::POSCHN(x, channel, width, start, iout);
+      varn::morvite::POSCHN(x, channel, width, start, outsideBank);
       sum += channel;
     }
     benchmark::DoNotOptimize(sum);

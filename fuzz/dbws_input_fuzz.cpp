@@ -19,19 +19,19 @@ namespace {
 int32_t channelsWritten() {
   const std::string raw = varn::fuzz::readFile("FZ.RAW");
   const std::size_t second = raw.find('\n') + 1;
-  int32_t nchan = 0;
-  varn::fmt::read("(7X,I5)", std::string_view(raw).substr(second, raw.find('\n', second) - second), {&nchan});
-  return nchan;
+  int32_t channelCount = 0;
+  varn::fmt::read("(7X,I5)", std::string_view(raw).substr(second, raw.find('\n', second) - second), {&channelCount});
+  return channelCount;
 }
 
 void readBack() {
   varn::morvite::RawDataFile file;
   if (varn::morvite::openRawFile(file, "FZ.RAW") != 0) __builtin_trap();
   std::string title;
-  int32_t npts = 0, ierr = 0;
+  int32_t pointCount = 0, error = 0;
   std::vector<float> x, y, var;
-  varn::morvite::RDBANK(file, 1, "PXC ", title, npts, x, y, true, var, ierr);
-  if (ierr != 0) __builtin_trap();
+  varn::morvite::RDBANK(file, 1, "PXC ", title, pointCount, x, y, true, var, error);
+  if (error != 0) __builtin_trap();
   varn::morvite::closeRawFile(file);
 }
 

@@ -1,6 +1,7 @@
 // Fuzz target: a whole dbwsconv console session (the bytes are standard input: the file names and
 // the answers to its re-asks) on a short DBWS data file kept in the work folder, run in process.
-// Whatever the answers, the DBWS file is left as it was.
+// The DBWS file is left as it was, unless the answers named it as the output: then it has been
+// replaced whole by a converted file (dbwsconv writes over an output file that exists).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,6 +21,12 @@ std::string shortSilicon() {
   return text.substr(0, end);
 }
 
+// A raw data file as dbwsconv writes it: its second line is the BANK record.
+bool isConvertedFile(const std::string& bytes) {
+  const std::size_t second = bytes.find('\n');
+  return second != std::string::npos && bytes.compare(second + 1, 7, "BANK 1 ") == 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -30,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)kept;
   varn::fuzz::clearWorkspace();
   varn::fuzz::runProgramOn(answers, {}, varn::dbwsconv::runDbwsconv);
-  if (varn::fuzz::readFile("FZ.DAT") != kDbws) __builtin_trap();
+  const std::string after = varn::fuzz::readFile("FZ.DAT");
+  if (after != kDbws && !isConvertedFile(after)) __builtin_trap();
   return 0;
 }

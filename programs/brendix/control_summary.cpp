@@ -35,9 +35,9 @@ SummaryState& state() {
 
 // The number in an item's value characters; one that does not read counts as 0.
 float number(std::string_view text) {
-  int32_t ierr = 0;
-  const float value = FLDNUM(text, static_cast<int32_t>(text.size()), ierr);
-  return ierr == 0 ? value : 0.0f;
+  int32_t error = 0;
+  const float value = FLDNUM(text, static_cast<int32_t>(text.size()), error);
+  return error == 0 ? value : 0.0f;
 }
 
 // The integer part, toward zero; values beyond 32 bits stay at the largest integer of their sign.

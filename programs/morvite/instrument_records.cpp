@@ -93,12 +93,12 @@ std::optional<std::string> bankLine(int32_t instrumentUnit, InstrumentKind kind,
   const std::string icons = valueOf(instrumentUnit, INSKEY(b) + " ICONS", &found);
   switch (kind) {
     case InstrumentKind::TimeOfFlight: {
-      float difc = 0.0f, tth = 0.0f;
+      float difc = 0.0f, twoTheta = 0.0f;
       readInstrumentFields(instrumentUnit, "(F10.0)", icons, {&difc});
       readInstrumentFields(instrumentUnit, "(10X,F10.0)", valueOf(instrumentUnit, INSKEY(b) + "BNKPAR", &found),
-                           {&tth});
+                           {&twoTheta});
       if (!found || difc <= 0.0f) return std::nullopt;
-      return fmt::write("(' Bank ',I2,' DIFC = ',F10.2,' 2-theta = ',F10.3)", {b, difc, tth});
+      return fmt::write("(' Bank ',I2,' DIFC = ',F10.2,' 2-theta = ',F10.3)", {b, difc, twoTheta});
     }
     case InstrumentKind::NeutronWavelength: {
       if (!found) return std::nullopt;
@@ -108,16 +108,17 @@ std::optional<std::string> bankLine(int32_t instrumentUnit, InstrumentKind kind,
     }
     case InstrumentKind::XrayWavelength: {
       if (!found) return std::nullopt;
-      float wave1 = 0.0f, wave2 = 0.0f, pola = 0.0f;
-      readInstrumentFields(instrumentUnit, "(2F10.0,20X,F10.0)", icons, {&wave1, &wave2, &pola});
+      float firstWavelength = 0.0f, secondWavelength = 0.0f, polarization = 0.0f;
+      readInstrumentFields(instrumentUnit, "(2F10.0,20X,F10.0)", icons,
+                           {&firstWavelength, &secondWavelength, &polarization});
       return fmt::write("(' Bank ',I2,' Lambda-1 = ',F10.5,' Lambda-2 = ',F10.5,' Polariz. = ',F10.5)",
-                        {b, wave1, wave2, pola});
+                        {b, firstWavelength, secondWavelength, polarization});
     }
     case InstrumentKind::XrayEnergy: {
       if (!found) return std::nullopt;
-      float tth = 0.0f, pola = 0.0f;
-      readInstrumentFields(instrumentUnit, "(F10.0,30X,F10.0)", icons, {&tth, &pola});
-      return fmt::write("(' Bank ',I2,' 2-Theta = ',F10.5,' Polariz. = ',F10.5)", {b, tth, pola});
+      float twoTheta = 0.0f, polarization = 0.0f;
+      readInstrumentFields(instrumentUnit, "(F10.0,30X,F10.0)", icons, {&twoTheta, &polarization});
+      return fmt::write("(' Bank ',I2,' 2-Theta = ',F10.5,' Polariz. = ',F10.5)", {b, twoTheta, polarization});
     }
     case InstrumentKind::Other: break;
   }

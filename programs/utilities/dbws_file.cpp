@@ -18,10 +18,10 @@ int32_t readDataLine(std::string_view line, std::array<int32_t, kCountsPerLine>&
 }
 
 std::vector<std::string> rawFileLines(const DbwsData& data) {
-  const int32_t nrec = recordCount(data.nchan);
+  const int32_t records = recordCount(data.channelCount);
   std::vector<std::string> lines = {fmt::write("(A)", {std::string_view(data.title)}),
-                                    fmt::write("(A,2I5,A)", {"BANK 1 ", data.nchan, nrec, " CONST"})};
-  for (int32_t r = 0; r < nrec; ++r) {
+                                    fmt::write("(A,2I5,A)", {"BANK 1 ", data.channelCount, records, " CONST"})};
+  for (int32_t r = 0; r < records; ++r) {
     std::string record;
     for (std::size_t k = 0; k < static_cast<std::size_t>(kCountsPerRecord); ++k) {
       const std::size_t place = static_cast<std::size_t>(r * kCountsPerRecord) + k;

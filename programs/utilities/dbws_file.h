@@ -24,14 +24,15 @@ int32_t readDataLine(std::string_view line, std::array<int32_t, kCountsPerLine>&
 struct DbwsData {
   std::string title;            // line 1, 80 characters
   std::vector<int32_t> counts;  // the data lines' counts, then the fields read of a line that ended the data
-  int32_t nchan = 0;            // counts of whole data lines
+  int32_t channelCount = 0;     // counts of whole data lines
 };
 
-// The data records (NREC) that carry nchan counts, ten to a record.
-inline int32_t recordCount(int32_t nchan) { return (nchan - 1) / kCountsPerRecord + 1; }
+// The number of data records that carry channelCount counts, ten to a record.
+inline int32_t recordCount(int32_t channelCount) { return (channelCount - 1) / kCountsPerRecord + 1; }
 
-// The raw data file's lines: the title, "BANK 1 " with NCHAN and NREC in I5 and " CONST", then NREC
-// records of ten counts (10I8), the last filled from what the counts hold past NCHAN, else zeros.
+// The raw data file's lines: the title, "BANK 1 " with the channel and record counts in I5 and
+// " CONST", then the records of ten counts (10I8), the last filled from what the counts hold past the
+// channel count, else zeros.
 std::vector<std::string> rawFileLines(const DbwsData& data);
 
 }  // namespace varn::dbwsconv

@@ -44,19 +44,20 @@ DbwsData readInput() {
     if (units().readLine(kInputUnit, line) != 0) break;
     std::array<int32_t, kCountsPerLine> counts{};
     const int32_t fields = readDataLine(line, counts);
-    if (fields == kCountsPerLine && data.nchan == kMaxDataLines * kCountsPerLine) {
+    if (fields == kCountsPerLine && data.channelCount == kMaxDataLines * kCountsPerLine) {
       refuse(lineNumber, "more than " + std::to_string(kMaxDataLines) + " data lines");
     }
     data.counts.insert(data.counts.end(), counts.begin(), counts.begin() + fields);
     if (fields < kCountsPerLine) {
       // The fields read of the line that ends the data fill the last record: they are written too.
-      const auto written = static_cast<std::size_t>(recordCount(data.nchan) * kCountsPerRecord);
-      for (std::size_t place = static_cast<std::size_t>(data.nchan); place < std::min(written, data.counts.size()); ++place)
+      const auto written = static_cast<std::size_t>(recordCount(data.channelCount) * kCountsPerRecord);
+      for (std::size_t place = static_cast<std::size_t>(data.channelCount);
+           place < std::min(written, data.counts.size()); ++place)
         checkCount(lineNumber, data.counts[place]);
       break;
     }
     for (int32_t c : counts) checkCount(lineNumber, c);
-    data.nchan += kCountsPerLine;
+    data.channelCount += kCountsPerLine;
   }
   return data;
 }

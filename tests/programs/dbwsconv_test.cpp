@@ -30,16 +30,16 @@ std::string dataLine(const std::vector<int>& counts) {
 }
 
 // The converted file read back by the reader: its points' counts.
-std::vector<float> readBack(const std::string& path, int32_t& npts) {
+std::vector<float> readBack(const std::string& path, int32_t& pointCount) {
   test::ConsoleCapture console;
   morvite::RawDataFile file;
   EXPECT_EQ(morvite::openRawFile(file, path), 0);
   std::string title;
   std::vector<float> x, y, var;
-  int32_t ierr = -1;
-  npts = 0;
-  morvite::RDBANK(file, 1, "PXC ", title, npts, x, y, false, var, ierr);
-  EXPECT_EQ(ierr, 0);
+  int32_t error = -1;
+  pointCount = 0;
+  morvite::RDBANK(file, 1, "PXC ", title, pointCount, x, y, false, var, error);
+  EXPECT_EQ(error, 0);
   return y;
 }
 
@@ -60,9 +60,9 @@ TEST(Dbwsconv, ConvertsLineForLine) {
                                dataLine({0, 7, 8, 9, 5, 6, 0, 0, 0, 0}) + "\n";
   EXPECT_EQ(dir.read("OUT.RAW"), expected);
 
-  int32_t npts = 0;
-  const std::vector<float> y = readBack(dir.file("OUT.RAW"), npts);
-  EXPECT_EQ(npts, 24);
+  int32_t pointCount = 0;
+  const std::vector<float> y = readBack(dir.file("OUT.RAW"), pointCount);
+  EXPECT_EQ(pointCount, 24);
   EXPECT_EQ(y, (std::vector<float>{10, 20, 30, 40, 50, 60, 70, 80, 0, 0, 0, 0, 0, 0, 0, 0, 12, -5, 999999, -99999, 0,
                                    7, 8, 9}));
 }
@@ -90,9 +90,9 @@ TEST(Dbwsconv, HundredLinesReadBackWhateverTheFileSize) {
   EXPECT_EQ(out.substr(81, 24), "BANK 1   800   80 CONST\n");
   // 81 + 24 + 80 * 81 bytes: neither a multiple of 80 nor of 82 matters to the reader.
   EXPECT_EQ(out.size(), 81u + 24u + 80u * 81u);
-  int32_t npts = 0;
-  EXPECT_EQ(readBack(dir.file("OUT.RAW"), npts), counts);
-  EXPECT_EQ(npts, 800);
+  int32_t pointCount = 0;
+  EXPECT_EQ(readBack(dir.file("OUT.RAW"), pointCount), counts);
+  EXPECT_EQ(pointCount, 800);
 }
 
 TEST(Dbwsconv, RefusesWhatTheRawFileCannotCarry) {
@@ -141,9 +141,9 @@ TEST(Dbwsconv, ThousandLinesAreTheLimitNotAnError) {
   dir.write("IN.DAT", input + "trailer\n");
   const auto r = test::runProgram("dbwsconv", {}, "IN.DAT,OUT.RAW\n", dir.path().string());
   ASSERT_EQ(r.status, 0) << r.out;
-  int32_t npts = 0;
-  readBack(dir.file("OUT.RAW"), npts);
-  EXPECT_EQ(npts, 8000);
+  int32_t pointCount = 0;
+  readBack(dir.file("OUT.RAW"), pointCount);
+  EXPECT_EQ(pointCount, 8000);
 }
 
 TEST(Dbwsconv, OutputThatIsTheInputIsRefused) {
@@ -206,9 +206,9 @@ TEST(Dbwsconv, ExampleFileConverts) {
   std::filesystem::copy_file(std::string(VARN_SOURCE_DIR) + "/examples/SILICON.DAT", dir.file("SILICON.DAT"));
   const auto r = test::runProgram("dbwsconv", {}, "SILICON.DAT\nSI.RAW\n", dir.path().string());
   ASSERT_EQ(r.status, 0) << r.err;
-  int32_t npts = 0;
-  const std::vector<float> y = readBack(dir.file("SI.RAW"), npts);
-  ASSERT_EQ(npts, 400);
+  int32_t pointCount = 0;
+  const std::vector<float> y = readBack(dir.file("SI.RAW"), pointCount);
+  ASSERT_EQ(pointCount, 400);
   EXPECT_EQ(y[0], 220.0f);
   EXPECT_GT(*std::max_element(y.begin(), y.end()), 5000.0f);
 }

@@ -26,9 +26,9 @@ class HeaderFields {
   std::string_view text() const {
     return std::string_view(token_).substr(0, std::min<std::size_t>(static_cast<std::size_t>(length_), kTokenLength));
   }
-  float number(int32_t& ierr) const {
+  float number(int32_t& error) const {
     const std::string_view t = text();
-    return FLDNUM(t, static_cast<int32_t>(t.size()), ierr);
+    return FLDNUM(t, static_cast<int32_t>(t.size()), error);
   }
 
  private:
@@ -41,10 +41,10 @@ class HeaderFields {
 // One of the three leading integers: a number that reads and fits.
 bool leadingInteger(HeaderFields& fields, int32_t& value) {
   fields.next();
-  int32_t ierr = 0;
-  const float number = fields.number(ierr);
+  int32_t error = 0;
+  const float number = fields.number(error);
   const auto truncated = truncatedInt(number);
-  if (ierr != 0 || !truncated) return false;
+  if (error != 0 || !truncated) return false;
   value = *truncated;
   return true;
 }
@@ -58,8 +58,8 @@ DataLayout layoutOf(std::string_view word) {
 
 }  // namespace
 
-void BANKHDR(std::string_view line, BankHeader& header, int32_t& ierr) {
-  ierr = 1;
+void BANKHDR(std::string_view line, BankHeader& header, int32_t& error) {
+  error = 1;
   header = BankHeader{};
   int32_t start = 0;
   if (line.substr(0, 4) == "BANK") {
@@ -95,7 +95,7 @@ void BANKHDR(std::string_view line, BankHeader& header, int32_t& ierr) {
     }
   }
   header.layout = layoutOf(fields.text());
-  ierr = status;
+  error = status;
 }
 
 }  // namespace varn::morvite

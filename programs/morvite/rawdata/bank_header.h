@@ -26,8 +26,8 @@ struct BankHeader {
   DataLayout layout = DataLayout::Std;
 };
 
-// Parses an 80-character header record. ierr 0 when it reads; otherwise 1, with header.records
+// Parses an 80-character header record. error 0 when it reads; otherwise 1, with header.records
 // still the count to skip (0 when it did not read).
-void BANKHDR(std::string_view line, BankHeader& header, int32_t& ierr);
+void BANKHDR(std::string_view line, BankHeader& header, int32_t& error);
 
 }  // namespace varn::morvite

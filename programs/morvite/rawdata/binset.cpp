@@ -20,16 +20,16 @@ bool isFormulaScheme(std::string_view word) {
 
 // Constant steps as a two-entry map in ticks of 1/10000 of the position unit; the closing entry lies
 // one step beyond the last point.
-bool buildConstantMap(TimeMap& map, int32_t npts) {
+bool buildConstantMap(TimeMap& map, int32_t pointCount) {
   const float start = map.coefficients[0];
   const float step = map.coefficients[1];
   const auto t0 = truncatedInt(10000.0f * start);
   const auto s = truncatedInt(10000.0f * step);
-  const auto tEnd = truncatedInt(10000.0f * (start + step * static_cast<float>(static_cast<int64_t>(npts) + 1)));
-  if (!t0 || !s || !tEnd || npts < 0 || npts >= kMaxMapChannel) return false;
+  const auto tEnd = truncatedInt(10000.0f * (start + step * static_cast<float>(static_cast<int64_t>(pointCount) + 1)));
+  if (!t0 || !s || !tEnd || pointCount < 0 || pointCount >= kMaxMapChannel) return false;
   map.clockWidth = 0.1f;
   map.entries[0] = {1, *t0, *s};
-  map.entries[1] = {npts + 1, *tEnd, *s};
+  map.entries[1] = {pointCount + 1, *tEnd, *s};
   map.entryCount = 2;
   return true;
 }
@@ -40,32 +40,32 @@ void reportOutOfRange(std::string_view word) {
 
 }  // namespace
 
-void BINSET(std::string_view bintyp, const std::array<float, 4>& bcoef, int32_t npts, int32_t& ierr) {
-  ierr = 0;
+void BINSET(std::string_view schemeWord, const std::array<float, 4>& coefficients, int32_t pointCount, int32_t& error) {
+  error = 0;
   TimeMap& map = timeMap();
   map.entryCount = 0;
-  map.scheme = fixedText(bintyp, 4);
+  map.scheme = fixedText(schemeWord, 4);
   map.clockWidth = 100.0f;
-  map.coefficients = bcoef;
+  map.coefficients = coefficients;
   map.entries.fill(MapEntry{});
   const std::string_view word = map.scheme;
   if (word == "CONS") {
-    if (!buildConstantMap(map, npts)) {
+    if (!buildConstantMap(map, pointCount)) {
       reportOutOfRange(word);
-      ierr = 1;
+      error = 1;
     }
   } else if (word == "LOG6") {
-    const float factor = bcoef[1];
+    const float factor = coefficients[1];
     const int32_t clock = factor == 102.4f ? 1024 : factor == 409.6f ? 4096 : 0;
     if (clock == 0) {
       writeLineOrAbort(kConsoleOut, fmt::write("(A,A,1P,E9.2,A)", {"  ***  Unrecognized lograthimic factor for ",
                                                                   "Model 6 clock: ", factor, "  ***"}));
-      ierr = 1;
+      error = 1;
       return;
     }
-    const Log6Result result = buildLog6Map(map, bcoef[0], clock, npts);
+    const Log6Result result = buildLog6Map(map, coefficients[0], clock, pointCount);
     if (result == Log6Result::OutOfRange) reportOutOfRange(word);
-    if (result != Log6Result::Complete) ierr = 1;
+    if (result != Log6Result::Complete) error = 1;
   } else if (!isFormulaScheme(word)) {
     writeLineOrAbort(kConsoleOut, " *** Unrecognized binning scheme: " + std::string(word) + "  ***");
   }

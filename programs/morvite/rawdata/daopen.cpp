@@ -57,16 +57,17 @@ void copyIntoScratch(int32_t& unit, const RecordImage& records) {
 
 }  // namespace
 
-void DAOPEN(int32_t& unit, std::string_view name, int32_t& ierr, int32_t lname, RecordImage* image) {
-  const std::string path(name.substr(0, static_cast<std::size_t>(std::clamp<int32_t>(lname, 0, static_cast<int32_t>(name.size())))));
+void DAOPEN(int32_t& unit, std::string_view name, int32_t& error, int32_t nameLength, RecordImage* image) {
+  const std::string path(
+      name.substr(0, static_cast<std::size_t>(std::clamp<int32_t>(nameLength, 0, static_cast<int32_t>(name.size())))));
   std::string bytes;
-  ierr = readWholeFile(path, bytes);
-  if (ierr != 0) return;
+  error = readWholeFile(path, bytes);
+  if (error != 0) return;
   const PhysicalForm form = physicalForm(bytes);
   RecordImage records = recordsOf(bytes, form);
   if (form == PhysicalForm::CrLfRecords) {
     FREEUN(unit);
-    ierr = units().open(unit, {path, FileStatus::Old, FileAction::Read, FileAccess::Direct, kCrLfRecordLength});
+    error = units().open(unit, {path, FileStatus::Old, FileAction::Read, FileAccess::Direct, kCrLfRecordLength});
   } else {
     writeLineOrAbort(kConsoleOut, form == PhysicalForm::BareRecords ? " File is apparently unix direct access format"
                                                                     : " File is apparently sequential access format");
@@ -75,7 +76,7 @@ void DAOPEN(int32_t& unit, std::string_view name, int32_t& ierr, int32_t lname, 
     writeLineOrAbort(kConsoleOut, " Conversion to scratch complete");
     writeLineOrAbort(kConsoleOut, " Use GRENTAK to avoid this conversion");
   }
-  if (ierr == 0 && image != nullptr) *image = std::move(records);
+  if (error == 0 && image != nullptr) *image = std::move(records);
 }
 
 }  // namespace varn::morvite
@@ -84,9 +85,9 @@ namespace varn::morvite {
 
 int32_t openRawFile(RawDataFile& file, std::string_view path) {
   int32_t unit = kRawUnitHint;
-  int32_t ierr = 0;
-  DAOPEN(unit, path, ierr, static_cast<int32_t>(path.size()), &file.records);
-  if (ierr != 0) return ierr;
+  int32_t error = 0;
+  DAOPEN(unit, path, error, static_cast<int32_t>(path.size()), &file.records);
+  if (error != 0) return error;
   file.unit = unit;
   file.points = PointBuffer{};
   return 0;

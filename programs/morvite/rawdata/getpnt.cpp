@@ -54,9 +54,9 @@ bool parseFreeFormat(std::string_view record, DataLayout layout, std::array<floa
   values[2] = 0.0f;
   for (int k = 0; k < fields; ++k) {
     NXTTOK(record, pos, token, length);
-    int32_t ierr = 0;
-    values[static_cast<std::size_t>(k)] = FLDNUM(token, length, ierr);
-    if (ierr != 0) return false;
+    int32_t error = 0;
+    values[static_cast<std::size_t>(k)] = FLDNUM(token, length, error);
+    if (error != 0) return false;
   }
   return true;
 }
@@ -122,85 +122,86 @@ bool carriesPositions(DataLayout layout) { return layout == DataLayout::Alt || l
 
 float positionField(DataLayout layout, float field) { return layout == DataLayout::Alt ? field / 32.0f : field; }
 
-void missingPoint(RawDataFile& file, DataLayout layout, int32_t i, int32_t npts, float& xi, float& yi, float& vari,
-                  float& binw) {
+void missingPoint(RawDataFile& file, DataLayout layout, int32_t i, int32_t pointCount, float& position,
+                  float& intensity, float& variance, float& binWidth) {
   PointBuffer& buffer = file.points;
   if (!buffer.dataEnded) {
     buffer.dataEnded = true;
-    writeLineOrAbort(kConsoleOut, " *** The data end before point " + std::to_string(i) + " of " + std::to_string(npts) +
-                                      "; the points from there on are set to 0 ***");
+    writeLineOrAbort(kConsoleOut, " *** The data end before point " + std::to_string(i) + " of " +
+                                      std::to_string(pointCount) + "; the points from there on are set to 0 ***");
   }
   if (carriesPositions(layout)) {
-    xi = buffer.lastX + buffer.lastWidth;
-    binw = buffer.lastWidth;
+    position = buffer.lastX + buffer.lastWidth;
+    binWidth = buffer.lastWidth;
   } else {
-    schemePosition(i, xi, binw);
+    schemePosition(i, position, binWidth);
   }
-  yi = 0.0f;
-  vari = 1.0f;
+  intensity = 0.0f;
+  variance = 1.0f;
 }
 
 }  // namespace
 
-void GETPNT(RawDataFile& file, DataLayout layout, int64_t irec, int32_t i, int32_t npts, float& xi, float& yi,
-            float& vari, float& binw, int32_t& nctr) {
+void GETPNT(RawDataFile& file, DataLayout layout, int64_t firstDataRecord, int32_t i, int32_t pointCount,
+            float& position, float& intensity, float& variance, float& binWidth, int32_t& counterCount) {
   PointBuffer& buffer = file.points;
   if (i <= 0) {
     buffer = PointBuffer{};
     return;
   }
   const LayoutShape shape = shapeOf(layout);
-  const int64_t record = irec + (i - 1) / shape.pointsPerRecord;
+  const int64_t record = firstDataRecord + (i - 1) / shape.pointsPerRecord;
   const auto place = static_cast<std::size_t>((i - 1) % shape.pointsPerRecord);
-  nctr = 1;
+  counterCount = 1;
   const Fetch fetched = buffer.dataEnded ? Fetch::Missing : fetchRecord(file, layout, record);
   if (fetched == Fetch::Unreadable) failRecord(file, record);
   if (fetched == Fetch::Missing) {
-    missingPoint(file, layout, i, npts, xi, yi, vari, binw);
+    missingPoint(file, layout, i, pointCount, position, intensity, variance, binWidth);
   } else {
     const float* v = &buffer.values[place * static_cast<std::size_t>(shape.valuesPerPoint)];
     switch (layout) {
       case DataLayout::Std: {
         const float counters = v[0] < 1.0f ? 1.0f : v[0];
-        nctr = static_cast<int32_t>(counters);
-        yi = counters * v[1];
-        vari = yi;
-        schemePosition(i, xi, binw);
+        counterCount = static_cast<int32_t>(counters);
+        intensity = counters * v[1];
+        variance = intensity;
+        schemePosition(i, position, binWidth);
         break;
       }
       case DataLayout::Esd:
-        yi = v[0];
-        vari = v[1] > 0.0f ? v[1] * v[1] : yi != 0.0f ? std::abs(yi) : 1.0f;
-        schemePosition(i, xi, binw);
+        intensity = v[0];
+        variance = v[1] > 0.0f ? v[1] * v[1] : intensity != 0.0f ? std::abs(intensity) : 1.0f;
+        schemePosition(i, position, binWidth);
         break;
       case DataLayout::Alt:
       case DataLayout::Fxye:
-        xi = positionField(layout, v[0]);
-        yi = v[1];
-        vari = v[2] > 0.0f ? v[2] * v[2] : 1.0f;
+        position = positionField(layout, v[0]);
+        intensity = v[1];
+        variance = v[2] > 0.0f ? v[2] * v[2] : 1.0f;
         break;
       case DataLayout::Fxy:
-        xi = v[0];
-        yi = v[1];
-        vari = yi > 0.0f ? yi : 1.0f;
+        position = v[0];
+        intensity = v[1];
+        variance = intensity > 0.0f ? intensity : 1.0f;
         break;
     }
     if (carriesPositions(layout)) {
       // The width reaches to the next point's position; the last point, or one whose next
       // position does not read, takes the width before it.
-      binw = buffer.lastWidth;
-      if (i < npts) {
+      binWidth = buffer.lastWidth;
+      if (i < pointCount) {
         const bool nextInRecord = static_cast<int32_t>(place) + 1 < shape.pointsPerRecord;
         if (nextInRecord || fetchRecord(file, layout, record + 1) == Fetch::Read) {
           const std::size_t nextPlace = nextInRecord ? place + 1 : 0;
-          binw = positionField(layout, buffer.values[nextPlace * static_cast<std::size_t>(shape.valuesPerPoint)]) - xi;
+          binWidth = positionField(layout, buffer.values[nextPlace * static_cast<std::size_t>(shape.valuesPerPoint)]) -
+                     position;
         }
       }
     }
   }
-  if (binw == 0.0f || !std::isfinite(binw)) binw = 1.0f;
-  buffer.lastX = xi;
-  buffer.lastWidth = binw;
+  if (binWidth == 0.0f || !std::isfinite(binWidth)) binWidth = 1.0f;
+  buffer.lastX = position;
+  buffer.lastWidth = binWidth;
 }
 
 }  // namespace varn::morvite

@@ -29,12 +29,12 @@ std::string_view titleRecord(const RawDataFile& file) { return recordOrAbort(fil
 
 int64_t firstScanRecord(const RawDataFile& file) { return namesInstrumentFile(recordOrAbort(file, 2)) ? 3 : 2; }
 
-ScanStep nextHeader(const RawDataFile& file, int64_t& pos, BankHeader& header, int32_t& ierr) {
+ScanStep nextHeader(const RawDataFile& file, int64_t& pos, BankHeader& header, int32_t& error) {
   while (file.records.has(pos) && file.records.record(pos)[0] == '#') ++pos;
   if (!file.records.has(pos)) return ScanStep::EndOfFile;
   const std::string_view record = file.records.record(pos);
-  BANKHDR(record, header, ierr);
-  if (ierr == 0) return ScanStep::Header;
+  BANKHDR(record, header, error);
+  if (error == 0) return ScanStep::Header;
   reportBadHeader(record);
   return ScanStep::Failed;
 }

@@ -20,8 +20,8 @@ enum class ScanStep { Header, EndOfFile, Failed };
 
 // From record pos on, skips comment records ('#' in column 1) and parses the next header; pos is
 // left on it. A header that does not read is reported with the ERROR block and gives Failed with
-// BANKHDR's ierr.
-ScanStep nextHeader(const RawDataFile& file, int64_t& pos, BankHeader& header, int32_t& ierr);
+// BANKHDR's error.
+ScanStep nextHeader(const RawDataFile& file, int64_t& pos, BankHeader& header, int32_t& error);
 
 // The record after a header's block of data records.
 inline int64_t afterBlock(int64_t pos, const BankHeader& header) { return pos + header.records + 1; }

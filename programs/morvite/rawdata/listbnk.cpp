@@ -17,8 +17,8 @@ void LISTBNK(const RawDataFile& file) {
       ++pos;
       continue;
     }
-    int32_t ierr = 0;
-    BANKHDR(record, header, ierr);
+    int32_t error = 0;
+    BANKHDR(record, header, error);
     writeLineOrAbort(kConsoleOut, " " + std::string(record));
     pos = afterBlock(pos, header);
   }

@@ -7,10 +7,10 @@
 
 namespace varn::morvite {
 
-Log6Result buildLog6Map(TimeMap& map, float startMicroseconds, int32_t clockFactor, int32_t npts) {
+Log6Result buildLog6Map(TimeMap& map, float startMicroseconds, int32_t clockFactor, int32_t pointCount) {
   map.entryCount = 0;
   const auto start = truncatedInt(10.0f * startMicroseconds);
-  if (!start || npts < 0 || npts >= kMaxMapChannel) return Log6Result::OutOfRange;
+  if (!start || pointCount < 0 || pointCount >= kMaxMapChannel) return Log6Result::OutOfRange;
   const auto fits = [](int64_t t) {
     return t >= std::numeric_limits<int32_t>::min() && t <= std::numeric_limits<int32_t>::max();
   };
@@ -18,15 +18,15 @@ Log6Result buildLog6Map(TimeMap& map, float startMicroseconds, int32_t clockFact
   int64_t step = time / clockFactor + 1;
   map.entries[0] = {1, *start, static_cast<int32_t>(step)};
   int32_t count = 1;
-  for (int32_t channel = 2; channel <= npts + 1; ++channel) {
+  for (int32_t channel = 2; channel <= pointCount + 1; ++channel) {
     time += step;
     if (!fits(time)) {
       map.entryCount = 0;
       return Log6Result::OutOfRange;
     }
     const int64_t next = time / clockFactor + 1;
-    // The closing entry is made at npts + 1 whether or not the step changes there.
-    if (next == step && channel <= npts) continue;
+    // The closing entry is made at pointCount + 1 whether or not the step changes there.
+    if (next == step && channel <= pointCount) continue;
     if (count == kMaxMapEntries) {
       map.entryCount = count;
       return Log6Result::TooManyEntries;

@@ -66,14 +66,14 @@ namespace {
 [[maybe_unused]] const bool registered = registerRunState("raw file name", resetRawFileDefault);
 }  // namespace
 
-void OPNRAW(RawDataFile& file, std::string& name, int32_t& istat) {
+void OPNRAW(RawDataFile& file, std::string& name, int32_t& nameAsked) {
   if (name.size() != kNameLength) name = fixedText(name, kNameLength);
   bool asked = false;
-  istat = 0;
+  nameAsked = 0;
   for (;;) {
     if (trimmedLength(name) == 0) {
       askForName(name);
-      istat = 1;
+      nameAsked = 1;
       asked = true;
     }
     const std::string path = fileNameOf(name);

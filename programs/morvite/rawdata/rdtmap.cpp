@@ -53,17 +53,17 @@ std::string mapFault(const std::vector<MapEntry>& entries, int64_t endTime, floa
 
 }  // namespace
 
-void RDTMAP(const RawDataFile& file, int64_t irec0, int32_t mapno, int32_t& ncover, int32_t& ierr) {
-  int64_t pos = irec0;
+void RDTMAP(const RawDataFile& file, int64_t firstRecord, int32_t mapNumber, int32_t& coveredChannels, int32_t& error) {
+  int64_t pos = firstRecord;
   BankHeader header;
   for (;;) {
-    const ScanStep step = nextHeader(file, pos, header, ierr);
+    const ScanStep step = nextHeader(file, pos, header, error);
     if (step == ScanStep::EndOfFile) {
-      ierr = 2;
+      error = 2;
       return;
     }
     if (step == ScanStep::Failed) return;
-    if (header.kind == HeaderKind::TimeMap && (header.number == mapno || header.number == kAnyMap)) break;
+    if (header.kind == HeaderKind::TimeMap && (header.number == mapNumber || header.number == kAnyMap)) break;
     pos = afterBlock(pos, header);
   }
   const int32_t entryCount = header.points / 3;
@@ -85,7 +85,7 @@ void RDTMAP(const RawDataFile& file, int64_t irec0, int32_t mapno, int32_t& ncov
   if (!fault.empty() || !closingChannel) {
     const std::string why = fault.empty() ? "it covers too many channels" : fault;
     writeLineOrAbort(kConsoleOut, " *** Time map " + std::to_string(header.number) + " cannot be used: " + why + " ***");
-    ierr = 3;
+    error = 3;
     return;
   }
   TimeMap& map = timeMap();
@@ -95,8 +95,8 @@ void RDTMAP(const RawDataFile& file, int64_t irec0, int32_t mapno, int32_t& ncov
   std::copy(entries.begin(), entries.end(), map.entries.begin());
   map.entries[entries.size()] = {*closingChannel, static_cast<int32_t>(endTime), 0};
   map.entryCount = static_cast<int32_t>(entries.size()) + 1;
-  ncover = *closingChannel - 1;
-  ierr = 0;
+  coveredChannels = *closingChannel - 1;
+  error = 0;
 }
 
 }  // namespace varn::morvite

@@ -13,7 +13,7 @@ namespace {
 
 struct HeaderCase {
   std::string line;
-  int32_t ierr;
+  int32_t error;
   HeaderKind kind = HeaderKind::Bank;
   int32_t number = 0, points = 0, records = 0;
   std::string scheme = "";
@@ -62,10 +62,10 @@ TEST(Bankhdr, ParsesHeaderRecords) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     BankHeader h;
-    int32_t ierr = -1;
-    BANKHDR(fixedText(c.line, 80), h, ierr);
-    EXPECT_EQ(ierr, c.ierr);
-    if (c.ierr != 0) continue;
+    int32_t error = -1;
+    BANKHDR(fixedText(c.line, 80), h, error);
+    EXPECT_EQ(error, c.error);
+    if (c.error != 0) continue;
     EXPECT_EQ(h.kind, c.kind);
     EXPECT_EQ(h.number, c.number);
     EXPECT_EQ(h.points, c.points);
@@ -78,20 +78,20 @@ TEST(Bankhdr, ParsesHeaderRecords) {
 
 TEST(Bankhdr, CoefficientsOfAnEarlierHeaderDoNotCarryOver) {
   BankHeader h;
-  int32_t ierr = -1;
-  BANKHDR(fixedText("BANK 1 10 1 EDS 1 2 3 4", 80), h, ierr);
-  BANKHDR(fixedText("BANK 2 10 1 EDS 5", 80), h, ierr);
-  EXPECT_EQ(ierr, 0);
+  int32_t error = -1;
+  BANKHDR(fixedText("BANK 1 10 1 EDS 1 2 3 4", 80), h, error);
+  BANKHDR(fixedText("BANK 2 10 1 EDS 5", 80), h, error);
+  EXPECT_EQ(error, 0);
   EXPECT_EQ(h.coefficients, (std::array<float, 4>{5, 0, 0, 0}));
 }
 
 TEST(Bankhdr, AFailedHeaderStillGivesTheBlockToSkip) {
   BankHeader h;
-  int32_t ierr = -1;
-  BANKHDR(fixedText("BANK 1 100 10 CONS 1000 25 ESD", 80), h, ierr);
-  EXPECT_EQ(ierr, 1);
+  int32_t error = -1;
+  BANKHDR(fixedText("BANK 1 100 10 CONS 1000 25 ESD", 80), h, error);
+  EXPECT_EQ(error, 1);
   EXPECT_EQ(h.records, 10);
-  BANKHDR(fixedText("BANK 1 100 -3 CONS", 80), h, ierr);
+  BANKHDR(fixedText("BANK 1 100 -3 CONS", 80), h, error);
   EXPECT_EQ(h.records, 0);
 }
 

@@ -18,22 +18,22 @@ using Coefficients = std::array<float, 4>;
 
 class BinSchemes : public test::RawDataTest {
  protected:
-  void set(const std::string& word, Coefficients b, int32_t npts = 100, int32_t expectedIerr = 0) {
-    int32_t ierr = -1;
-    BINSET(word, b, npts, ierr);
-    EXPECT_EQ(ierr, expectedIerr) << word;
+  void set(const std::string& word, Coefficients b, int32_t pointCount = 100, int32_t expectedIerr = 0) {
+    int32_t error = -1;
+    BINSET(word, b, pointCount, error);
+    EXPECT_EQ(error, expectedIerr) << word;
   }
 };
 
 struct Position {
   float x;
   float width;
-  int32_t iflag;
+  int32_t noPosition;
 };
 
 Position position(int32_t channel) {
   Position p{-1.0f, -1.0f, -1};
-  CHNPOS(channel, p.x, p.width, p.iflag);
+  CHNPOS(channel, p.x, p.width, p.noPosition);
   return p;
 }
 
@@ -41,12 +41,12 @@ struct Channel {
   int32_t channel;
   float width;
   float start;
-  int32_t iout;
+  int32_t outsideBank;
 };
 
 Channel channelOf(float x) {
   Channel c{-1, -1.0f, -1.0f, -1};
-  POSCHN(x, c.channel, c.width, c.start, c.iout);
+  POSCHN(x, c.channel, c.width, c.start, c.outsideBank);
   return c;
 }
 
@@ -60,7 +60,7 @@ void expectPositions(const std::vector<PositionCase>& cases) {
     const Position got = position(p.channel);
     EXPECT_FLOAT_EQ(got.x, p.want.x) << p.channel;
     EXPECT_FLOAT_EQ(got.width, p.want.width) << p.channel;
-    EXPECT_EQ(got.iflag, p.want.iflag) << p.channel;
+    EXPECT_EQ(got.noPosition, p.want.noPosition) << p.channel;
   }
 }
 
@@ -75,7 +75,7 @@ void expectChannels(const std::vector<ChannelCase>& cases) {
     EXPECT_EQ(got.channel, c.want.channel) << c.x;
     EXPECT_FLOAT_EQ(got.width, c.want.width) << c.x;
     EXPECT_FLOAT_EQ(got.start, c.want.start) << c.x;
-    EXPECT_EQ(got.iout, c.want.iout) << c.x;
+    EXPECT_EQ(got.outsideBank, c.want.outsideBank) << c.x;
   }
 }
 
@@ -104,9 +104,9 @@ TEST_F(BinSchemes, ConstantStepsKeepTenThousandthsAndCloseOneStepBeyond) {
 TEST_F(BinSchemes, ConstantStepOfZeroOrOutOfRangeCoefficients) {
   set("CONS", {1000, 0, 0, 0});
   EXPECT_EQ(channelOf(1000.0f).channel, 0);
-  EXPECT_EQ(channelOf(1000.0f).iout, 1);
+  EXPECT_EQ(channelOf(1000.0f).outsideBank, 1);
   set("CONS", {1.0e10f, 1, 0, 0}, 100, 1);
-  EXPECT_EQ(position(1).iflag, 1);
+  EXPECT_EQ(position(1).noPosition, 1);
   EXPECT_EQ(out(), " *** Bin coefficients out of range for CONS  ***\n");
 }
 
@@ -197,7 +197,7 @@ TEST_F(BinSchemes, FormulaSchemesMapBothWays) {
     for (int32_t i : c.channels) {
       SCOPED_TRACE(c.word + " channel " + std::to_string(i));
       const Position p = position(i);
-      ASSERT_EQ(p.iflag, 0);
+      ASSERT_EQ(p.noPosition, 0);
       ASSERT_GT(p.width, 0.0f);
       // The width reaches to the next channel's position.
       EXPECT_NEAR(position(i + 1).x - p.x, p.width, 0.01f * p.width);
@@ -205,7 +205,7 @@ TEST_F(BinSchemes, FormulaSchemesMapBothWays) {
       const float inside = p.x + (c.word == "SLOG" ? 0.5f : 0.25f) * p.width;
       const Channel back = channelOf(inside);
       EXPECT_EQ(back.channel, i);
-      EXPECT_EQ(back.iout, 0);
+      EXPECT_EQ(back.outsideBank, 0);
       EXPECT_NEAR(back.width, p.width, 0.01f * p.width);
     }
   }
@@ -215,8 +215,8 @@ TEST_F(BinSchemes, FormulaValues) {
   set("SLOG", {1000, 1010, 0.01f, 0});
   // D = 1000 exp(0.01), position D(1 - 0.005).
   EXPECT_NEAR(position(1).x, 1000.0 * std::exp(0.01) * 0.995, 1e-3);
-  EXPECT_EQ(position(1).iflag, 0);
-  EXPECT_EQ(position(2).iflag, 1);
+  EXPECT_EQ(position(1).noPosition, 0);
+  EXPECT_EQ(position(2).noPosition, 1);
   set("LPSD", {3000, 640, 2.0f, 0});
   EXPECT_FLOAT_EQ(position(640).x, 3000.0f);
   EXPECT_FLOAT_EQ(position(640).width, 2.0f);
@@ -234,18 +234,18 @@ TEST_F(BinSchemes, BeyondBackscatteringAndOutsideTheBank) {
   const Position conq = position(9);
   EXPECT_FLOAT_EQ(conq.x, 17000.0f);
   EXPECT_FLOAT_EQ(conq.width, 1.0f);
-  EXPECT_EQ(conq.iflag, 1);
+  EXPECT_EQ(conq.noPosition, 1);
   set("COND", {0.5f, 0.01f, 1.5f, 0});
-  EXPECT_EQ(position(1).iflag, 1);
+  EXPECT_EQ(position(1).noPosition, 1);
   EXPECT_FLOAT_EQ(position(1).x, 17000.0f);
   // RALF gives channels no position.
   set("RALF", {32000, 160, 64000, 0.0005f});
-  EXPECT_EQ(position(1).iflag, 1);
+  EXPECT_EQ(position(1).noPosition, 1);
   // An unknown word: a message, and channels without positions.
   set("XYZW", {1, 1, 0, 0});
-  EXPECT_EQ(position(1).iflag, 1);
+  EXPECT_EQ(position(1).noPosition, 1);
   EXPECT_FLOAT_EQ(position(1).x, 0.0f);
-  EXPECT_EQ(channelOf(5.0f).iout, 1);
+  EXPECT_EQ(channelOf(5.0f).outsideBank, 1);
   EXPECT_EQ(out(), " *** Unrecognized binning scheme: XYZW  ***\n");
 }
 
@@ -261,7 +261,7 @@ TEST_F(BinSchemes, FormulasOutsideTheirDomainGiveNoPosition) {
   for (const auto& c : cases) {
     set(c.word, c.b);
     const Position p = position(3);
-    EXPECT_EQ(p.iflag, 1) << c.word << " " << c.b[0];
+    EXPECT_EQ(p.noPosition, 1) << c.word << " " << c.b[0];
     EXPECT_EQ(p.x, 0.0f) << c.word << " " << c.b[0];
   }
 }
@@ -280,7 +280,7 @@ TEST_F(BinSchemes, EdsSearchThatDoesNotSettleIsOutside) {
   set("EDS ", {0, 1, 1, 0});
   const Channel c = channelOf(100.0f);
   EXPECT_EQ(c.channel, 0);
-  EXPECT_EQ(c.iout, 1);
+  EXPECT_EQ(c.outsideBank, 1);
 }
 
 TEST_F(BinSchemes, SetUpEmptiesThePreviousMap) {

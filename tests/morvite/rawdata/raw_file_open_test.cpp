@@ -76,10 +76,10 @@ TEST_F(RawFileOpen, EachFormOpensAsRecordsOfEightyTwoBytes) {
     resetConsole();
     dir_.write("F.RAW", test::rawBytes(records, c.form));
     int32_t unit = 5;
-    int32_t ierr = -1;
+    int32_t error = -1;
     RecordImage image;
-    DAOPEN(unit, "F.RAW and more", ierr, 5, &image);
-    ASSERT_EQ(ierr, 0);
+    DAOPEN(unit, "F.RAW and more", error, 5, &image);
+    ASSERT_EQ(error, 0);
     EXPECT_EQ(unit, 11);
     EXPECT_EQ(out(), c.messages);
     // The unit reads as the keyed files are read: 82-byte records.
@@ -100,13 +100,13 @@ TEST_F(RawFileOpen, FilesThatCannotBeRead) {
   ASSERT_EQ(mkfifo((dir_.path() / "pipe").c_str(), 0600), 0);
   const struct {
     std::string name;
-    int32_t ierr;
+    int32_t error;
   } cases[] = {{"missing.raw", ENOENT}, {"folder", EISDIR}, {"/dev/zero", EINVAL}, {"pipe", EINVAL}};
   for (const auto& c : cases) {
     int32_t unit = 11;
-    int32_t ierr = 0;
-    DAOPEN(unit, c.name, ierr, static_cast<int32_t>(c.name.size()));
-    EXPECT_EQ(ierr, c.ierr) << c.name;
+    int32_t error = 0;
+    DAOPEN(unit, c.name, error, static_cast<int32_t>(c.name.size()));
+    EXPECT_EQ(error, c.error) << c.name;
     EXPECT_FALSE(units().isOpen(11));
   }
   EXPECT_EQ(out(), "");
@@ -151,9 +151,9 @@ std::string header(const std::string& title) { return " Header on file:\n " + fi
 RawDataFile askAndOpen() {
   RawDataFile file;
   std::string name(66, ' ');
-  int32_t istat = 0;
-  OPNRAW(file, name, istat);
-  EXPECT_EQ(istat, 1);
+  int32_t nameAsked = 0;
+  OPNRAW(file, name, nameAsked);
+  EXPECT_EQ(nameAsked, 1);
   return file;
 }
 
@@ -166,9 +166,9 @@ TEST_F(RawFileOpen, NameGivenByTheCallerIsNotConfirmed) {
   dir_.write("RAW.GSA", test::rawBytes(kListed, RawForm::CrLf));
   RawDataFile file;
   std::string name = "RAW.GSA";
-  int32_t istat = -1;
-  OPNRAW(file, name, istat);
-  EXPECT_EQ(istat, 0);
+  int32_t nameAsked = -1;
+  OPNRAW(file, name, nameAsked);
+  EXPECT_EQ(nameAsked, 0);
   EXPECT_EQ(file.unit, 11);
   EXPECT_EQ(out(), header("Listed banks"));
   EXPECT_EQ(name, fixedText("RAW.GSA", 66));

@@ -15,15 +15,15 @@ namespace {
 using test::RawForm;
 
 struct Bank {
-  int32_t npts = -1;
+  int32_t pointCount = -1;
   std::string title;
   std::vector<float> x, y, var;
-  int32_t ierr = -1;
+  int32_t error = -1;
 };
 
-Bank readBank(RawDataFile& file, int32_t ibank, const std::string& htype = "PNC ") {
+Bank readBank(RawDataFile& file, int32_t bankNumber, const std::string& histogramType = "PNC ") {
   Bank b;
-  RDBANK(file, ibank, htype, b.title, b.npts, b.x, b.y, true, b.var, b.ierr);
+  RDBANK(file, bankNumber, histogramType, b.title, b.pointCount, b.x, b.y, true, b.var, b.error);
   return b;
 }
 
@@ -61,9 +61,9 @@ TEST_P(ReadBanks, EveryLayoutReadsAlike) {
   RawDataFile file = open(layoutsFile(), GetParam());
 
   const Bank std = readBank(file, 1);
-  ASSERT_EQ(std.ierr, 0);
+  ASSERT_EQ(std.error, 0);
   EXPECT_EQ(std.title, std::string("Five layouts") + std::string(54, ' '));
-  ASSERT_EQ(std.npts, 12);
+  ASSERT_EQ(std.pointCount, 12);
   for (int i = 1; i <= 12; ++i) {
     const auto k = static_cast<std::size_t>(i - 1);
     const float counters = i % 3 == 0 ? 1.0f : static_cast<float>(i % 3);
@@ -74,14 +74,14 @@ TEST_P(ReadBanks, EveryLayoutReadsAlike) {
   }
 
   const Bank esd = readBank(file, 2);
-  ASSERT_EQ(esd.npts, 6);
+  ASSERT_EQ(esd.pointCount, 6);
   EXPECT_EQ(esd.y, (std::vector<float>{100, 0, -4, 9, 2.5f, 7}));
   // e squared; without an esd the counts' size, or 1 for none.
   EXPECT_EQ(esd.var, (std::vector<float>{25, 1, 4, 9, 0.25f, 4}));
   EXPECT_FLOAT_EQ(esd.x[5], 1025.0f);
 
   const Bank alt = readBank(file, 3);
-  ASSERT_EQ(alt.npts, 6);
+  ASSERT_EQ(alt.pointCount, 6);
   EXPECT_EQ(alt.x, (std::vector<float>{1000, 1010, 1030, 1050, 1080, 1100}));
   // Four implied decimals in both the counts and the esd.
   EXPECT_EQ(alt.y, (std::vector<float>{100, 200, 3, 4, 5, 6}));
@@ -123,17 +123,17 @@ class RawBanks : public test::RawDataTest {};
 TEST_F(RawBanks, MissingBankLeavesThePointCountAlone) {
   RawDataFile file = open(layoutsFile());
   Bank b;
-  b.npts = 77;
-  RDBANK(file, 9, "PNC ", b.title, b.npts, b.x, b.y, false, b.var, b.ierr);
-  EXPECT_EQ(b.ierr, 1);
-  EXPECT_EQ(b.npts, 77);
+  b.pointCount = 77;
+  RDBANK(file, 9, "PNC ", b.title, b.pointCount, b.x, b.y, false, b.var, b.error);
+  EXPECT_EQ(b.error, 1);
+  EXPECT_EQ(b.pointCount, 77);
   EXPECT_EQ(out(), "");
 }
 
 TEST_F(RawBanks, HeaderThatDoesNotTranslate) {
   RawDataFile file = open({"Title", "BANK 1 100 10 CONS 1000 25 ESD", "BANK 2 1 1 CONS 1 1"});
   const Bank b = readBank(file, 2);
-  EXPECT_EQ(b.ierr, 1);
+  EXPECT_EQ(b.error, 1);
   EXPECT_EQ(out(),
             " **** ERROR *****\n"
             " Translation of the header record failed. Record read was\n"
@@ -149,8 +149,8 @@ TEST_F(RawBanks, DataEndingEarlyGiveZerosAndOneWarning) {
   append(r, test::stdRecords(std::vector<std::pair<int, int>>(10, {1, 7})));
   RawDataFile file = open(r);
   const Bank b = readBank(file, 1);
-  ASSERT_EQ(b.ierr, 0);
-  ASSERT_EQ(b.npts, 25);
+  ASSERT_EQ(b.error, 0);
+  ASSERT_EQ(b.pointCount, 25);
   EXPECT_FLOAT_EQ(b.y[9], 7.0f);
   for (std::size_t k = 10; k < 25; ++k) {
     EXPECT_FLOAT_EQ(b.y[k], 0.0f) << k;

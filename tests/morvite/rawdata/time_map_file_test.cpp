@@ -45,15 +45,15 @@ std::vector<std::string> fileWith(std::vector<std::vector<std::string>> blocks) 
 }
 
 struct Read {
-  int32_t ierr = -1;
-  int32_t npts = -1;
+  int32_t error = -1;
+  int32_t pointCount = -1;
   std::vector<float> x, y, var;
 };
 
-Read readBank(RawDataFile& file, int32_t ibank) {
+Read readBank(RawDataFile& file, int32_t bankNumber) {
   Read r;
   std::string title;
-  RDBANK(file, ibank, "PNT ", title, r.npts, r.x, r.y, false, r.var, r.ierr);
+  RDBANK(file, bankNumber, "PNT ", title, r.pointCount, r.x, r.y, false, r.var, r.error);
   return r;
 }
 
@@ -66,7 +66,7 @@ TEST_F(TimeMapFile, MapAfterTheBankWithItsClosingEntry) {
   for (int i = 1; i <= 9; ++i) counts.push_back({1, 10 * i});
   RawDataFile file = open(fileWith({{"BANK 1 9 1 TIME_MAP 2"}, test::stdRecords(counts), mapBlock(2, kTwoEntries)}));
   const Read r = readBank(file, 1);
-  ASSERT_EQ(r.ierr, 0);
+  ASSERT_EQ(r.error, 0);
   // Covered: (20 + 1100 - 1040 - 1) / 20 + 5 = 8 channels; the closing entry at 9 starts at the end time.
   EXPECT_EQ(r.x, (std::vector<float>{1000, 1010, 1020, 1030, 1040, 1060, 1080, 1100, 1100}));
   // Counts per unit width: 10 in the first entry, 20 in the second, and 1 for the closing channel.
@@ -89,7 +89,7 @@ TEST_F(TimeMapFile, MapNumberTenServesAnyBankWhenItComesFirst) {
   RawDataFile file = open(fileWith({mapBlock(10, {1, 500, 5, 600}), mapBlock(3, kTwoEntries),
                                     {"BANK 1 2 1 TIME_MAP 3"}, test::stdRecords({{1, 10}, {1, 20}})}));
   const Read r = readBank(file, 1);
-  ASSERT_EQ(r.ierr, 0);
+  ASSERT_EQ(r.error, 0);
   EXPECT_EQ(r.x, (std::vector<float>{500, 505}));
 }
 
@@ -97,10 +97,10 @@ TEST_F(TimeMapFile, MissingMapRefusesTheBank) {
   RawDataFile file = open(fileWith({mapBlock(2, kTwoEntries), {"BANK 1 2 1 CONS 1000 5"},
                                     test::stdRecords({{1, 10}, {1, 20}}), {"BANK 2 2 1 TIME_MAP 3"},
                                     test::stdRecords({{1, 10}, {1, 20}})}));
-  ASSERT_EQ(readBank(file, 1).ierr, 0);
+  ASSERT_EQ(readBank(file, 1).error, 0);
   const Read r = readBank(file, 2);
-  EXPECT_EQ(r.ierr, 2);
-  EXPECT_EQ(r.npts, -1);
+  EXPECT_EQ(r.error, 2);
+  EXPECT_EQ(r.pointCount, -1);
   // The previous bank's scheme stays as it was.
   EXPECT_EQ(timeMap().scheme, "CONS");
   EXPECT_EQ(out(), " *** Time map 3 not found ***\n");
@@ -127,7 +127,7 @@ TEST_F(TimeMapFile, UnusableMapsAreRefused) {
     resetConsole();
     RawDataFile file = open(fileWith({{"BANK 1 2 1 TIME_MAP 1"}, test::stdRecords({{1, 10}, {1, 20}}),
                                       mapBlock(1, c.values, c.clock)}));
-    EXPECT_EQ(readBank(file, 1).ierr, 3);
+    EXPECT_EQ(readBank(file, 1).error, 3);
     EXPECT_EQ(out(), " *** Time map 1 cannot be used: " + c.why + " ***\n");
     closeRawFile(file);
   }
@@ -136,7 +136,7 @@ TEST_F(TimeMapFile, UnusableMapsAreRefused) {
 TEST_F(TimeMapFile, TooManyEntriesAreRefusedBeforeTheirValuesAreRead) {
   RawDataFile file = open(fileWith({{"BANK 1 2 1 TIME_MAP 1"}, test::stdRecords({{1, 10}, {1, 20}}),
                                     {"TIME_MAP 1 6145 615 TIME_MAP 1000"}}));
-  EXPECT_EQ(readBank(file, 1).ierr, 3);
+  EXPECT_EQ(readBank(file, 1).error, 3);
 }
 
 TEST_F(TimeMapFile, TruncatedMapEndsTheProgram) {
@@ -155,9 +155,9 @@ TEST_F(TimeMapFile, ClockWidthSetsTheTick) {
                                     test::stdRecords({{1, 10}, {1, 20}})}));
   const Read r = readBank(file, 1);
   EXPECT_EQ(r.x, (std::vector<float>{1000, 1010}));
-  int32_t channel = 0, iout = -1;
+  int32_t channel = 0, outsideBank = -1;
   float width = 0, start = 0;
-  POSCHN(1015.0f, channel, width, start, iout);
+  POSCHN(1015.0f, channel, width, start, outsideBank);
   EXPECT_EQ(channel, 2);
   EXPECT_FLOAT_EQ(start, 1010.0f);
   EXPECT_FLOAT_EQ(width, 10.0f);
