@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "powder/histogram_kind.h"
+
 namespace varn {
 
 inline constexpr int32_t kMaxPhases = 9;
@@ -16,8 +18,10 @@ struct ConversionTables {
   int32_t histogramCount = 0;
   std::vector<std::string> types;        // 4-character type of histogram h at types[h-1]
   std::array<int32_t, kMaxPhases> phaseFlags{};  // from " EXPR NPHAS " (9I5); 0 when missing
-  bool powder(int32_t h) const { return types[static_cast<std::size_t>(h - 1)][0] == 'P'; }
-  bool singleCrystal(int32_t h) const { return types[static_cast<std::size_t>(h - 1)][0] == 'S'; }
+  bool powder(int32_t h) const { return readHistogramType(types[static_cast<std::size_t>(h - 1)]).powder(); }
+  bool singleCrystal(int32_t h) const {
+    return readHistogramType(types[static_cast<std::size_t>(h - 1)]).singleCrystal();
+  }
 };
 
 // Reads the histogram table and the phase flags (already checked to be readable).

@@ -8,6 +8,7 @@
 
 #include "powder/diffractometer_constants.h"
 #include "util/degree_trig.h"
+#include "util/pi.h"
 #include "util/program_stop.h"
 #include "util/run_state.h"
 #include "util/units.h"
@@ -16,7 +17,7 @@ namespace varn {
 
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
+constexpr float kTwoPi = 2.0f * kPiSingle;
 
 // Q of the last call: kept for type letters that give no Q of their own.
 float lastQ = 0.0f;

@@ -1,23 +1,9 @@
 // Page rectangle, frame, and the mappings between world, page and hardcopy device coordinates.
 #include "plot/coordinates.h"
 
-#include <algorithm>
-
 #include "plot/screen_device.h"
 
 namespace varn {
-
-namespace {
-
-// Offset into the window held between 0 and its width; a value that is not a number goes to 0.
-float heldOffset(float value, float low, float high) {
-  const float offset = value - low;
-  const float width = high - low;
-  if (!(offset > 0.0f)) return 0.0f;
-  return std::min(offset, width);
-}
-
-}  // namespace
 
 void PLTVPT(float xMin, float xMax, float yMin, float yMax) {
   PlotDevice& dev = PLTDEV();
@@ -48,16 +34,6 @@ void PLTXFM(float xPage, float yPage, float& xWorld, float& yWorld) {
   const PlotDevice& dev = PLTDEV();
   xWorld = dev.worldXMin + (xPage - dev.frameLeft) * (dev.worldXMax - dev.worldXMin) / dev.frameWidth;
   yWorld = dev.worldYMin + (yPage - dev.frameBottom) * (dev.worldYMax - dev.worldYMin) / dev.frameHeight;
-}
-
-float pageX(const PlotDevice& dev, float x) {
-  return heldOffset(x, dev.worldXMin, dev.worldXMax) * (dev.frameWidth / (dev.worldXMax - dev.worldXMin)) +
-         dev.frameLeft;
-}
-
-float pageY(const PlotDevice& dev, float y) {
-  return heldOffset(y, dev.worldYMin, dev.worldYMax) * (dev.frameHeight / (dev.worldYMax - dev.worldYMin)) +
-         dev.frameBottom;
 }
 
 float pageLengthX(const PlotDevice& dev, float length) {

@@ -1,6 +1,7 @@
 // The three coordinate systems of a plot: world (data), page (layout) and hardcopy device units.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "plot/plot_device.h"
@@ -16,9 +17,24 @@ void PLTWIN(float left, float right, float bottom, float top);
 // Page point (as the cursor gives it) to world point.
 void PLTXFM(float xPage, float yPage, float& xWorld, float& yWorld);
 
+// Offset into the window held between 0 and its width; a value that is not a number goes to 0.
+inline float heldOffset(float value, float low, float high) {
+  const float offset = value - low;
+  const float width = high - low;
+  if (!(offset > 0.0f)) return 0.0f;
+  return std::min(offset, width);
+}
+
 // World value to page value, held inside the frame: values outside the window land on its edge.
-float pageX(const PlotDevice& dev, float x);
-float pageY(const PlotDevice& dev, float y);
+// Inline: every point of a curve comes here.
+inline float pageX(const PlotDevice& dev, float x) {
+  return heldOffset(x, dev.worldXMin, dev.worldXMax) * (dev.frameWidth / (dev.worldXMax - dev.worldXMin)) +
+         dev.frameLeft;
+}
+inline float pageY(const PlotDevice& dev, float y) {
+  return heldOffset(y, dev.worldYMin, dev.worldYMax) * (dev.frameHeight / (dev.worldYMax - dev.worldYMin)) +
+         dev.frameBottom;
+}
 
 // World lengths to page lengths, not held.
 float pageLengthX(const PlotDevice& dev, float length);

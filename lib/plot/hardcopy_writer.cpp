@@ -24,6 +24,25 @@ void HardcopyWriter::pen(std::string& out, PenMemory& last, const Pen& pen) cons
   }
 }
 
+void HardcopyWriter::steps(std::string& out, std::span<const DeviceStep> steps) const {
+  for (const DeviceStep& step : steps) {
+    switch (step.action) {
+      case PenAction::Move:
+        move(out, step.to);
+        break;
+      case PenAction::Draw:
+        draw(out, step.to);
+        break;
+      case PenAction::Dot:
+        dot(out);
+        break;
+      case PenAction::Stroke:
+        stroke(out);
+        break;
+    }
+  }
+}
+
 const HardcopyWriter* hardcopyWriter(std::string_view option) {
   static const HpglWriter hpgl;
   static const PostScriptWriter postScript(PostScriptWriter::Colours::Black);

@@ -19,6 +19,15 @@ struct DevicePoint {
   int32_t y;
 };
 
+// What one pen movement does: move or draw to its point, a dot where the pen stands, end the path.
+enum class PenAction : uint8_t { Move, Draw, Dot, Stroke };
+
+// A pen movement in device units; the point only matters to a move or a draw.
+struct DeviceStep {
+  PenAction action;
+  DevicePoint to;
+};
+
 // Every command appends whole lines ('\n' after each) to `out`, the scratch plot.
 class HardcopyWriter {
  public:
@@ -48,6 +57,8 @@ class HardcopyWriter {
   virtual void draw(std::string& out, DevicePoint to) const = 0;
   // A draw to each point in turn.
   virtual void lines(std::string& out, std::span<const DevicePoint> points) const = 0;
+  // Each step in turn, as move, draw, dot and stroke write it.
+  virtual void steps(std::string& out, std::span<const DeviceStep> steps) const;
   // Ends a path; forms without paths write nothing.
   virtual void stroke(std::string& out) const = 0;
   // A dot where the pen stands.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace varn {
 
@@ -10,6 +11,9 @@ void PLTSYM(int32_t symbol, float size);
 
 // One marker of the current symbol and size.
 void PLTPNT(float x, float y);
+
+// A marker at each page point in turn: the same as PLTPNT point by point, in one piece.
+void drawMarkers(std::span<const float> x, std::span<const float> y);
 
 // One error-bar cross: full bar lengths in page units, never shorter than the marker size.
 void PLTERB(float x, float y, float barWidth, float barHeight);

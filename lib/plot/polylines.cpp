@@ -53,22 +53,21 @@ void PLTLIN(std::span<const float> worldX, std::span<const float> worldY, int32_
   if (n == 0) return;
   const PlotDevice& dev = PLTDEV();
   ScreenBatch batch;
-  if (step < 0) {
-    forEachPoint(n, step, [&](std::size_t i) { PLTPNT(pageX(dev, worldX[i]), pageY(dev, worldY[i])); });
-    return;
-  }
-  PLTMOV(pageX(dev, worldX[0]), pageY(dev, worldY[0]));
-  // The lines after it go a piece at a time, so that the work stays in the cache.
+  const bool markers = step < 0;
+  if (!markers) PLTMOV(pageX(dev, worldX[0]), pageY(dev, worldY[0]));
+  // The markers, or the lines after the first point, go a piece at a time, so that the work stays in
+  // the cache.
   constexpr std::size_t kPiece = 2048;
   std::array<float, kPiece> x;
   std::array<float, kPiece> y;
   std::size_t filled = 0;
   const auto drawFilled = [&] {
-    drawLines(std::span(x).first(filled), std::span(y).first(filled));
+    const std::span<const float> px = std::span(x).first(filled), py = std::span(y).first(filled);
+    markers ? drawMarkers(px, py) : drawLines(px, py);
     filled = 0;
   };
   forEachPoint(n, step, [&](std::size_t i) {
-    if (i == 0) return;
+    if (i == 0 && !markers) return;
     x[filled] = pageX(dev, worldX[i]);
     y[filled] = pageY(dev, worldY[i]);
     if (++filled == kPiece) drawFilled();

@@ -62,22 +62,58 @@ void appendProlog(std::vector<std::string>& lines) {
   lines.emplace_back("%%EndProlog");
 }
 
-void moveLine(std::string& out, DevicePoint to) {
-  char line[16];
-  line[0] = 'n';
-  line[1] = ' ';
-  char* p = putDeviceNumber(line + 2, to.x);
+// Each pen line is written in place and returns the end of what it wrote, at most kLongestPenLine
+// characters.
+constexpr std::size_t kLongestPenLine = 15;
+
+char* putMove(char* p, DevicePoint to) {
+  *p++ = 'n';
+  *p++ = ' ';
+  p = putDeviceNumber(p, to.x);
   p = putDeviceNumber(p, to.y);
-  p = std::copy_n(" m\n", 3, p);
-  out.append(line, p);
+  return std::copy_n(" m\n", 3, p);
 }
 
-void drawLine(std::string& out, DevicePoint to) {
-  char line[16];
-  char* p = putDeviceNumber(line, to.x);
+char* putDraw(char* p, DevicePoint to) {
+  p = putDeviceNumber(p, to.x);
   p = putDeviceNumber(p, to.y);
-  p = std::copy_n(" l\n", 3, p);
-  out.append(line, p);
+  return std::copy_n(" l\n", 3, p);
+}
+
+constexpr std::string_view kDot = " 1 1 rlineto\n";
+constexpr std::string_view kStroke = "st\n";
+
+char* putText(char* p, std::string_view text) { return std::copy(text.begin(), text.end(), p); }
+
+char* putStep(char* p, const DeviceStep& step) {
+  switch (step.action) {
+    case PenAction::Move:
+      return putMove(p, step.to);
+    case PenAction::Draw:
+      return putDraw(p, step.to);
+    case PenAction::Dot:
+      return putText(p, kDot);
+    case PenAction::Stroke:
+      return putText(p, kStroke);
+  }
+  return p;
+}
+
+// Appends put(p, item) for every item, gathered a block at a time: a curve or a row of markers is
+// hundreds of thousands of short lines, each too short to be worth an append of its own.
+template <typename Item, typename Put>
+void appendPenLines(std::string& out, std::span<const Item> items, Put put) {
+  constexpr std::size_t kBlock = 4096;
+  char block[kBlock];
+  char* p = block;
+  for (const Item& item : items) {
+    if (p > block + (kBlock - kLongestPenLine)) {
+      out.append(block, p);
+      p = block;
+    }
+    p = put(p, item);
+  }
+  out.append(block, p);
 }
 
 void appendLine(std::string& out, std::string_view line) {
@@ -113,17 +149,27 @@ void PostScriptWriter::beginPlot(std::string&) const {}
 
 void PostScriptWriter::endPlot(std::string& out) const { out.append("showpage\n"); }
 
-void PostScriptWriter::move(std::string& out, DevicePoint to) const { moveLine(out, to); }
-
-void PostScriptWriter::draw(std::string& out, DevicePoint to) const { drawLine(out, to); }
-
-void PostScriptWriter::lines(std::string& out, std::span<const DevicePoint> points) const {
-  for (DevicePoint point : points) drawLine(out, point);
+void PostScriptWriter::move(std::string& out, DevicePoint to) const {
+  char line[kLongestPenLine];
+  out.append(line, putMove(line, to));
 }
 
-void PostScriptWriter::stroke(std::string& out) const { out.append("st\n"); }
+void PostScriptWriter::draw(std::string& out, DevicePoint to) const {
+  char line[kLongestPenLine];
+  out.append(line, putDraw(line, to));
+}
 
-void PostScriptWriter::dot(std::string& out) const { out.append(" 1 1 rlineto\n"); }
+void PostScriptWriter::lines(std::string& out, std::span<const DevicePoint> points) const {
+  appendPenLines(out, points, [](char* p, DevicePoint point) { return putDraw(p, point); });
+}
+
+void PostScriptWriter::steps(std::string& out, std::span<const DeviceStep> steps) const {
+  appendPenLines(out, steps, [](char* p, const DeviceStep& step) { return putStep(p, step); });
+}
+
+void PostScriptWriter::stroke(std::string& out) const { out.append(kStroke); }
+
+void PostScriptWriter::dot(std::string& out) const { out.append(kDot); }
 
 void PostScriptWriter::text(std::string& out, float size, float angle, std::string_view text, float pageWidth) const {
   const std::size_t length = std::clamp<std::size_t>(text.size(), 1, kMaxText);

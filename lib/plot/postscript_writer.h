@@ -16,6 +16,7 @@ class PostScriptWriter : public HardcopyWriter {
   void move(std::string& out, DevicePoint to) const override;
   void draw(std::string& out, DevicePoint to) const override;
   void lines(std::string& out, std::span<const DevicePoint> points) const override;
+  void steps(std::string& out, std::span<const DeviceStep> steps) const override;
   void stroke(std::string& out) const override;
   void dot(std::string& out) const override;
   void text(std::string& out, float size, float angle, std::string_view text, float pageWidth) const override;

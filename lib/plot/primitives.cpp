@@ -10,6 +10,13 @@
 
 namespace varn {
 
+namespace {
+
+// The screen's marker for a dot.
+constexpr int32_t kScreenDotMarker = 1;
+
+}  // namespace
+
 void PLTMOV(float X, float Y) {
   const PlotDevice& dev = PLTDEV();
   if (hasScreen(dev)) screenDevice().move(X, Y);
@@ -45,23 +52,30 @@ void drawSteps(std::span<const PenStep> steps) {
   if (hasScreen(dev)) {
     ScreenDevice& screen = screenDevice();
     for (const PenStep& step : steps) {
-      if (step.kind == PenStep::Move) screen.move(step.x, step.y);
-      if (step.kind == PenStep::Draw) screen.draw(step.x, step.y);
+      if (step.action == PenAction::Move) screen.move(step.x, step.y);
+      if (step.action == PenAction::Draw) screen.draw(step.x, step.y);
+      if (step.action == PenAction::Dot) screen.point(step.x, step.y, kScreenDotMarker);
     }
   }
   if (!dev.hardcopy) return;
   const HardcopyWriter& writer = *dev.hardcopy;
-  const bool recording = isRecording(dev);
-  recordScratch([&](std::string& out) {
+  if (!isRecording(dev)) {
     for (const PenStep& step : steps) {
-      if (step.kind == PenStep::Stroke) {
-        writer.stroke(out);
-      } else if (recording) {
-        const DevicePoint to = devicePoint(dev, step.x, step.y);
-        step.kind == PenStep::Move ? writer.move(out, to) : writer.draw(out, to);
-      }
+      if (step.action == PenAction::Stroke) recordScratch([&](std::string& out) { writer.stroke(out); });
     }
-  });
+    return;
+  }
+  // A thousand steps at a time, as for the lines above.
+  constexpr std::size_t kPiece = 1024;
+  std::array<DeviceStep, kPiece> piece;
+  for (std::size_t start = 0; start < steps.size(); start += kPiece) {
+    const std::size_t count = std::min(kPiece, steps.size() - start);
+    for (std::size_t i = 0; i < count; ++i) {
+      const PenStep& step = steps[start + i];
+      piece[i] = {step.action, devicePoint(dev, step.x, step.y)};
+    }
+    recordScratch([&](std::string& out) { writer.steps(out, std::span(piece).first(count)); });
+  }
 }
 
 // The stroke goes out even while recording is suspended.

@@ -16,12 +16,12 @@ void PLTRST();                  // resume it
 
 // One pen movement of a drawing made in one piece.
 struct PenStep {
-  enum Kind : uint8_t { Move, Draw, Stroke };
-  Kind kind;
-  float x, y;  // the page point of a move or draw
+  PenAction action;
+  float x, y;  // the page point of a move, a draw or a dot
 };
 
-// The steps in order: the same as PLTMOV, PLTDRW and PLTSTK one by one, in one piece.
+// The steps in order: the same as PLTMOV, PLTDRW and PLTSTK one by one, in one piece. A dot is the
+// screen's dot marker at its point and the hardcopy's dot where the pen stands.
 void drawSteps(std::span<const PenStep> steps);
 
 // A draw to each page point in turn: the same as PLTDRW point by point, in one piece.

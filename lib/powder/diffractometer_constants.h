@@ -2,20 +2,19 @@
 #pragma once
 
 #include "powder/histogram_kind.h"
+#include "util/pi.h"
 
 namespace varn {
 
 // keV times angstrom: a photon of energy E keV has the wavelength 12.398 / E angstroms.
 inline constexpr float kEnergyWavelengthProduct = 12.398f;
-// Pi as the conversions use it, in single precision.
-inline constexpr float kPiSingle = 3.1415927f;
 
 // Positions are in plot units: milliseconds of time of flight, degrees 2-theta or keV.
 struct DiffractometerConstants {
   float difc = 0.0f;  // time of flight: time per angstrom of d-spacing
   float difa = 0.0f;  // time of flight: time per square angstrom
   float zero = 0.0f;  // the zero shift of the position
-  float wave = 0.0f;  // constant wavelength: the wavelength in angstroms; energy dispersive: the 2-theta in degrees
+  float wave = 0.0f;  // constant wavelength: the wavelength in angstroms; otherwise the 2-theta in degrees
 };
 
 // The d-spacing in angstroms of a position; an unknown kind gives the position unchanged.

@@ -1,11 +1,30 @@
-// What a histogram's 4-character type text says: powder or single crystal, and how its positions are measured.
+// What a histogram's 4-character type text says: powder or single crystal, the radiation, how its positions
+// are measured and its processing state.
 #include "powder/histogram_kind.h"
 
 namespace varn {
+namespace {
 
-HistogramKind histogramKind(std::string_view type) {
-  if (type.size() < 3) return HistogramKind::Unknown;
-  switch (type[2]) {
+char letter(std::string_view type, std::size_t at) { return at < type.size() ? type[at] : ' '; }
+
+Sample sampleOf(char letter) {
+  switch (letter) {
+    case 'P': return Sample::Powder;
+    case 'S': return Sample::SingleCrystal;
+    default: return Sample::Other;
+  }
+}
+
+Radiation radiationOf(char letter) {
+  switch (letter) {
+    case 'N': return Radiation::Neutron;
+    case 'X': return Radiation::Xray;
+    default: return Radiation::Other;
+  }
+}
+
+HistogramKind kindOf(char letter) {
+  switch (letter) {
     case 'T': return HistogramKind::TimeOfFlight;
     case 'C': return HistogramKind::ConstantWavelength;
     case 'E': return HistogramKind::EnergyDispersive;
@@ -13,7 +32,15 @@ HistogramKind histogramKind(std::string_view type) {
   }
 }
 
-bool isPowderHistogram(std::string_view type) { return !type.empty() && type[0] == 'P'; }
+}  // namespace
+
+HistogramType readHistogramType(std::string_view type) {
+  return {sampleOf(letter(type, 0)), radiationOf(letter(type, 1)), kindOf(letter(type, 2)), letter(type, 3)};
+}
+
+HistogramKind histogramKind(std::string_view type) { return kindOf(letter(type, 2)); }
+
+bool isPowderHistogram(std::string_view type) { return sampleOf(letter(type, 0)) == Sample::Powder; }
 
 float filePositionDivisor(HistogramKind kind) {
   switch (kind) {

@@ -10,9 +10,9 @@ struct ProfilePoint {
   float position = 0.0f;    // microseconds, centidegrees or keV, as stored
   float observed = 0.0f;
   float calculated = 0.0f;
-  float factor = 0.0f;      // the per-point factor of the plot
+  float factor = 1.0f;      // the per-point factor of the plot; 1, as the weight, leaves a point as it is
   float subtracted = 0.0f;  // the part of the observed intensity to take off
-  float weight = 0.0f;
+  float weight = 1.0f;
   float spare = 0.0f;
   int32_t pairLow = 0, pairHigh = 0;  // an integer pair the file packs into one word
 };

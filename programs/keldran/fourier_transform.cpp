@@ -3,13 +3,9 @@
 #include <utility>
 
 #include "radial_distribution.h"
+#include "util/pi.h"
 
 namespace varn::keldran {
-namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-}  // namespace
 
 void FFTCX(std::span<float> data, int32_t complexCount, int32_t sign) {
   // 1-based positions, as the butterfly indices are written.
@@ -30,7 +26,7 @@ void FFTCX(std::span<float> data, int32_t complexCount, int32_t sign) {
   }
   for (int32_t mmax = 2; n > mmax;) {
     const int32_t istep = 2 * mmax;
-    const double theta = sign * (2.0 * kPi / mmax);
+    const double theta = sign * (2.0 * kPiDouble / mmax);
     const double half = std::sin(0.5 * theta);
     const double wpr = -2.0 * half * half;
     const double wpi = std::sin(theta);
@@ -56,7 +52,7 @@ void FFTCX(std::span<float> data, int32_t complexCount, int32_t sign) {
 void FFTRL(std::span<float> data, int32_t N, int32_t sign) {
   auto d = [&](int32_t i) -> float& { return data[static_cast<std::size_t>(i - 1)]; };
   const int32_t n = 2 * N;
-  double theta = kPi / N;
+  double theta = kPiDouble / N;
   float c2 = 0.5f;
   if (sign == 1) {
     c2 = -0.5f;

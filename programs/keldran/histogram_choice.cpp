@@ -41,7 +41,7 @@ void NEXTHS(int32_t histogramCount, std::span<const std::string> histogramTypes,
     } else {
       ++histogramNumber;
     }
-    if (histogramTypes[histogramNumber - 1][3] != '*') return;
+    if (readHistogramType(histogramTypes[histogramNumber - 1]).state != kNotUsedInLeastSquares) return;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plot/background_functions.h"
+#include "powder/diffractometer_constants.h"
 #include "util/work_memory.h"
 
 namespace varn::keldran {
@@ -15,8 +16,7 @@ struct HistogramData {
   std::string type = "    ";        // type of the histogram chosen last (also a refused one)
   std::string loadedType = "    ";  // type the arrays below were read with
   int32_t bank = 0;
-  float wave = 0.0f;                            // 2-theta (T, E) or wavelength (C)
-  float difc = 0.0f, difa = 0.0f, zero = 0.0f;  // diffractometer constants
+  DiffractometerConstants constants;            // wave holds the bank's 2-theta for time of flight too
   float backgroundScale = 0.0f;                 // X scale of the cosine background series
   int32_t refinementCycles = 0;                 // least-squares cycles run on the experiment
   float rangeMin = 0.0f, rangeMax = 0.0f;       // the data range limits

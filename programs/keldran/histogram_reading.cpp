@@ -29,23 +29,24 @@ void readConstants(KeldranSession& s, const std::string& key, HistogramKind kind
   title.assign(66, ' ');
   if (kind == HistogramKind::TimeOfFlight) {
     readRecordValue(s.experimentUnit, key + " BANK ", "(I5)", {&h.bank});
-    readRecordValue(s.experimentUnit, key + "BNKPAR", "(10X,F10.0)", {&h.wave});
-    title = padded(fmt::write("('Bank ',I2,', 2-Theta ',F7.1)", {h.bank, h.wave}), 66);
-    readRecordValue(s.experimentUnit, key + " ICONS", "(3F10.0)", {&h.difc, &h.difa, &h.zero});
-    h.difc /= 1000.0f;
-    h.difa /= 1000.0f;
-    h.zero /= 1000.0f;
+    readRecordValue(s.experimentUnit, key + "BNKPAR", "(10X,F10.0)", {&h.constants.wave});
+    title = padded(fmt::write("('Bank ',I2,', 2-Theta ',F7.1)", {h.bank, h.constants.wave}), 66);
+    readRecordValue(s.experimentUnit, key + " ICONS", "(3F10.0)",
+                    {&h.constants.difc, &h.constants.difa, &h.constants.zero});
+    h.constants.difc /= 1000.0f;
+    h.constants.difa /= 1000.0f;
+    h.constants.zero /= 1000.0f;
     float ityp = 0.0f;
     readRecordValue(s.experimentUnit, key + "I ITYP", "(15X,F10.4)", {&ityp});
     h.backgroundScale = 180.0f / ityp;
   } else if (kind == HistogramKind::ConstantWavelength) {
-    readRecordValue(s.experimentUnit, key + " ICONS", "(F10.0,10X,F10.0)", {&h.wave, &h.zero});
-    h.zero /= 100.0f;
-    title = padded(fmt::write("('Lambda ',F6.4,' A')", {h.wave}), 66);
+    readRecordValue(s.experimentUnit, key + " ICONS", "(F10.0,10X,F10.0)", {&h.constants.wave, &h.constants.zero});
+    h.constants.zero /= 100.0f;
+    title = padded(fmt::write("('Lambda ',F6.4,' A')", {h.constants.wave}), 66);
     h.backgroundScale = 180.0f;
   } else if (kind == HistogramKind::EnergyDispersive) {
-    readRecordValue(s.experimentUnit, key + " ICONS", "(F10.0)", {&h.wave});
-    title = padded(fmt::write("('2-Theta ',F6.4,' A')", {h.wave}), 66);
+    readRecordValue(s.experimentUnit, key + " ICONS", "(F10.0)", {&h.constants.wave});
+    title = padded(fmt::write("('2-Theta ',F6.4,' A')", {h.constants.wave}), 66);
     h.backgroundScale = 250.0f;
   }
 }
@@ -105,7 +106,9 @@ void readChosenHistogram(KeldranSession& s, int32_t histogramNumber) {
   HistogramData& h = s.histogram;
   h.number = histogramNumber;
   h.type = s.histogramTypes[histogramNumber - 1];
-  if (h.type[3] != ' ' && h.type[3] != 'D') {
+  // Plotted are the histograms used in the least squares and those of state "D".
+  const char state = readHistogramType(h.type).state;
+  if (state != kUsedInLeastSquares && state != 'D') {
     say(" Requested histogram not ready for plotting");
     h.number = 0;
     return;

@@ -24,7 +24,7 @@ void preparePlotArrays(KeldranSession& s) {
                            .xmin = s.xMin,
                            .xmax = h.backgroundScale};
   PLTPRP({.type = h.loadedType,
-          .constants = {h.difc, h.difa, h.zero, h.wave},
+          .constants = h.constants,
           .count = h.pointCount,
           .position = h.positions,
           .observed = h.observed,

@@ -1,6 +1,7 @@
 // Reading the histogram profile file: file name, open, the one-record buffer and the point rules.
 #include "profile_file.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -18,14 +19,11 @@
 namespace varn::keldran {
 namespace {
 
-inline constexpr int32_t kWordsPerRecord = kProfileRecordBytes / 4;
-
 // The one-record buffer of the profile reader: the number of the record it holds (0 = none) and
-// that record's words.
+// that record's bytes, decoded a point at a time.
 struct ProfileBuffer {
   int32_t loadedRecord = 0;
-  std::array<uint32_t, kWordsPerRecord> words{};
-  std::string bytes;  // the record as read, before decoding
+  std::string bytes;
 };
 
 ProfileBuffer& profileBuffer() {
@@ -51,8 +49,27 @@ void loadRecord(int32_t unit, int32_t record) {
   ProfileBuffer& block = profileBuffer();
   const int ios = units().readRecord(unit, record, block.bytes);
   if (ios != 0) profileReadError(unit, record, ios);
-  for (int32_t w = 0; w < kWordsPerRecord; ++w) block.words[w] = littleEndianWord(block.bytes, w);
   block.loadedRecord = record;
+}
+
+// Point `index` (from 0) of the record in the buffer.
+ProfilePoint bufferedPoint(const ProfileBuffer& block, int32_t index) {
+  const auto first = static_cast<std::size_t>(index * kWordsPerPoint);
+  std::array<uint32_t, kWordsPerPoint> word;
+  for (std::size_t w = 0; w < word.size(); ++w) word[w] = littleEndianWord(block.bytes, first + w);
+  ProfilePoint point;
+  point.code = std::bit_cast<int32_t>(word[0]);
+  point.position = std::bit_cast<float>(word[1]);
+  point.observed = std::bit_cast<float>(word[2]);
+  point.calculated = std::bit_cast<float>(word[3]);
+  point.factor = std::bit_cast<float>(word[4]);
+  point.subtracted = std::bit_cast<float>(word[5]);
+  point.weight = std::bit_cast<float>(word[6]);
+  point.spare = std::bit_cast<float>(word[7]);
+  const int32_t pair = std::bit_cast<int32_t>(word[8]);
+  point.pairHigh = pair / kPairBase;
+  point.pairLow = pair - kPairBase * point.pairHigh;
+  return point;
 }
 
 }  // namespace
@@ -73,22 +90,8 @@ void requireProfilePoints(int32_t unit, int32_t pointCount) {
 
 ProfilePoint RDPPNT(int32_t unit, int32_t pointNumber) {
   const int32_t record = (pointNumber - 1) / kPointsPerRecord + 1;
-  const int32_t firstWord = ((pointNumber - 1) % kPointsPerRecord) * kWordsPerPoint;
   if (record != profileBuffer().loadedRecord) loadRecord(unit, record);
-  const auto& word = profileBuffer().words;
-  ProfilePoint point;
-  point.code = std::bit_cast<int32_t>(word[firstWord]);
-  point.position = std::bit_cast<float>(word[firstWord + 1]);
-  point.observed = std::bit_cast<float>(word[firstWord + 2]);
-  point.calculated = std::bit_cast<float>(word[firstWord + 3]);
-  point.factor = std::bit_cast<float>(word[firstWord + 4]);
-  point.subtracted = std::bit_cast<float>(word[firstWord + 5]);
-  point.weight = std::bit_cast<float>(word[firstWord + 6]);
-  point.spare = std::bit_cast<float>(word[firstWord + 7]);
-  const int32_t pair = std::bit_cast<int32_t>(word[firstWord + 8]);
-  point.pairHigh = pair / kPairBase;
-  point.pairLow = pair - kPairBase * point.pairHigh;
-  return point;
+  return bufferedPoint(profileBuffer(), (pointNumber - 1) % kPointsPerRecord);
 }
 
 void RDPROF(int32_t experimentUnit, int32_t histogramNumber, std::string_view histogramType, int32_t unit,
@@ -98,23 +101,30 @@ void RDPROF(int32_t experimentUnit, int32_t histogramNumber, std::string_view hi
   const bool backgroundRefined = EXPGET(experimentUnit, key, value) == 0 && value[14] == 'Y';
   const float divisor = filePositionDivisor(histogramKind(histogramType));
   hasCalculated = 0;
-  for (int32_t i = 0; i < pointCount; ++i) {
-    const ProfilePoint point = RDPPNT(unit, i + 1);
-    profile.codes[i] = point.code;
-    profile.positions[i] = point.position / divisor;
-    profile.observed[i] = point.observed;
-    profile.calculated[i] = point.calculated;
-    profile.factors[i] = point.factor;
-    profile.weights[i] = point.weight;
-    // An excluded point still tells that the histogram has calculated intensities.
-    if (profile.calculated[i] > 0.0f) hasCalculated = 1;
-    if (profile.codes[i] & kExcludedPoint) {
-      profile.observed[i] = profile.calculated[i] = profile.factors[i] = profile.weights[i] = 0.0f;
-    } else {
-      profile.observed[i] -= point.subtracted;
+  // A record at a time: the points of a record are decoded from the buffer without looking it up again.
+  const ProfileBuffer& block = profileBuffer();
+  for (int32_t first = 0; first < pointCount; first += kPointsPerRecord) {
+    const int32_t record = first / kPointsPerRecord + 1;
+    if (record != block.loadedRecord) loadRecord(unit, record);
+    const int32_t end = std::min(pointCount, first + kPointsPerRecord);
+    for (int32_t i = first; i < end; ++i) {
+      const ProfilePoint point = bufferedPoint(block, i - first);
+      profile.codes[i] = point.code;
+      profile.positions[i] = point.position / divisor;
+      profile.observed[i] = point.observed;
+      profile.calculated[i] = point.calculated;
+      profile.factors[i] = point.factor;
+      profile.weights[i] = point.weight;
+      // An excluded point still tells that the histogram has calculated intensities.
+      if (profile.calculated[i] > 0.0f) hasCalculated = 1;
+      if (profile.codes[i] & kExcludedPoint) {
+        profile.observed[i] = profile.calculated[i] = profile.factors[i] = profile.weights[i] = 0.0f;
+      } else {
+        profile.observed[i] -= point.subtracted;
+      }
+      if ((profile.codes[i] & kWeightDroppedPoint) && !backgroundRefined) profile.weights[i] = 0.0f;
+      codeUnion |= profile.codes[i];
     }
-    if ((profile.codes[i] & kWeightDroppedPoint) && !backgroundRefined) profile.weights[i] = 0.0f;
-    codeUnion |= profile.codes[i];
   }
 }
 

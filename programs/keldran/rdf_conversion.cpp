@@ -34,7 +34,7 @@ bool convertRebinSmooth(const HistogramData& h, std::span<const float> V, float 
   const auto n = static_cast<std::size_t>(h.pointCount);
   const std::span<const float> X(h.positions.data(), n);
   const std::span<const int32_t> codes(h.codes.data(), n);
-  if (!windowedOnQ(histogramKind(h.loadedType), X, V, codes, {h.difc, h.difa, h.zero, h.wave}, qLow, qHigh, qX.first(n),
+  if (!windowedOnQ(histogramKind(h.loadedType), X, V, codes, h.constants, qLow, qHigh, qX.first(n),
                    qY.first(n))) {
     writeLineOrAbort(kConsoleOut, " Radial distributions will not be plotted");
     writeLineOrAbort(kConsoleOut, " The histogram has no usable Q range");
@@ -59,8 +59,8 @@ bool RDFQCV(const HistogramData& h, std::span<const float> Y, float& qLow, float
   std::vector<float> V(n);
   for (std::size_t i = 0; i < n; ++i) {
     float B = 0.0f;
-    BKGFUN(h.loadedType, h.backgroundScale, h.difc, h.wave, h.rangeMin, h.rangeMax, h.backgroundType,
-           h.backgroundTermCount, h.backgroundCoefficients, h.positions[i], B);
+    BKGFUN(h.loadedType, h.backgroundScale, h.constants.difc, h.constants.wave, h.rangeMin, h.rangeMax,
+           h.backgroundType, h.backgroundTermCount, h.backgroundCoefficients, h.positions[i], B);
     V[i] = Y[i] - B;
   }
   return convertRebinSmooth(h, V, smoothing, qLow, qHigh, qX, qY, binX, binY);

@@ -66,10 +66,10 @@ TEST_F(HistogramReadingTest, ConstantsAndTitlesPerScan) {
     ASSERT_EQ(h.number, 1) << c.type << console.out();
     EXPECT_EQ(s.plotTitles[0], padded("Garnet test", 57) + " Hist  1 ") << c.type;
     EXPECT_EQ(s.plotTitles[1], padded(c.title2)) << c.type;
-    EXPECT_FLOAT_EQ(h.wave, c.wave) << c.type;
-    EXPECT_FLOAT_EQ(h.difc, c.difc) << c.type;
-    EXPECT_FLOAT_EQ(h.difa, c.difa) << c.type;
-    EXPECT_FLOAT_EQ(h.zero, c.zero) << c.type;
+    EXPECT_FLOAT_EQ(h.constants.wave, c.wave) << c.type;
+    EXPECT_FLOAT_EQ(h.constants.difc, c.difc) << c.type;
+    EXPECT_FLOAT_EQ(h.constants.difa, c.difa) << c.type;
+    EXPECT_FLOAT_EQ(h.constants.zero, c.zero) << c.type;
     EXPECT_FLOAT_EQ(h.backgroundScale, c.bkgscl) << c.type;
     EXPECT_EQ(h.pointCount, 3) << c.type;
     EXPECT_EQ(h.codeUnion, 4) << c.type;

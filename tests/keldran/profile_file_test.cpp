@@ -44,9 +44,9 @@ class ProfileFileTest : public KeldranTest {
 
 TEST_F(ProfileFileTest, PointsAcrossTheRecordBoundary) {
   std::vector<ProfilePoint> points(16);
-  for (int i = 0; i < 16; ++i) points[i] = {i, 100.0f * i, 10.0f + i, 0, 1, 0, 1, 0, i};
-  points[13].pair = 92681;   // last point of record 1
-  points[14].pair = -92681;  // first point of record 2
+  for (int i = 0; i < 16; ++i) points[i] = {i, 100.0f * i, 10.0f + i, 0, 1, 0, 1, 0, i, 0};
+  points[13].pairLow = 1, points[13].pairHigh = 2;    // last point of record 1
+  points[14].pairLow = -1, points[14].pairHigh = -2;  // first point of record 2, a negative word
   openExperiment(ExpFixture());
   writeProfileFile("ABC.P07", points);
   int32_t unit = 0;
@@ -60,7 +60,7 @@ TEST_F(ProfileFileTest, PointsAcrossTheRecordBoundary) {
       {16, 15, 1500.0f, 25.0f, 15, 0},
   };
   for (const Case& c : cases) {
-    const varn::ProfilePoint read = RDPPNT(unit, c.ipt);
+    const ProfilePoint read = RDPPNT(unit, c.ipt);
     EXPECT_EQ(read.code, c.code) << c.ipt;
     EXPECT_EQ(read.position, c.x) << c.ipt;
     EXPECT_EQ(read.observed, c.yo) << c.ipt;

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::size_t kRecordBytes = 512;
 constexpr std::size_t kPointsPerRecord = 14;
+// The ninth word of a point holds its integer pair as high * 46340 + low.
+constexpr int32_t kPairBase = 46340;
 
 void putWord(std::string& bytes, std::size_t at, uint32_t word) {
   for (int b = 0; b < 4; ++b) bytes[at + b] = static_cast<char>((word >> (8 * b)) & 0xFF);
@@ -23,11 +25,11 @@ std::string profileFileBytes(const std::vector<ProfilePoint>& points) {
   for (std::size_t i = 0; i < points.size(); ++i) {
     const ProfilePoint& p = points[i];
     const std::size_t at = (i / kPointsPerRecord) * kRecordBytes + (i % kPointsPerRecord) * 36;
-    const uint32_t words[9] = {std::bit_cast<uint32_t>(p.code),       std::bit_cast<uint32_t>(p.x),
+    const uint32_t words[9] = {std::bit_cast<uint32_t>(p.code),       std::bit_cast<uint32_t>(p.position),
                                std::bit_cast<uint32_t>(p.observed),   std::bit_cast<uint32_t>(p.calculated),
                                std::bit_cast<uint32_t>(p.factor),     std::bit_cast<uint32_t>(p.subtracted),
                                std::bit_cast<uint32_t>(p.weight),     std::bit_cast<uint32_t>(p.spare),
-                               std::bit_cast<uint32_t>(p.pair)};
+                               std::bit_cast<uint32_t>(p.pairHigh * kPairBase + p.pairLow)};
     for (std::size_t w = 0; w < 9; ++w) putWord(bytes, at + 4 * w, words[w]);
   }
   return bytes;

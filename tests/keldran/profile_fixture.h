@@ -5,20 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace varn::test {
+#include "powder/profile_point.h"
 
-// One point as the file stores it: position in microseconds, centidegrees or keV.
-struct ProfilePoint {
-  int32_t code = 0;
-  float x = 0.0f;
-  float observed = 0.0f;
-  float calculated = 0.0f;
-  float factor = 1.0f;
-  float subtracted = 0.0f;
-  float weight = 1.0f;
-  float spare = 0.0f;
-  int32_t pair = 0;
-};
+namespace varn::test {
 
 // The file's bytes: 14 points of 9 little-endian words per record, the last record padded with zeros.
 std::string profileFileBytes(const std::vector<ProfilePoint>& points);

@@ -103,7 +103,7 @@ std::vector<ProfilePoint> pattern(const Scan& scan, int32_t n) {
     const double calcCounts = (peaks + background) * spectrum;
     const double obsCounts = std::max(0.0, calcCounts + std::sqrt(std::max(calcCounts, 1.0)) * noise.gaussian());
     ProfilePoint& p = points[static_cast<std::size_t>(i)];
-    p.x = static_cast<float>(x * scan.storedPerUnit);
+    p.position = static_cast<float>(x * scan.storedPerUnit);
     p.observed = static_cast<float>(obsCounts / spectrum);
     p.calculated = static_cast<float>(calcCounts / spectrum);
     p.factor = static_cast<float>(spectrum);

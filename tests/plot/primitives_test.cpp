@@ -1,6 +1,9 @@
 // Moves, draws, markers, error bars and polylines as they go into the scratch file.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "plot/coordinates.h"
 #include "plot/markers.h"
 #include "plot/polylines.h"
@@ -62,6 +65,32 @@ TEST_F(RecordingTest, DotInHpgl) {
   PLTSYM(0, 0.1f);
   PLTPNT(5.0f, 5.0f);
   EXPECT_EQ(scratchLines(), (Lines{" PU  500,  500;", "PD;PU;", " PU  500,  500;"}));
+}
+
+// A row long enough to cross every piece and block boundary on the way, with coordinates below 0
+// near the left edge, against the same markers drawn one at a time.
+TEST_F(RecordingTest, MarkerRowsAsMarkersOneByOne) {
+  constexpr int32_t kCount = 5000;
+  constexpr int32_t kStep = 3;
+  std::vector<float> x, y;
+  for (int32_t i = 0; i < kCount; ++i) {
+    x.push_back(0.002f * static_cast<float>(i));
+    y.push_back(0.1f * static_cast<float>(i % 97));
+  }
+  for (const char* form : {"A", "B"}) {
+    for (int32_t symbol = 0; symbol <= 5; ++symbol) {
+      SCOPED_TRACE(std::string(form) + " symbol " + std::to_string(symbol));
+      record(form);
+      PLTSYM(symbol, 0.3f);
+      PLTPNT(pageX(PLTDEV(), x[0]), pageY(PLTDEV(), y[0]));
+      for (std::size_t i = 1; i < x.size(); i += kStep) PLTPNT(pageX(PLTDEV(), x[i]), pageY(PLTDEV(), y[i]));
+      const std::string oneByOne = test::scratchText();
+      record(form);
+      PLTSYM(symbol, 0.3f);
+      PLTLIN(x, y, kCount, -kStep);
+      EXPECT_EQ(test::scratchText(), oneByOne);
+    }
+  }
 }
 
 TEST_F(RecordingTest, MarkerArgumentsOutOfRange) {
@@ -131,6 +160,11 @@ TEST_F(RecordingTest, SuspendedRecordingStillStrokes) {
   PLTRST();
   PLTDRW(3.0f, 3.0f);
   EXPECT_EQ(scratchLines(), (Lines{"st", "  300  300 l"}));
+  PLTSAV();
+  PLTSYM(2, 1.0f);
+  PLTLIN(std::vector<float>{1.0f, 2.0f}, std::vector<float>{1.0f, 2.0f}, 2, -1);
+  PLTRST();
+  EXPECT_EQ(scratchLines(), (Lines{"st", "st", "st", "st"}));
 }
 
 TEST_F(RecordingTest, HpglHasNoStroke) {

@@ -10,22 +10,37 @@
 namespace varn {
 namespace {
 
-TEST(HistogramType, KindAndPowderFromTheTypeText) {
+TEST(HistogramType, EveryLetterOfTheTypeText) {
   struct Case {
     const char* type;
+    Sample sample;
+    Radiation radiation;
     HistogramKind kind;
-    bool powder;
+    char state;
     float divisor;
   };
-  for (const Case& c : {Case{"PNT ", HistogramKind::TimeOfFlight, true, 1000.0f},
-                        Case{"PXC*", HistogramKind::ConstantWavelength, true, 100.0f},
-                        Case{"PXE ", HistogramKind::EnergyDispersive, true, 1.0f},
-                        Case{"SNT ", HistogramKind::TimeOfFlight, false, 1000.0f},
-                        Case{"PX  ", HistogramKind::Unknown, true, 1.0f}, Case{"PX", HistogramKind::Unknown, true, 1.0f},
-                        Case{"", HistogramKind::Unknown, false, 1.0f}}) {
+  using enum HistogramKind;
+  for (const Case& c : {
+           Case{"PNT ", Sample::Powder, Radiation::Neutron, TimeOfFlight, ' ', 1000.0f},
+           Case{"PXC*", Sample::Powder, Radiation::Xray, ConstantWavelength, '*', 100.0f},
+           Case{"PXE ", Sample::Powder, Radiation::Xray, EnergyDispersive, ' ', 1.0f},
+           Case{"PNCD", Sample::Powder, Radiation::Neutron, ConstantWavelength, 'D', 100.0f},
+           Case{"SNT ", Sample::SingleCrystal, Radiation::Neutron, TimeOfFlight, ' ', 1000.0f},
+           Case{"SXCR", Sample::SingleCrystal, Radiation::Xray, ConstantWavelength, 'R', 100.0f},
+           Case{"RSN ", Sample::Other, Radiation::Other, Unknown, ' ', 1.0f},
+           Case{"pnt ", Sample::Other, Radiation::Other, Unknown, ' ', 1.0f},  // letters are upper case
+           Case{"PX  ", Sample::Powder, Radiation::Xray, Unknown, ' ', 1.0f},
+           Case{"PX", Sample::Powder, Radiation::Xray, Unknown, ' ', 1.0f},  // missing letters read as blank
+           Case{"", Sample::Other, Radiation::Other, Unknown, ' ', 1.0f},
+       }) {
+    const HistogramType t = readHistogramType(c.type);
+    EXPECT_EQ(t.sample, c.sample) << c.type;
+    EXPECT_EQ(t.radiation, c.radiation) << c.type;
+    EXPECT_EQ(t.kind, c.kind) << c.type;
+    EXPECT_EQ(t.state, c.state) << c.type;
     EXPECT_EQ(histogramKind(c.type), c.kind) << c.type;
-    EXPECT_EQ(isPowderHistogram(c.type), c.powder) << c.type;
-    EXPECT_EQ(filePositionDivisor(histogramKind(c.type)), c.divisor) << c.type;
+    EXPECT_EQ(isPowderHistogram(c.type), c.sample == Sample::Powder) << c.type;
+    EXPECT_EQ(filePositionDivisor(c.kind), c.divisor) << c.type;
   }
 }
 
