@@ -26,6 +26,7 @@ TEST_F(HistogramChoice, NumberDialogue) {
     int32_t ihst;
     std::string out;
   };
+  // clang-format off
   const std::vector<Case> cases{
       {"in range", {"PXC ", "PNT "}, "2\n", 2, kAsk + " New histogram selected\n"},
       {"out of range asks again", {"PXC ", "PNT "}, "0\n3\n1\n", 1,
@@ -39,6 +40,7 @@ TEST_F(HistogramChoice, NumberDialogue) {
       {"a refused histogram: the next typed-ahead number answers again", {"SXC ", "PNT "}, "1 2\n", 2,
        kAsk + " New histogram selected\n Not a powder histogram - try again\n New histogram selected\n"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     freshRun();
     ConsoleCapture console(c.input);

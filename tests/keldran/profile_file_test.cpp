@@ -78,6 +78,7 @@ TEST_F(ProfileFileTest, ReadRulesPerPoint) {
     float x, yobs, ycalc, fact, wt;
     int32_t icalav;
   };
+  // clang-format off
   const std::vector<Case> cases{
       {"time of flight in milliseconds", "PNT ", nullptr, {0, 12345.0f, 10, 0, 2, 0, 0.5f}, 12.345f, 10, 0, 2, 0.5f, 0},
       {"2-theta in degrees", "PXC ", nullptr, {0, 4512.0f, 10, 3, 2, 0, 0.5f}, 45.12f, 10, 3, 2, 0.5f, 1},
@@ -90,6 +91,7 @@ TEST_F(ProfileFileTest, ReadRulesPerPoint) {
       {"weight kept when background refined", "PXC ", "    1    6    Y", {5, 1000, 10, 5, 2, 0, 4}, 10.0f, 10, 5, 2, 4, 1},
       {"negative calculated is not calculated", "PXC ", nullptr, {0, 1000, 10, -5, 2, 0, 4}, 10.0f, 10, -5, 2, 4, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     freshRun();
     const Read r = readAll({c.point}, c.type, c.background);
