@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "console_line.h"
+#include "util/console_line.h"
 #include "data_commands.h"
 #include "input/dialogue.h"
 #include "option_commands.h"
@@ -44,7 +44,8 @@ void newDataSetAndBank(MorviteSession& s) {
 
 void refinePeaks(MorviteSession& s) {
   const InstrumentConstants& c = s.constants;
-  PEAKFIT(s.peakFit, s.instrumentUnit, s.histogramType, s.bankNumber, c.difc, c.difa, c.zero, c.wave,
+  const DiffractometerConstants& d = c.diffractometer;
+  PEAKFIT(s.peakFit, s.instrumentUnit, s.histogramType, s.bankNumber, d.difc, d.difa, d.zero, d.wave,
           c.secondWavelength, c.secondToFirstRatio, c.sinTheta, s.bank.pointCount, s.bank.positions, s.bank.counts,
           s.inverseSpectrum, s.bank.variances, s.captions);
 }
