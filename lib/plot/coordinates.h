@@ -45,10 +45,10 @@ float pageLengthY(const PlotDevice& dev, float length);
 // movement comes here.
 inline int32_t deviceUnits(const PlotDevice& dev, float page, float origin, int32_t units, float length) {
   const HardcopyWriter::Page& form = dev.hardcopy->page();
-  float d = (page - origin) * static_cast<float>(units) / length;
-  if (!(d >= form.lowest)) d = form.lowest;
-  if (d > form.highest) d = form.highest;
-  return static_cast<int32_t>(d);
+  float deviceValue = (page - origin) * static_cast<float>(units) / length;
+  if (!(deviceValue >= form.lowest)) deviceValue = form.lowest;
+  if (deviceValue > form.highest) deviceValue = form.highest;
+  return static_cast<int32_t>(deviceValue);
 }
 inline int32_t deviceX(const PlotDevice& dev, float x) {
   return deviceUnits(dev, x, dev.hardcopyLeft, dev.deviceWidth, dev.hardcopyWidth);

@@ -11,10 +11,10 @@ namespace varn {
 // Cut toward zero.
 inline int32_t truncToInt(float value) {
   if (std::isnan(value)) return 0;
-  const double v = std::trunc(static_cast<double>(value));
-  if (v <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  if (v >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(v);
+  const double whole = std::trunc(static_cast<double>(value));
+  if (whole <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  if (whole >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(whole);
 }
 
 // Nearest integer, halves away from zero.

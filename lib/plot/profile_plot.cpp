@@ -30,7 +30,7 @@ constexpr char kNoFurtherPlot = ' ';  // the scaling PLTRNG returns for an empty
 struct Profile {
   std::span<const float> x, y;    // first curve
   std::span<const float> x2, y2;  // second curve, or the error values
-  int32_t n2 = 0;                 // the second count as given: its sign asks for the difference
+  int32_t givenSecondCount = 0;   // the second count as given: its sign asks for the difference
   int32_t optionBits = 0;
   int32_t reflectionRows = 0;
   std::span<const int32_t> codes;
@@ -38,8 +38,8 @@ struct Profile {
   bool errorBars = false;
   bool descending = false;
 
-  bool secondCurve() const { return n2 != 0 && !errorBars; }
-  bool differenceCurve() const { return n2 < 0 && !errorBars; }
+  bool secondCurve() const { return givenSecondCount != 0 && !errorBars; }
+  bool differenceCurve() const { return givenSecondCount < 0 && !errorBars; }
   int32_t code(int32_t j) const {
     return j < static_cast<int32_t>(codes.size()) ? codes[static_cast<std::size_t>(j)] : 0;
   }
@@ -51,15 +51,15 @@ struct Profile {
 
 // Points as the primitives take them.
 struct Points {
-  std::vector<float> x, y, ex, ey;
+  std::vector<float> x, y, xErrors, yErrors;
   // Room for n points at once: a curve has up to 90000.
   explicit Points(std::size_t n = 0) {
     x.reserve(n);
     y.reserve(n);
   }
-  void add(float px, float py) {
-    x.push_back(px);
-    y.push_back(py);
+  void add(float pointX, float pointY) {
+    x.push_back(pointX);
+    y.push_back(pointY);
   }
   int32_t size() const { return static_cast<int32_t>(x.size()); }
 };
@@ -104,11 +104,11 @@ void drawFirstCurve(const Profile& p, IndexRange shown, float step) {
   Points pts(taken.size());
   for (int32_t j : taken) pts.add(p.x[at(j)], p.y[at(j)]);
   if (p.errorBars) {
-    pts.ex.reserve(taken.size());
-    pts.ey.reserve(taken.size());
+    pts.xErrors.reserve(taken.size());
+    pts.yErrors.reserve(taken.size());
     for (int32_t j : taken) {
-      pts.ex.push_back((p.optionBits & kHorizontalErrorBars) != 0 ? 2.0f * Profile::errorValue(p.x2, j) : 0.0f);
-      pts.ey.push_back((p.optionBits & kVerticalErrorBars) != 0 ? 2.0f * Profile::errorValue(p.y2, j) : 0.0f);
+      pts.xErrors.push_back((p.optionBits & kHorizontalErrorBars) != 0 ? 2.0f * Profile::errorValue(p.x2, j) : 0.0f);
+      pts.yErrors.push_back((p.optionBits & kVerticalErrorBars) != 0 ? 2.0f * Profile::errorValue(p.y2, j) : 0.0f);
     }
   }
   const int32_t lineStep = (p.optionBits & kFirstCurveAsLine) != 0 ? 0 : -1;
@@ -116,7 +116,7 @@ void drawFirstCurve(const Profile& p, IndexRange shown, float step) {
   if (pts.size() == 0) return;
   PLTPEN(1, 0, 2);
   if (p.errorBars) {
-    PLTEBL(pts.x, pts.y, pts.ex, pts.ey, pts.size(), lineStep);
+    PLTEBL(pts.x, pts.y, pts.xErrors, pts.yErrors, pts.size(), lineStep);
   } else {
     PLTLIN(pts.x, pts.y, pts.size(), lineStep);
   }
@@ -208,31 +208,31 @@ int32_t highestPhase(int32_t reflectionRows) {
 }
 
 void PRFPLT(const ProfileCurves& curves, const ProfilePlotOptions& options) {
-  const std::size_t n1 =
+  const std::size_t firstCount =
       std::min({static_cast<std::size_t>(std::max(curves.count, 0)), curves.x.size(), curves.y.size()});
-  if (n1 < 1) return;
+  if (firstCount < 1) return;
 
   const int32_t optionBits = options.optionBits;
   Profile p;
-  p.x = curves.x.first(n1);
-  p.y = curves.y.first(n1);
-  p.n2 = curves.secondCount;
+  p.x = curves.x.first(firstCount);
+  p.y = curves.y.first(firstCount);
+  p.givenSecondCount = curves.secondCount;
   p.optionBits = optionBits;
   p.reflectionRows = options.reflectionRows;
   p.codes = curves.codes;
   p.maxPoints = options.highResolution ? kHighResolutionPoints : kLowResolutionPoints;
   p.errorBars = (optionBits & (kHorizontalErrorBars | kVerticalErrorBars)) != 0;
-  p.descending = p.x[n1 - 1] < p.x[0];
+  p.descending = p.x[firstCount - 1] < p.x[0];
   const auto magnitude2 = static_cast<std::size_t>(std::abs(static_cast<int64_t>(curves.secondCount)));
   const std::span<const float> x2 = curves.x2, y2 = curves.y2;
   if (p.errorBars) {
     p.x2 = x2.first(std::min(magnitude2, x2.size()));
     p.y2 = y2.first(std::min(magnitude2, y2.size()));
   } else {
-    const std::size_t n2 = std::min({magnitude2, x2.size(), y2.size()});
-    p.x2 = x2.first(n2);
-    p.y2 = y2.first(n2);
-    if (n2 == 0) p.n2 = 0;
+    const std::size_t secondCount = std::min({magnitude2, x2.size(), y2.size()});
+    p.x2 = x2.first(secondCount);
+    p.y2 = y2.first(secondCount);
+    if (secondCount == 0) p.givenSecondCount = 0;
   }
 
   ProfilePlotState& state = profilePlotState();
@@ -248,10 +248,10 @@ void PRFPLT(const ProfileCurves& curves, const ProfilePlotOptions& options) {
   for (;;) {
     if (!p.descending && xLow >= xHigh) {
       xLow = p.x[0];
-      xHigh = p.x[n1 - 1];
+      xHigh = p.x[firstCount - 1];
     }
     if (p.descending && xHigh <= xLow) {
-      xLow = p.x[n1 - 1];
+      xLow = p.x[firstCount - 1];
       xHigh = p.x[0];
     }
     drawPlot(p, mode, xLow, xHigh, options.titles, options.xLabel, options.yLabel);

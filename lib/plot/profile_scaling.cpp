@@ -13,10 +13,10 @@ namespace {
 struct Extent {
   bool any = false;
   float low = 0.0f, high = 0.0f;
-  void take(float v) {
-    if (!std::isfinite(v)) return;
-    low = any ? std::min(low, v) : v;
-    high = any ? std::max(high, v) : v;
+  void take(float value) {
+    if (!std::isfinite(value)) return;
+    low = any ? std::min(low, value) : value;
+    high = any ? std::max(high, value) : value;
     any = true;
   }
 };
@@ -39,23 +39,23 @@ ProfileScaling automaticScaling(const ScalingInput& in, const ProfileScaling& pr
   for (int32_t i = in.shown.first; i <= in.shown.last; ++i) limits.take(in.y[static_cast<std::size_t>(i)]);
   if (!in.y2.empty()) {
     for (int32_t j = in.shown2.first; j <= in.shown2.last; ++j) {
-      const float v = in.y2[static_cast<std::size_t>(j)];
-      if (v > 0.0f) limits.take(v);
+      const float value = in.y2[static_cast<std::size_t>(j)];
+      if (value > 0.0f) limits.take(value);
     }
   }
   // The difference range starts at 0 and is set by the first difference met while it is still 0.
   // Only points where the second curve is positive count, as for its own limits.
-  float dmin = 0.0f, dmax = 0.0f;
+  float differenceLow = 0.0f, differenceHigh = 0.0f;
   for (int32_t j = in.difference.first; in.differenceCurve && j <= in.difference.last; ++j) {
-    const float v2 = in.y2[static_cast<std::size_t>(j)];
-    if (!(v2 > 0.0f)) continue;
-    const float d = in.y[static_cast<std::size_t>(j)] - v2;
-    if (!std::isfinite(d)) continue;
-    if (dmin == 0.0f && dmax == 0.0f) {
-      dmin = dmax = d;
+    const float second = in.y2[static_cast<std::size_t>(j)];
+    if (!(second > 0.0f)) continue;
+    const float difference = in.y[static_cast<std::size_t>(j)] - second;
+    if (!std::isfinite(difference)) continue;
+    if (differenceLow == 0.0f && differenceHigh == 0.0f) {
+      differenceLow = differenceHigh = difference;
     } else {
-      dmin = std::min(dmin, d);
-      dmax = std::max(dmax, d);
+      differenceLow = std::min(differenceLow, difference);
+      differenceHigh = std::max(differenceHigh, difference);
     }
   }
 
@@ -68,8 +68,8 @@ ProfileScaling automaticScaling(const ScalingInput& in, const ProfileScaling& pr
     s.yLow = s.tickRowHeight - s.tickSpacing;
   }
   if (in.differenceCurve) {
-    s.differenceBase = s.yLow - dmax;
-    s.yLow = s.differenceBase + dmin - 2.0f * s.tickSpacing;
+    s.differenceBase = s.yLow - differenceHigh;
+    s.yLow = s.differenceBase + differenceLow - 2.0f * s.tickSpacing;
   }
   if (s.yLow >= s.yHigh) s.yHigh = s.yLow + 1.0f;
   return s;

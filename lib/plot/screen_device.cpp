@@ -92,9 +92,9 @@ void ScreenDevice::close() {
 }
 
 void ScreenDevice::showPage(float x1, float x2, float y1, float y2) {
-  float v1, v2, v3, v4;
-  screen_->queryViewSurfaceInches(v1, v2, v3, v4);
-  screen_->setViewportInches(v1, v2, v3, v4);
+  float surfaceLeft, surfaceRight, surfaceBottom, surfaceTop;
+  screen_->queryViewSurfaceInches(surfaceLeft, surfaceRight, surfaceBottom, surfaceTop);
+  screen_->setViewportInches(surfaceLeft, surfaceRight, surfaceBottom, surfaceTop);
   screen_->setWindowEqualScales(x1, x2, y1, y2);
 }
 
