@@ -13,9 +13,9 @@ constexpr int32_t kNoFreeUnit = 9999;
 
 void FREEUN(int32_t& unit) {
   if (unit < 11 || unit > 90) unit = 11;
-  for (int32_t u = unit; u <= kMaxUnit; ++u) {
-    if (!units().isOpen(u)) {
-      unit = u;
+  for (int32_t candidate = unit; candidate <= kMaxUnit; ++candidate) {
+    if (!units().isOpen(candidate)) {
+      unit = candidate;
       return;
     }
   }

@@ -7,8 +7,8 @@
 
 namespace varn {
 
-void IOFAIL(int32_t ios, int32_t unit) {
-  writeLineOrAbort(kConsoleOut, fmt::write("(A,I4,A,I3)", {" FORTRAN error number", ios, " on unit", unit}));
+void IOFAIL(int32_t ioStatus, int32_t unit) {
+  writeLineOrAbort(kConsoleOut, fmt::write("(A,I4,A,I3)", {" FORTRAN error number", ioStatus, " on unit", unit}));
   stop("", kExitFailure);
 }
 

@@ -6,6 +6,6 @@
 namespace varn {
 
 // Writes " FORTRAN error number" (I4) " on unit" (I3) on the console and ends the program (status 1).
-[[noreturn]] void IOFAIL(int32_t ios, int32_t unit);
+[[noreturn]] void IOFAIL(int32_t ioStatus, int32_t unit);
 
 }  // namespace varn

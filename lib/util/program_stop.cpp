@@ -11,24 +11,24 @@ namespace varn {
 
 void stop(std::string_view text, int status) { throw ProgramStop{std::string(text), status}; }
 
-std::string ioStatusText(int ios) {
-  if (ios == kIosEnd) return "end of file";
-  if (ios == fmt::kBadFieldStatus) return "a field does not read as its layout asks";
-  if (ios > 0) return std::strerror(ios);
-  return "status " + std::to_string(ios);
+std::string ioStatusText(int ioStatus) {
+  if (ioStatus == kIosEnd) return "end of file";
+  if (ioStatus == fmt::kBadFieldStatus) return "a field does not read as its layout asks";
+  if (ioStatus > 0) return std::strerror(ioStatus);
+  return "status " + std::to_string(ioStatus);
 }
 
-void runtimeError(std::string_view operation, int ios, int unit) {
-  runtimeError(operation, ios, unit, units().fileName(unit));
+void runtimeError(std::string_view operation, int ioStatus, int unit) {
+  runtimeError(operation, ioStatus, unit, units().fileName(unit));
 }
 
 namespace {
 
-void reportRuntimeError(std::string_view operation, int ios, int unit, std::string_view fileName) {
+void reportRuntimeError(std::string_view operation, int ioStatus, int unit, std::string_view fileName) {
   UnitTable& table = units();
   table.flush(kConsoleOut);
   std::ostream& err = table.errorStream();
-  err << "Run-time error: " << operation << " failed: " << ioStatusText(ios) << " (status " << ios << ")\n"
+  err << "Run-time error: " << operation << " failed: " << ioStatusText(ioStatus) << " (status " << ioStatus << ")\n"
       << "Unit " << unit << ", file \"" << fileName << "\"\n";
   err.flush();
 }
@@ -40,9 +40,9 @@ int closeUnitsAtEnd(int status) {
   for (int unit = 1; unit <= kMaxUnit; ++unit) {
     if (unit == kConsoleIn || unit == kConsoleOut || !table.isOpen(unit)) continue;
     const std::string name = table.fileName(unit);
-    const int ios = table.close(unit);
-    if (ios != 0 && status != kExitRuntimeError) {
-      reportRuntimeError("CLOSE", ios, unit, name);
+    const int ioStatus = table.close(unit);
+    if (ioStatus != 0 && status != kExitRuntimeError) {
+      reportRuntimeError("CLOSE", ioStatus, unit, name);
       status = kExitRuntimeError;
     }
   }
@@ -52,8 +52,8 @@ int closeUnitsAtEnd(int status) {
 
 }  // namespace
 
-void runtimeError(std::string_view operation, int ios, int unit, std::string_view fileName) {
-  reportRuntimeError(operation, ios, unit, fileName);
+void runtimeError(std::string_view operation, int ioStatus, int unit, std::string_view fileName) {
+  reportRuntimeError(operation, ioStatus, unit, fileName);
   throw ProgramStop{std::string(), kExitRuntimeError};
 }
 

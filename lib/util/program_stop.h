@@ -2,9 +2,9 @@
 //
 // Every way a run ends early, each for its one case:
 //  - stop(text, status): the program decides to end, with its own stop text (or none);
-//  - IOFAIL(ios, unit) (util/iofail.h): a file operation whose status the program checks and reports
+//  - IOFAIL(ioStatus, unit) (util/iofail.h): a file operation whose status the program checks and reports
 //    on the console in its own words;
-//  - runtimeError(operation, ios, unit[, file]): a file operation with no failure branch of its own,
+//  - runtimeError(operation, ioStatus, unit[, file]): a file operation with no failure branch of its own,
 //    reported on standard error with the unit and its file;
 //  - openOrAbort(unit, spec) and writeLineOrAbort(unit, text) (util/units.h): an open or a line that
 //    must succeed, through runtimeError. Console lines go through writeLineOrAbort too.
@@ -30,15 +30,15 @@ struct ProgramStop {
 
 // Ends the program after a file operation failed where no failure branch exists:
 // a short report on standard error naming the operation, the error and the unit with its file.
-[[noreturn]] void runtimeError(std::string_view operation, int ios, int unit);
+[[noreturn]] void runtimeError(std::string_view operation, int ioStatus, int unit);
 // The same for an open that failed, where the unit holds no file yet to name.
-[[noreturn]] void runtimeError(std::string_view operation, int ios, int unit, std::string_view fileName);
+[[noreturn]] void runtimeError(std::string_view operation, int ioStatus, int unit, std::string_view fileName);
 
 // Runs a program body; catches ProgramStop, writes its stop line, closes every unit and
 // returns the exit status. A body that returns normally exits 0.
 int runProgram(const std::function<void()>& body);
 
 // The text of a run-time status as the report shows it.
-std::string ioStatusText(int ios);
+std::string ioStatusText(int ioStatus);
 
 }  // namespace varn
