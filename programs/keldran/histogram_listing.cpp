@@ -45,18 +45,18 @@ void headLines(int32_t experimentUnit, int32_t histogramNumber, Head head, const
   } else if (head == Head::XrayWavelengths) {
     readRecordValue(experimentUnit, key + " ICONS", "(2F10.0)", {&first, &second});
   }
-  const std::string_view t = title;
+  const std::string_view titleText = title;
   if (head == Head::FlightTwoTheta || head == Head::EnergyTwoTheta) {
     sayRecords(fmt::write("(' Histogram no. ',I3,' Bank no.',I3,' Two-theta = ',F8.2,/,' Title: ',A)",
-                          {histogramNumber, bank, first, t}));
+                          {histogramNumber, bank, first, titleText}));
   } else if (head == Head::NeutronWavelength) {
     sayRecords(fmt::write("(' Histogram no. ',I3,' Bank no.',I3,' Lambda = ',F8.5,/,' Title: ',A)",
-                          {histogramNumber, bank, first, t}));
+                          {histogramNumber, bank, first, titleText}));
   } else if (head == Head::XrayWavelengths) {
     sayRecords(fmt::write("(' Histogram no. ',I3,' Bank no.',I3,' Lambda1,lambda2 = ',2F8.5,/,' Title: ',A)",
-                          {histogramNumber, bank, first, second, t}));
+                          {histogramNumber, bank, first, second, titleText}));
   } else {
-    sayRecords(fmt::write("(' Histogram no. ',I3,/,' Title: ',A)", {histogramNumber, t}));
+    sayRecords(fmt::write("(' Histogram no. ',I3,/,' Title: ',A)", {histogramNumber, titleText}));
   }
 }
 
