@@ -1,11 +1,14 @@
-// The normal-equation sums: each tile of points is laid out by groups of four variables, four values
-// per point, and the upper triangle of groups is updated a row group at a time, three column groups
-// per kernel call. Groups without a non-zero entry in the tile are left out, so a peak that is zero
-// over the whole tile costs nothing there.
+// The normal-equation sums: each tile of points is laid out by groups of eight variables, eight values
+// per point, and the upper triangle of groups is updated by panels of three column groups. Groups
+// without a non-zero entry in the tile are left out, so a peak that is zero over the whole tile costs
+// nothing there.
 #include "peakfit/normal_equations.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 #include "peakfit/least_squares.h"
 
@@ -16,13 +19,56 @@ namespace {
 constexpr std::size_t kGroup = kGroupVariables;
 constexpr std::size_t kTile = NormalEquations::kTilePoints;
 
+using GroupColumns = std::array<const float*, kGroup>;
+
+// A point's values of one group: the derivatives, their doubles and the outcomes of a comparison.
+using Floats = float __attribute__((vector_size(kGroup * sizeof(float))));
+using Doubles = double __attribute__((vector_size(kGroup * sizeof(double))));
+using Flags = int32_t __attribute__((vector_size(kGroup * sizeof(int32_t))));
+constexpr float kLargest = std::numeric_limits<float>::max();
+
+#if defined(__x86_64__) || defined(__i386__)
+#define VARN_PACKING_CLONES [[gnu::target_clones("avx512f", "avx2", "default")]]
+#else
+#define VARN_PACKING_CLONES
+#endif
+
+// One group of a tile, point after point: the derivatives in double (plain) and weight times
+// derivative (weighted), eight values a point, and the group's right-hand side sums; false when a
+// derivative is not finite. Compiled for each width of vectors, the widest the processor has chosen
+// when the program starts.
+VARN_PACKING_CLONES bool packGroup(const GroupColumns& column, const float* w, const double* residual,
+                                   std::size_t points, double* weighted, double* plain, double* rhs) {
+  // Eight sums side by side, each point after point.
+  Doubles sums;
+  std::memcpy(&sums, rhs, sizeof sums);
+  // Without an early exit, so that the loop stays in vector instructions.
+  Flags finite = ~Flags{};
+  for (std::size_t t = 0; t < points; ++t) {
+    Floats d;
+#pragma GCC unroll 8
+    for (std::size_t k = 0; k < kGroup; ++k) d[k] = column[k][t];
+    const Doubles value = __builtin_convertvector(d, Doubles);
+    const Doubles weightedValue = __builtin_convertvector(w[t] * d, Doubles);
+    std::memcpy(plain + kGroup * t, &value, sizeof value);
+    std::memcpy(weighted + kGroup * t, &weightedValue, sizeof weightedValue);
+    sums += residual[t] * value;
+    finite &= (d <= kLargest) & (d >= -kLargest);
+  }
+  std::memcpy(rhs, &sums, sizeof sums);
+  for (std::size_t k = 0; k < kGroup; ++k) {
+    if (finite[k] == 0) return false;
+  }
+  return true;
+}
+
 bool anyNonZero(const double* values) {
-  return values[0] != 0.0 || values[1] != 0.0 || values[2] != 0.0 || values[3] != 0.0;
+  return std::any_of(values, values + kGroup, [](double v) { return v != 0.0; });
 }
 
 }  // namespace
 
-// From the first to the last point of a group's values (four per point) that is not all zeros.
+// From the first to the last point of a group's values (eight per point) that is not all zeros.
 NormalEquations::Stretch NormalEquations::nonZeroStretch(const double* values, std::size_t points) {
   std::size_t first = 0;
   while (first < points && !anyNonZero(values + kGroup * first)) ++first;
@@ -45,62 +91,59 @@ NormalEquations::NormalEquations(std::size_t variables, KernelChoice kernel)
   columnGroups_.reserve(groups_);
 }
 
-void NormalEquations::addTile(std::span<const float> dvar, std::span<const float> w, std::span<const float> diff) {
-  packTile(dvar, w, diff);
+bool NormalEquations::addTile(std::span<const float> dvar, std::span<const float> w, std::span<const float> diff) {
+  if (!packTile(dvar, w, diff)) return false;
   updateTriangle();
+  return true;
 }
 
-// Lays out the tile by groups, adds its right-hand side and finds each group's non-zero stretch.
-void NormalEquations::packTile(std::span<const float> dvar, std::span<const float> w, std::span<const float> diff) {
+// Lays out the tile by groups, point after point so that each point's values of a group are written
+// together, adds its right-hand side and finds each group's non-zero stretches; false when a
+// derivative is not finite.
+bool NormalEquations::packTile(std::span<const float> dvar, std::span<const float> w, std::span<const float> diff) {
+  static constexpr std::array<float, kTile> kZeros{};
   const std::size_t points = w.size();
   for (std::size_t t = 0; t < points; ++t) residual_[t] = static_cast<double>(w[t] * diff[t]);
   rowGroups_.clear();
   columnGroups_.clear();
+  bool finite = true;
   for (std::size_t g = 0; g < groups_; ++g) {
-    double* u = weighted_.data() + g * kTile * kGroup;
-    double* v = plain_.data() + g * kTile * kGroup;
+    GroupColumns column;
     for (std::size_t k = 0; k < kGroup; ++k) {
       const std::size_t a = g * kGroup + k;
-      if (a >= variables_) {
-        for (std::size_t t = 0; t < points; ++t) u[kGroup * t + k] = v[kGroup * t + k] = 0.0;
-        continue;
-      }
-      const float* column = dvar.data() + a * points;
-      for (std::size_t t = 0; t < points; ++t) {
-        u[kGroup * t + k] = w[t] * column[t];
-        v[kGroup * t + k] = column[t];
-      }
+      column[k] = a < variables_ ? dvar.data() + a * points : kZeros.data();
     }
-    // Four sums side by side, each point after point.
-    std::array<double, kGroup> rhs;
-    std::copy_n(rhs_.begin() + static_cast<std::ptrdiff_t>(g * kGroup), kGroup, rhs.begin());
-    for (std::size_t t = 0; t < points; ++t) {
-      for (std::size_t k = 0; k < kGroup; ++k) rhs[k] += residual_[t] * v[kGroup * t + k];
-    }
-    std::copy(rhs.begin(), rhs.end(), rhs_.begin() + static_cast<std::ptrdiff_t>(g * kGroup));
+    double* u = weighted_.data() + g * kTile * kGroup;
+    double* v = plain_.data() + g * kTile * kGroup;
+    finite = packGroup(column, w.data(), residual_.data(), points, u, v, rhs_.data() + g * kGroup) && finite;
     weightedStretch_[g] = nonZeroStretch(u, points);
     plainStretch_[g] = nonZeroStretch(v, points);
     if (weightedStretch_[g].first < weightedStretch_[g].end) rowGroups_.push_back(g);
     if (plainStretch_[g].first < plainStretch_[g].end) columnGroups_.push_back(g);
   }
+  return finite;
 }
 
-// Each row group ga against the column groups gb >= ga, three at a time (its row of blocks lies in
-// one stretch of the matrix), over the points where the row group and at least one of them are
-// non-zero; elsewhere in that stretch the products are exact zeros, which change no sum.
+// The column groups three at a time, each such panel against every row group ga up to its last group
+// (the panel's groups gb >= ga), over the points where the row group and at least one of those column
+// groups are non-zero; elsewhere the products are exact zeros, which change no sum. A panel stays in
+// the first-level cache while the row groups pass it.
 void NormalEquations::updateTriangle() {
   BlockUpdate update;
-  for (const std::size_t ga : rowGroups_) {
-    const Stretch rows = weightedStretch_[ga];
-    update.rows = weighted_.data() + ga * kTile * kGroup;
-    auto next = std::lower_bound(columnGroups_.begin(), columnGroups_.end(), ga);
-    while (next != columnGroups_.end()) {
-      update.groups = std::min<std::size_t>(kPanelGroups, static_cast<std::size_t>(columnGroups_.end() - next));
+  for (std::size_t panel = 0; panel < columnGroups_.size(); panel += kPanelGroups) {
+    const std::size_t panelEnd = std::min(panel + kPanelGroups, columnGroups_.size());
+    for (const std::size_t ga : rowGroups_) {
+      if (ga > columnGroups_[panelEnd - 1]) break;
+      const Stretch rows = weightedStretch_[ga];
+      update.rows = weighted_.data() + ga * kTile * kGroup;
+      update.groups = 0;
       Stretch columns{kTile, 0};
-      for (std::size_t c = 0; c < update.groups; ++c, ++next) {
-        const std::size_t gb = *next;
-        update.columns[c] = plain_.data() + gb * kTile * kGroup;
-        update.sums[c] = block(ga, gb);
+      for (std::size_t c = panel; c < panelEnd; ++c) {
+        const std::size_t gb = columnGroups_[c];
+        if (gb < ga) continue;
+        update.columns[update.groups] = plain_.data() + gb * kTile * kGroup;
+        update.sums[update.groups] = block(ga, gb);
+        ++update.groups;
         columns.first = std::min(columns.first, plainStretch_[gb].first);
         columns.end = std::max(columns.end, plainStretch_[gb].end);
       }

@@ -19,6 +19,28 @@ constexpr std::size_t kIntensitySlot = 1;
 
 bool xrayConstantWavelength(std::string_view htype) { return htype.size() >= 3 && htype.substr(1, 2) == "XC"; }
 
+// The loops over a tile's points go in blocks of a fixed count and then point by point, on arrays that
+// do not overlap: so they run as vector instructions at any optimisation.
+constexpr std::size_t kBlock = 16;
+
+// out = in × f.
+void scaleInto(float* __restrict out, const float* __restrict in, float f, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + kBlock <= n; i += kBlock) {
+    for (std::size_t j = 0; j < kBlock; ++j) out[i + j] = in[i + j] * f;
+  }
+  for (; i < n; ++i) out[i] = in[i] * f;
+}
+
+// out += in × f × g, the product taken from the left.
+void addScaled(float* __restrict out, const float* __restrict in, float f, float g, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + kBlock <= n; i += kBlock) {
+    for (std::size_t j = 0; j < kBlock; ++j) out[i + j] += in[i + j] * f * g;
+  }
+  for (; i < n; ++i) out[i] += in[i] * f * g;
+}
+
 }  // namespace
 
 PeakModel::PeakModel(const PeakModelSetup& setup) : setup_(setup) {
@@ -66,28 +88,24 @@ void PeakModel::addPeak(std::size_t p, std::span<const float> x, std::span<float
   PeakProfile(setup_.htype, setup_.ntyp, pk).evaluate(x, pk[0], deriv_);
   const float intensity = pk[kIntensitySlot];
   const std::vector<float>& value = deriv_[kIntensitySlot];
-  for (std::size_t i = 0; i < n; ++i) yc[i] += intensity * value[i];
+  addScaled(yc.data(), value.data(), intensity, 1.0F, n);
   for (const RefinedSlot& r : slots) {
     const float* d = deriv_[r.slot].data();
     float* out = dvar.data() + r.variable * n;
     if (r.slot == kIntensitySlot) {
       std::copy(d, d + n, out);
     } else {
-      for (std::size_t i = 0; i < n; ++i) out[i] = d[i] * intensity;
+      scaleInto(out, d, intensity, n);
     }
   }
   if (!hasKa2_) return;
   PeakProfile(kKa2Type, setup_.ntyp, pk).evaluate(x, ka2Position_[p], deriv_);
   const float ratio = setup_.ratio;
-  for (std::size_t i = 0; i < n; ++i) yc[i] += value[i] * ratio * intensity;
+  addScaled(yc.data(), value.data(), ratio, intensity, n);
   for (const RefinedSlot& r : slots) {
     const float* d = deriv_[r.slot].data();
     float* out = dvar.data() + r.variable * n;
-    if (r.slot == kIntensitySlot) {
-      for (std::size_t i = 0; i < n; ++i) out[i] += d[i] * ratio;
-    } else {
-      for (std::size_t i = 0; i < n; ++i) out[i] += d[i] * ratio * intensity;
-    }
+    addScaled(out, d, ratio, r.slot == kIntensitySlot ? 1.0F : intensity, n);
   }
 }
 

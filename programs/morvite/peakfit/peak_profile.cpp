@@ -19,6 +19,7 @@ constexpr std::size_t kSigSlot = slotIndex(PeakKind::EnergyDispersive, kPseudoVo
 constexpr std::size_t kGamSlot = slotIndex(PeakKind::EnergyDispersive, kPseudoVoigt, Slot::Gam);
 // Points per pass: the passes' arrays stay in the first-level cache.
 constexpr std::size_t kPassPoints = 64;
+using Pass = std::array<float, kPassPoints>;
 }  // namespace
 
 PeakProfile::PeakProfile(std::string_view htype, int32_t itype, PeakValues& peak)
@@ -47,7 +48,9 @@ void PeakProfile::evaluate(std::span<const float> x, float position, SlotColumns
 }
 
 // Up to kPassPoints points from point first on: the offsets and exponents, the exponentials, then the
-// values and derivatives, each a plain loop over the points.
+// values and derivatives. Each step runs over a whole pass, the places past the last point taking its
+// offset, so that every loop has a fixed count and runs as vector instructions at any optimisation;
+// the results of the points alone are kept.
 void PeakProfile::evaluatePseudoVoigt(std::span<const float> x, float position, std::size_t first,
                                       SlotColumns& deriv) const {
   const std::size_t n = x.size();
@@ -62,11 +65,13 @@ void PeakProfile::evaluatePseudoVoigt(std::span<const float> x, float position, 
     return;
   }
   const PseudoVoigtShape<float> shape = *shape_;
-  std::array<float, kPassPoints> dx;
-  std::array<float, kPassPoints> e;
-  std::array<float, kPassPoints> expE;
-  for (std::size_t i = 0; i < n; ++i) {
-    dx[i] = x[i] - position;
+  Pass at;
+  std::copy(x.begin(), x.end(), at.begin());
+  std::fill(at.begin() + static_cast<std::ptrdiff_t>(n), at.end(), x[n - 1]);
+  Pass dx;
+  Pass e;
+  for (std::size_t i = 0; i < kPassPoints; ++i) {
+    dx[i] = at[i] - position;
     e[i] = pseudoVoigtExponent(dx[i], shape);
   }
   // Away from the peak the exponent sits at its floor: its exponential once for all those points, and
@@ -74,20 +79,24 @@ void PeakProfile::evaluatePseudoVoigt(std::span<const float> x, float position, 
   const auto floor = static_cast<float>(kPseudoVoigtExponentFloor);
   const float expFloor = std::exp(floor);
   int32_t nearPeak = 0;
-  for (std::size_t i = 0; i < n; ++i) nearPeak |= static_cast<int32_t>(e[i] != floor);
+  for (std::size_t i = 0; i < kPassPoints; ++i) nearPeak |= static_cast<int32_t>(e[i] != floor);
+  Pass expE;
   if (nearPeak != 0) {
-    for (std::size_t i = 0; i < n; ++i) expE[i] = e[i] == floor ? expFloor : std::exp(e[i]);
+    for (std::size_t i = 0; i < kPassPoints; ++i) expE[i] = e[i] == floor ? expFloor : std::exp(e[i]);
   } else {
-    std::fill_n(expE.begin(), n, expFloor);
+    expE.fill(expFloor);
   }
-  for (std::size_t i = 0; i < n; ++i) {
+  std::array<Pass, 4> out;
+  for (std::size_t i = 0; i < kPassPoints; ++i) {
     const ProfileValue<float, 2> p = pseudoVoigtFromExponent(dx[i], e[i], expE[i], shape);
     // The first derivative is by the offset: the position derivative has the other sign.
-    byPosition[i] = -p.deriv[0];
-    value[i] = p.value;
-    bySig[i] = p.deriv[1];
-    byGam[i] = p.deriv[2];
+    out[0][i] = -p.deriv[0];
+    out[1][i] = p.value;
+    out[2][i] = p.deriv[1];
+    out[3][i] = p.deriv[2];
   }
+  const std::array<float*, 4> columns = {byPosition, value, bySig, byGam};
+  for (std::size_t c = 0; c < columns.size(); ++c) std::copy_n(out[c].begin(), n, columns[c]);
 }
 
 }  // namespace varn::morvite

@@ -81,7 +81,7 @@ float dampingFactor(float marq, float chisq, float chiold, float r2) {
   return std::max(1.0F + r2 * (marq - 1.0F), kMinMarquardt);
 }
 
-// One pass without an early exit, so that it runs as vector instructions over a tile's derivatives.
+// One pass without an early exit, so that it runs as vector instructions.
 bool allFinite(std::span<const float> values) {
   int32_t finite = 1;
   for (const float v : values) finite &= static_cast<int32_t>(std::fabs(v) <= std::numeric_limits<float>::max());
@@ -126,7 +126,7 @@ bool buildCycle(PeakModel& model, const FitPoints& pts, Work& work, CycleSums& s
     const std::span<float> yc = pts.yc.subspan(first, n);
     const std::span<float> rows(dvar.data(), n * nvar);
     model.evaluate(pts.x.subspan(first, n), yc, rows);
-    if (!allFinite(yc) || !allFinite(rows)) return false;
+    if (!allFinite(yc)) return false;
     for (std::size_t t = 0; t < n; ++t) {
       const float yo = pts.y[first + t];
       const float w = pts.w[first + t];
@@ -137,7 +137,7 @@ bool buildCycle(PeakModel& model, const FitPoints& pts, Work& work, CycleSums& s
       sums.weightedObserved += w * (yo * yo);
       sums.weightedDiff += w * (d * d);
     }
-    normal.addTile(rows, pts.w.subspan(first, n), std::span<const float>(diff.data(), n));
+    if (!normal.addTile(rows, pts.w.subspan(first, n), std::span<const float>(diff.data(), n))) return false;
   }
   return normal.store(work.mat, work.rhs);
 }

@@ -1,11 +1,13 @@
 // The tiled normal equations against the plain point-by-point sums in double: the same bits, with each
-// kernel, for dense derivatives and for rows, stretches and whole tiles of exactly zero derivatives
-// (skipped by the tiles), and variable counts that leave a group partly empty.
+// kernel the processor has, for dense derivatives and for rows, stretches and whole tiles of exactly
+// zero derivatives (skipped by the tiles), and variable counts that leave a group partly empty.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "peakfit/least_squares.h"
@@ -50,13 +52,18 @@ Sums tiledSums(const std::vector<float>& dvar, const std::vector<float>& w, cons
     for (std::size_t t = 0; t < n; ++t) {
       for (std::size_t a = 0; a < nvar; ++a) columns[a * n + t] = dvar[(first + t) * nvar + a];
     }
-    normal.addTile(std::span<const float>(columns).first(n * nvar), std::span<const float>(w).subspan(first, n),
-                   std::span<const float>(diff).subspan(first, n));
+    EXPECT_TRUE(normal.addTile(std::span<const float>(columns).first(n * nvar),
+                               std::span<const float>(w).subspan(first, n),
+                               std::span<const float>(diff).subspan(first, n)));
   }
   Sums s{std::vector<float>(packedSize(nvar)), std::vector<float>(nvar)};
   EXPECT_TRUE(normal.store(s.packed, s.rhs));
   return s;
 }
+
+const std::pair<KernelChoice, std::string> kKernels[] = {{KernelChoice::Portable, "portable"},
+                                                         {KernelChoice::Vectors256, "256-bit"},
+                                                         {KernelChoice::Vectors512, "512-bit"}};
 
 TEST(NormalEquations, SameSumsAsPointByPoint) {
   using ZeroAt = std::function<bool(std::size_t t, std::size_t a)>;
@@ -67,11 +74,11 @@ TEST(NormalEquations, SameSumsAsPointByPoint) {
   };
   const std::vector<Case> cases = {
       {"dense, whole tiles", 16, 128, [](std::size_t, std::size_t) { return false; }},
-      {"dense, more groups than a kernel call, a part tile", 29, 150, [](std::size_t, std::size_t) { return false; }},
-      // Variables 4 to 7 (one group of four) only near the middle, variable 6 never: peaks far from
+      {"dense, more groups than a kernel call, a part tile", 61, 150, [](std::size_t, std::size_t) { return false; }},
+      // Variables 8 to 15 (one group of eight) only near the middle, variable 12 never: peaks far from
       // most points.
-      {"a group near the middle only", 9, 150,
-       [](std::size_t t, std::size_t a) { return (a >= 4 && a <= 7 && (t < 60 || t > 90)) || a == 6; }},
+      {"a group near the middle only", 17, 150,
+       [](std::size_t t, std::size_t a) { return (a >= 8 && a <= 15 && (t < 60 || t > 90)) || a == 12; }},
       // Gaussian-like peaks of three variables each, every one non-zero over a stretch of its own
       // (whole tiles and groups zero elsewhere).
       {"peaks with stretches of their own", 27, 300,
@@ -89,8 +96,9 @@ TEST(NormalEquations, SameSumsAsPointByPoint) {
       for (std::size_t a = 0; a < c.nvar; ++a) dvar[t * c.nvar + a] = c.zero(t, a) ? 0.0f : value(random);
     }
     const Sums expected = plainSums(dvar, w, diff, c.nvar);
-    for (const KernelChoice kernel : {KernelChoice::Fastest, KernelChoice::Portable}) {
-      SCOPED_TRACE(c.name + (kernel == KernelChoice::Fastest ? ", fastest kernel" : ", portable kernel"));
+    for (const auto& [kernel, label] : kKernels) {
+      if (!kernelAvailable(kernel)) continue;
+      SCOPED_TRACE(c.name + ", " + label + " kernel");
       const Sums tiled = tiledSums(dvar, w, diff, c.nvar, kernel);
       EXPECT_EQ(tiled.rhs, expected.rhs);
       EXPECT_EQ(tiled.packed, expected.packed);
@@ -101,9 +109,19 @@ TEST(NormalEquations, SameSumsAsPointByPoint) {
 TEST(NormalEquations, OverflowIsNotFinite) {
   NormalEquations normal(1);
   const std::vector<float> dvar = {3e30f}, w = {1e10f}, diff = {1};
-  normal.addTile(dvar, w, diff);
+  EXPECT_TRUE(normal.addTile(dvar, w, diff));
   std::vector<float> packed(1), rhs(1);
   EXPECT_FALSE(normal.store(packed, rhs));
+}
+
+TEST(NormalEquations, DerivativeNotFiniteRefusesTheTile) {
+  for (const float bad : {INFINITY, -INFINITY, NAN}) {
+    NormalEquations normal(11);
+    std::vector<float> dvar(11 * 3, 1.0f);
+    dvar[9 * 3 + 2] = bad;  // variable 9, point 2
+    const std::vector<float> w = {1, 0, 1}, diff = {1, 1, 1};
+    EXPECT_FALSE(normal.addTile(dvar, w, diff)) << bad;
+  }
 }
 
 }  // namespace
