@@ -1,7 +1,6 @@
 // BRENDIX printing the table of 25000 reflections, beside GNU sort sorting the same packed keys.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "brendix/reflection_fixture.h"
 #include "index_packing.h"
+#include "support/child_process.h"
 #include "support/exp_fixture.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
@@ -68,9 +68,10 @@ void BM_BrendixTable25000(benchmark::State& state) {
 // The baseline: GNU sort ordering the same 25000 keys numerically, process start included.
 void BM_GnuSortSameKeys(benchmark::State& state) {
   const varn::test::TempDir& dir = fullTable();
-  const std::string command = "LC_ALL=C sort -n " + dir.file("keys.txt") + " -o " + dir.file("sorted.txt");
+  varn::test::ChildSpec sort;
+  sort.argv = {"env", "LC_ALL=C", "sort", "-n", dir.file("keys.txt"), "-o", dir.file("sorted.txt")};
   for (auto _ : state) {
-    if (std::system(command.c_str()) != 0) state.SkipWithError("sort failed");
+    if (varn::test::waitChild(varn::test::startChild(sort).pid) != 0) state.SkipWithError("sort failed");
   }
 }
 

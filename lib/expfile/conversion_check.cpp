@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "expfile/atom_data.h"
+#include "expfile/exp_record.h"
 #include "expfile/expget.h"
 #include "expfile/expupd_support.h"
 #include "expfile/hst_keys.h"
@@ -15,7 +16,7 @@ constexpr int32_t kMaxBackgroundTerms = 8;
 
 std::string atomDataProblem(int32_t unit) {
   std::string value;
-  if (!recordValue(unit, " EXPR  NATYP", value)) return "";
+  if (!recordValue(unit, kAtomTypeCountKey, value)) return "";
   int32_t atomTypeCount = 0;
   if (fmt::read("(I5)", value, {&atomTypeCount}) != 0) return "The number of atom types does not read: " + value;
   if (atomTypeCount <= 0) return "";
@@ -29,7 +30,7 @@ std::string atomDataProblem(int32_t unit) {
 
 std::string histogramProblem(int32_t unit) {
   std::string value;
-  if (!recordValue(unit, " EXPR  NHST", value)) return "";
+  if (!recordValue(unit, kHistogramCountKey, value)) return "";
   int32_t histogramCount = 0;
   if (fmt::read("(I5)", value, {&histogramCount}) != 0) return "The number of histograms does not read: " + value;
   if (histogramCount < 0 || histogramCount > kMaxHistograms)
@@ -39,7 +40,7 @@ std::string histogramProblem(int32_t unit) {
 
 std::string phaseProblem(int32_t unit) {
   std::string value;
-  if (!recordValue(unit, " EXPR NPHAS ", value)) return "";
+  if (!recordValue(unit, kPhaseFlagsKey, value)) return "";
   int32_t f[kMaxPhases];
   if (fmt::read("(9I5)", value, {&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8]}) != 0)
     return "The phase flags do not read: " + value;

@@ -20,6 +20,10 @@ inline constexpr std::string_view kDeletedKey = "~~~~~~~~~~~~";
 inline constexpr std::string_view kEndKey = "ZZZZZZZZZZZZ";
 inline constexpr std::string_view kVersionKey = "     VERSION";
 inline constexpr std::string_view kTitleKey = "      DESCR ";
+inline constexpr std::string_view kHistogramCountKey = " EXPR  NHST";  // the number of histograms (I5)
+inline constexpr std::string_view kPhaseFlagsKey = " EXPR NPHAS ";     // one flag per phase
+inline constexpr std::string_view kAtomTypeCountKey = " EXPR  NATYP";  // the number of atom types (I5)
+inline constexpr std::string_view kRefinementRunKey = "  RAXO  RUN ";  // left by a least-squares run
 
 // The 82 bytes of one record: the key and the value cut or blank-padded to 12 and 68, then CR LF.
 std::string formatRecord(std::string_view key, std::string_view value);

@@ -4,10 +4,13 @@
 #include "expfile/file_names.h"
 #include "util/field_format.h"
 #include "util/fixed_text.h"
+#include "util/units.h"
 
 namespace varn {
 
 namespace {
+
+constexpr int32_t kHighestBackup = 255;
 
 std::string withExtension(std::string_view stem, std::string_view extension) {
   return std::string(stem) + std::string(extension);
@@ -35,6 +38,16 @@ std::string backupFileName(std::string_view stem, int32_t n) {
   return withExtension(stem, ".O") + HEXSTR(n).substr(2);
 }
 
+std::optional<std::string> nextBackupName(std::string_view stem) {
+  for (int32_t n = kHighestBackup; n > 0; --n) {
+    if (fileExists(backupFileName(stem, n))) {
+      if (n == kHighestBackup) return std::nullopt;
+      return backupFileName(stem, n + 1);
+    }
+  }
+  return backupFileName(stem, 1);
+}
+
 std::string profileFileName(std::string_view stem, int32_t histogram) { return numbered(stem, ".P", histogram); }
 
 std::string runFileName(std::string_view stem, int32_t run) {
@@ -46,6 +59,10 @@ std::string runFileName(std::string_view stem, int32_t run) {
 std::string reflectionTableFileName(std::string_view stem) { return withExtension(stem, ".TBL"); }
 std::string textTableFileName(std::string_view stem) { return withExtension(stem, ".TXT"); }
 std::string plotScriptFileName(std::string_view stem) { return withExtension(stem, ".PLT"); }
+
+std::string hardcopyFileName(std::string_view stem, std::string_view extension) {
+  return withExtension(stem, extension);
+}
 
 std::string reflectionFileName(std::string_view stem, ReflectionKind kind, int32_t histogram) {
   switch (kind) {

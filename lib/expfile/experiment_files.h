@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ std::string copyFileName(std::string_view stem);         // <stem>.NEW, the copy
 // The backup numbered n (0 to 255): <stem>.O and n as two upper-case hexadecimal digits.
 std::string backupFileName(std::string_view stem, int32_t n);
 
+// The name for the next backup: the first after the highest backup that exists (<stem>.O01 when
+// there is none). None when <stem>.OFF exists already.
+std::optional<std::string> nextBackupName(std::string_view stem);
+
 // The histogram profile file: <stem>.P and the histogram number in two digits.
 std::string profileFileName(std::string_view stem, int32_t histogram);
 
@@ -30,6 +35,9 @@ std::string runFileName(std::string_view stem, int32_t run);
 std::string reflectionTableFileName(std::string_view stem);  // <stem>.TBL
 std::string textTableFileName(std::string_view stem);        // <stem>.TXT
 std::string plotScriptFileName(std::string_view stem);       // <stem>.PLT
+
+// A hardcopy file of the plots: <stem> and the extension of the hardcopy form (".PS", ".HGL").
+std::string hardcopyFileName(std::string_view stem, std::string_view extension);
 
 // The reflection file of a histogram, by the kind of its reflections.
 enum class ReflectionKind { Powder, MergedSingleCrystal, SingleCrystal };

@@ -53,12 +53,11 @@ void EXPNAM(std::string_view prog, std::string& nameField, int32_t& nameLength, 
             int32_t& wasAsked) {
   std::string argument = commandArgumentCount() >= 1 ? commandArgument(1) : std::string();
   upcaseExperimentName(argument);
-  int32_t length = lengthToBlank(argument);
-  if (std::string_view(argument).substr(0, static_cast<std::size_t>(length)).ends_with(kExperimentExtension))
-    length -= static_cast<int32_t>(kExperimentExtension.size());
+  const std::string typedStem = experimentStem(argument.substr(0, static_cast<std::size_t>(lengthToBlank(argument))));
+  const auto length = static_cast<int32_t>(typedStem.size());
 
   if (length > 0) {
-    nameField = fixedText(argument.substr(0, static_cast<std::size_t>(length)), kNameLength);
+    nameField = fixedText(typedStem, kNameLength);
     nameLength = length;
     wasAsked = 0;
   } else {

@@ -10,7 +10,7 @@
 namespace varn {
 
 void updateAtomTypes(int32_t unit) {
-  std::string key = " EXPR  NATYP";
+  std::string key(kAtomTypeCountKey);
   std::string value(kValueLength, ' ');
   if (EXPGET(unit, key, value) != 0) return;
   int32_t atomTypeCount = 0;

@@ -12,12 +12,12 @@ namespace varn {
 ConversionTables readConversionTables(int32_t unit) {
   ConversionTables tables;
   tables.types.assign(kMaxHistograms + 9, std::string(4, ' '));
-  std::string key = " EXPR  NHST";
+  std::string key(kHistogramCountKey);
   std::string value(kValueLength, ' ');
   tables.hasHistograms = EXPGET(unit, key, value) == 0;
   if (tables.hasHistograms) HSTTYP(unit, tables.histogramCount, tables.types);
 
-  if (recordValue(unit, " EXPR NPHAS ", value)) {
+  if (recordValue(unit, kPhaseFlagsKey, value)) {
     auto& f = tables.phaseFlags;
     const int ios =
         fmt::read("(9I5)", value, {&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8]});

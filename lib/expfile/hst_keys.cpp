@@ -24,7 +24,7 @@ std::string HAPKEY(int32_t phaseNumber, int32_t histogramNumber) {
 }
 
 void HSTTYP(int32_t unit, int32_t& histogramCount, std::span<std::string> histogramTypes) {
-  std::string key = " EXPR  NHST";
+  std::string key(kHistogramCountKey);
   std::string value(kValueLength, ' ');
   histogramCount = 0;
   if (EXPGET(unit, key, value) != 0) return;

@@ -15,14 +15,12 @@ void WRITEXP(int32_t unit, std::string_view key, std::string_view value) {
 
   if (length > kValueLength) {
     const std::string fullKey = fixedText(key, kKeyLength);
-    UnitTable& table = units();
-    table.writeLine(kConsoleOut, " *****  PROGRAMMER ERROR ****  String length greater than 68 characters");
-    table.writeLine(kConsoleOut, "");
-    table.writeLine(kConsoleOut,
-                    fmt::write("(A,I3)", {" The string length is ", static_cast<int32_t>(length)}));
-    table.writeLine(kConsoleOut, " KEYVAL : " + fullKey);
-    table.writeLine(kConsoleOut, " String : " + std::string(value));
-    table.writeLine(kConsoleOut, "");
+    writeLineOrAbort(kConsoleOut, " *****  PROGRAMMER ERROR ****  String length greater than 68 characters");
+    writeLineOrAbort(kConsoleOut, "");
+    writeLineOrAbort(kConsoleOut, fmt::write("(A,I3)", {" The string length is ", static_cast<int32_t>(length)}));
+    writeLineOrAbort(kConsoleOut, " KEYVAL : " + fullKey);
+    writeLineOrAbort(kConsoleOut, " String : " + std::string(value));
+    writeLineOrAbort(kConsoleOut, "");
     stop("***** PROGRAMMER error detected in WRITEXP *****", kExitFailure);
   }
   ISAMWR(unit, key, value.substr(0, length));

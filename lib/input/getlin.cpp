@@ -57,7 +57,7 @@ void GETLIN(std::string_view prompt, std::string& line) {
   const std::string cue = writePromptPieces(prompt);
   int terminalFailures = 0;
   for (;;) {
-    units().writeText(kConsoleOut, cue);
+    writeTextOrAbort(kConsoleOut, cue);
     if (!readInputRecord(line, terminalFailures)) continue;
     if (line[0] == '@') {
       std::transform(line.begin(), line.begin() + std::min<std::ptrdiff_t>(2, std::ssize(line)), line.begin(),

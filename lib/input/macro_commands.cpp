@@ -5,6 +5,7 @@
 
 #include "input/dialogue_state.h"
 #include "input/input_record.h"
+#include "util/console_line.h"
 #include "util/fixed_text.h"
 #include "util/freeun.h"
 #include "util/units.h"
@@ -17,8 +18,6 @@ constexpr int32_t kRecordUnitHint = 40;
 constexpr int32_t kReplayUnitHint = 30;
 constexpr std::string_view kAskMacroName = " Enter the name of your macro file: ";
 
-void say(std::string_view text) { writeLineOrAbort(kConsoleOut, text); }
-
 // An existing file is never overwritten: a name that cannot be created leaves recording off.
 void startRecording(int& terminalFailures) {
   MacroIo& io = MACIO();
@@ -26,7 +25,7 @@ void startRecording(int& terminalFailures) {
     say(" You are already writing a macro to" + io.macroName);
     return;
   }
-  units().writeText(kConsoleOut, kAskMacroName);
+  writeTextOrAbort(kConsoleOut, kAskMacroName);
   if (!readInputRecord(io.macroName, terminalFailures)) return;
   int32_t unit = kRecordUnitHint;
   FREEUN(unit);
@@ -53,7 +52,7 @@ void stopRecording() {
 void startReplay(int& terminalFailures) {
   MacroIo& io = MACIO();
   for (;;) {
-    units().writeText(kConsoleOut, kAskMacroName);
+    writeTextOrAbort(kConsoleOut, kAskMacroName);
     if (!readInputRecord(io.macroName, terminalFailures)) return;
     if (io.macroName.starts_with("QUIT")) {
       say(" Commands will be read from the terminal");

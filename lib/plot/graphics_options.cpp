@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "expfile/experiment_files.h"
 #include "input/dialogue.h"
 #include "plot/plot_device.h"
 #include "util/fixed_text.h"
@@ -79,7 +80,7 @@ void GRFOPT(std::string_view stem) {
     }
     dev.hardcopy = hardcopyWriter(option);
     // EPS files are named per plot.
-    dev.hardcopyFile = std::string(trimRight(stem)) + std::string(dev.hardcopy->fileExtension());
+    dev.hardcopyFile = hardcopyFileName(trimRight(stem), dev.hardcopy->fileExtension());
   }
   memory.done = true;
 }

@@ -13,7 +13,7 @@ PlotLayer& plotLayerStorage() {
 
 void resetPlotLayer() {
   plotLayer() = PlotLayer{};
-  screenDevice().forgetPen();
+  screenDevice().forgetRun();
 }
 
 namespace {

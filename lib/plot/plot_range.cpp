@@ -5,6 +5,7 @@
 
 #include "input/dialogue.h"
 #include "input/number_syntax.h"
+#include "util/console_line.h"
 #include "util/field_format.h"
 #include "util/fixed_text.h"
 #include "util/units.h"
@@ -14,8 +15,6 @@ namespace varn {
 namespace {
 
 constexpr std::size_t kRangeAnswerLength = 12;
-
-void say(std::string_view line) { writeLineOrAbort(kConsoleOut, line); }
 
 // The X part; false when the user wants no further plot.
 bool askXRange(float defaultLow, float defaultHigh, float& xLow, float& xHigh) {

@@ -122,7 +122,8 @@ void ScreenDevice::text(float x, float y, float angle, std::string_view text) {
   screen_->text(x, y, angle, 0.0f, literalScreenText(text));
 }
 
-void ScreenDevice::forgetPen() {
+void ScreenDevice::forgetRun() {
+  openWindows_ = 0;
   penX_ = 0.0f;
   penY_ = 0.0f;
 }

@@ -48,8 +48,8 @@ class ScreenDevice {
   void endBuffer() { screen_->endBuffer(); }
   char readCursor(float& x, float& y) { return screen_->readCursor(x, y); }
 
-  // Drops the remembered pen position (a new run in tests).
-  void forgetPen();
+  // A new run (in tests): no window counted as open, the pen position dropped. The installed screen stays.
+  void forgetRun();
 
  private:
   std::unique_ptr<Screen> screen_;

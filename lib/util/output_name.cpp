@@ -1,4 +1,4 @@
-// The refusal of an output name that names no file or a folder.
+// Names typed for output files: their stem, and the refusal of one that names no file or a folder.
 #include "util/output_name.h"
 
 #include <filesystem>
@@ -22,6 +22,15 @@ bool refusedAsFolder(std::string_view name) {
 }
 
 }  // namespace
+
+std::string typedFileStem(std::string_view typed, StemEnd end) {
+  const std::size_t slash = typed.rfind('/');
+  const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+  const std::size_t period = typed.find('.', nameStart);
+  if (period != std::string_view::npos) return std::string(typed.substr(0, period));
+  if (end == StemEnd::LastNonBlank) return std::string(trimRight(typed));
+  return std::string(typed.substr(0, typed.find(' ', nameStart)));
+}
 
 bool refusedOutputName(std::string_view typed, std::initializer_list<std::string_view> files) {
   const std::string_view name = trimRight(typed);

@@ -2,9 +2,20 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace varn {
+
+// Where the stem of a typed name ends when its last part has no ".".
+enum class StemEnd {
+  FirstBlank,    // at its first blank: the name is one word
+  LastNonBlank,  // after its last non-blank: blanks inside the name belong to it
+};
+
+// The file name stem of a typed name: a folder part (up to the last "/") as typed, then the name up to
+// its first "."; without one, up to where end says.
+std::string typedFileStem(std::string_view typed, StemEnd end);
 
 // Whether a name typed for files to write is refused: it is empty, it ends in "/" (a lone "/" too),
 // or one of files (the names that will be opened, extensions added) is an existing folder. A refused

@@ -281,6 +281,11 @@ void writeLineOrAbort(int unit, std::string_view text) {
   if (ios != 0) runtimeError("WRITE", ios, unit);
 }
 
+void writeTextOrAbort(int unit, std::string_view text) {
+  int ios = units().writeText(unit, text);
+  if (ios != 0) runtimeError("WRITE", ios, unit);
+}
+
 void closeOrAbort(int unit, bool deleteFile) {
   const std::string name = units().fileName(unit);
   const int ios = units().close(unit, deleteFile);

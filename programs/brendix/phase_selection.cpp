@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "expfile/exp_record.h"
 #include "expfile/expget.h"
 #include "input/dialogue.h"
 #include "util/field_format.h"
@@ -13,7 +14,7 @@ namespace varn::brendix {
 void RDNPHS(int32_t experimentUnit, PhaseFlags& phaseFlags) {
   phaseFlags.fill(0);
   std::string value;
-  if (!recordValue(experimentUnit, " EXPR NPHAS ", value)) return;
+  if (!recordValue(experimentUnit, kPhaseFlagsKey, value)) return;
   std::array<fmt::Target, 15> targets;
   for (std::size_t i = 0; i < targets.size(); ++i) targets[i] = &phaseFlags[i];
   const bool narrow = value[2] != ' ';

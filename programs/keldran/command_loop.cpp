@@ -15,7 +15,7 @@
 #include "radial_distribution.h"
 #include "util/field_format.h"
 #include "util/program_stop.h"
-#include "console_line.h"
+#include "util/console_line.h"
 
 namespace varn::keldran {
 namespace {

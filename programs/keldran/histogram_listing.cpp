@@ -8,7 +8,7 @@
 #include "expfile/hst_keys.h"
 #include "powder/histogram_kind.h"
 #include "util/field_format.h"
-#include "console_line.h"
+#include "util/console_line.h"
 
 namespace varn::keldran {
 namespace {

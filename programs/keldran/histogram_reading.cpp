@@ -5,12 +5,13 @@
 #include <string>
 
 #include "experiment_values.h"
+#include "expfile/exp_record.h"
 #include "expfile/expget.h"
 #include "expfile/hst_keys.h"
 #include "histogram_listing.h"
 #include "profile_file.h"
 #include "util/field_format.h"
-#include "console_line.h"
+#include "util/console_line.h"
 #include "util/units.h"
 #include "powder/histogram_kind.h"
 
@@ -55,13 +56,13 @@ void readConstants(KeldranSession& s, const std::string& key, HistogramKind kind
 void readRefinementValues(KeldranSession& s, const std::string& key, HistogramKind kind) {
   HistogramData& h = s.histogram;
   std::string run;
-  if (!recordValue(s.experimentUnit, "  RAXO  RUN ", run)) {
+  if (!recordValue(s.experimentUnit, kRefinementRunKey, run)) {
     // A background type left from the histogram before would not belong to this one.
     h.backgroundType = 0;
     h.backgroundTermCount = 0;
     return;
   }
-  readValue("  RAXO  RUN ", run, "(43X,I4)", {&h.refinementCycles});
+  readValue(kRefinementRunKey, run, "(43X,I4)", {&h.refinementCycles});
   s.plotTitles[1].replace(kind == HistogramKind::TimeOfFlight ? 24 : 15, 16,
                           fmt::write("(', L-S cycle ',I4)", {h.refinementCycles}));
   std::string range;
@@ -123,7 +124,7 @@ void readChosenHistogram(KeldranSession& s, int32_t histogramNumber) {
   }
   say(" The selected histogram is:");
   LSTHST(s.experimentUnit, histogramNumber, h.type);
-  OPNPRF(s.experimentUnit, histogramNumber, s.profileUnit);
+  OPNPRF(s.stem, histogramNumber, s.profileUnit);
   s.plotTitles[0] = s.experimentTitle.substr(0, 57) + " Hist " + fmt::write("(I2)", {histogramNumber}) + " ";
   const HistogramKind kind = histogramKind(h.type);
   readConstants(s, key, kind);

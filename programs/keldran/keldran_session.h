@@ -34,6 +34,7 @@ struct PlotOptions {
 
 struct KeldranSession {
   int32_t experimentUnit = 0, listingUnit = 0, terminalUnit = 6;
+  std::string stem;  // the experiment's stem: every file of the experiment is named after it
   std::string experimentTitle = std::string(66, ' ');
   int32_t histogramCount = 0;
   std::vector<std::string> histogramTypes = std::vector<std::string>(kHistogramTypeRoom, "    ");

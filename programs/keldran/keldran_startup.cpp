@@ -12,9 +12,10 @@ void startKeldran(KeldranSession& s) {
   s.experimentUnit = started.experimentUnit;
   s.listingUnit = started.listingUnit;
   s.terminalUnit = started.consoleUnit;
+  s.stem = started.stem;
   s.experimentTitle = started.title;
   HSTTYP(s.experimentUnit, s.histogramCount, s.histogramTypes);
-  GRFOPT(started.stem);
+  GRFOPT(s.stem);
   writeExperimentTitle(s.experimentTitle);
 }
 

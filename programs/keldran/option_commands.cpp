@@ -6,7 +6,7 @@
 
 #include "input/dialogue.h"
 #include "util/field_format.h"
-#include "console_line.h"
+#include "util/console_line.h"
 #include "powder/histogram_kind.h"
 
 namespace varn::keldran {

@@ -74,8 +74,8 @@ ProfilePoint bufferedPoint(const ProfileBuffer& block, int32_t index) {
 
 }  // namespace
 
-void OPNPRF(int32_t experimentUnit, int32_t histogramNumber, int32_t& unit) {
-  const std::string name = profileFileName(experimentStem(units().fileName(experimentUnit)), histogramNumber);
+void OPNPRF(std::string_view stem, int32_t histogramNumber, int32_t& unit) {
+  const std::string name = profileFileName(stem, histogramNumber);
   profileBuffer().loadedRecord = 0;
   FREEUN(unit);
   const int ios =

@@ -18,9 +18,9 @@ inline constexpr int32_t kWordsPerPoint = 9;
 // The ninth word of a point packs a pair as pairHigh * kPairBase + pairLow.
 inline constexpr int32_t kPairBase = 46340;
 
-// Opens the profile file of histogram histogramNumber of the experiment open on experimentUnit; unit is the unit hint
-// on entry and the unit on return. A file that cannot be opened ends the program through IOFAIL.
-void OPNPRF(int32_t experimentUnit, int32_t histogramNumber, int32_t& unit);
+// Opens the profile file of histogram histogramNumber of the experiment of this stem; unit is the unit hint on entry
+// and the unit on return. A file that cannot be opened ends the program through IOFAIL.
+void OPNPRF(std::string_view stem, int32_t histogramNumber, int32_t& unit);
 
 // Stops with the read error of the first record missing when the file open on unit holds fewer
 // than pointCount points, as reading them would, but before memory is taken for a damaged point count.

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console_line.h"
+#include "util/console_line.h"
 #include "input/dialogue.h"
 #include "plot/profile_plot.h"
 #include "util/fixed_text.h"

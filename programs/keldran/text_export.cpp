@@ -31,14 +31,6 @@ void writeLines(int32_t unit, const std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::string exportStem(std::string_view name) {
-  const std::size_t slash = name.rfind('/');
-  const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
-  std::size_t end = name.find('.', nameStart);
-  if (end == std::string_view::npos) end = name.find(' ', nameStart);
-  return std::string(name.substr(0, end));
-}
-
 void writeTextExport(std::string_view stem, int32_t& unitHint, int32_t pointCount,
                      const std::array<std::string, 3>& titles, std::string_view xLabel, std::string_view yLabel,
                      std::span<const float> X, std::span<const float> observed, std::span<const float> calculated,
@@ -68,7 +60,7 @@ void ASCOUT(int32_t pointCount, const std::array<std::string, 3>& titles, const 
   std::string stem;
   for (;;) {
     ASKSTR("Enter name for ascii plot file (<= 8 char., no extension)", 0, state.name);
-    stem = exportStem(answerAsTyped(state.name));
+    stem = typedFileStem(answerAsTyped(state.name), StemEnd::FirstBlank);
     if (!refusedOutputName(stem, {textTableFileName(stem), plotScriptFileName(stem)})) break;
     answerRefused();
   }

@@ -10,10 +10,6 @@
 
 namespace varn::keldran {
 
-// The file name stem of an answer: a folder part (up to the last "/") as typed, then the name up to
-// its first ".", or up to its first blank when it has none.
-std::string exportStem(std::string_view name);
-
 // The comment lines that head the table: titles, axis labels and the column header.
 std::vector<std::string> textTableHeader(const std::array<std::string, 3>& titles, std::string_view xLabel,
                                          std::string_view yLabel);

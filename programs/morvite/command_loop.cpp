@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "console_line.h"
+#include "util/console_line.h"
 #include "data_commands.h"
 #include "input/dialogue.h"
 #include "option_commands.h"

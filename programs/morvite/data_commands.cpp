@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "console_line.h"
+#include "util/console_line.h"
 #include "expfile/key_index.h"
 #include "incident_spectrum.h"
 #include "input/dialogue.h"

@@ -11,7 +11,7 @@
 #include "util/program_stop.h"
 #include "util/run_state.h"
 #include "util/units.h"
-#include "console_line.h"
+#include "util/console_line.h"
 
 namespace varn::morvite {
 namespace {

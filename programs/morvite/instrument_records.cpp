@@ -8,7 +8,7 @@
 #include "util/field_format.h"
 #include "util/program_stop.h"
 #include "util/units.h"
-#include "console_line.h"
+#include "util/console_line.h"
 
 namespace varn::morvite {
 namespace {

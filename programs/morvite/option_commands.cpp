@@ -8,7 +8,7 @@
 #include "plot/profile_plot.h"
 #include "util/field_format.h"
 #include "util/units.h"
-#include "console_line.h"
+#include "util/console_line.h"
 #include "powder/histogram_kind.h"
 
 namespace varn::morvite {

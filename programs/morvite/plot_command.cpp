@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "compression.h"
-#include "console_line.h"
+#include "util/console_line.h"
 #include "plot/background_functions.h"
 #include "plot/plot_preparation.h"
 #include "plot/profile_plot.h"

@@ -4,7 +4,6 @@
 #include "expfile/experiment_files.h"
 #include "input/dialogue.h"
 #include "parameter_table.h"
-#include "table_file_stem.h"
 #include "talvern_commands.h"
 #include "util/freeun.h"
 #include "util/output_name.h"
@@ -17,7 +16,7 @@ void tabulateParameters(const TalvernSession& session) {
   for (;;) {
     std::string answer(kLineLength, ' ');
     ASKSTR("Enter file name for ASCII output of parameter table (no extension)", 0, answer);
-    stem = tableFileStem(answerAsTyped(answer));
+    stem = typedFileStem(answerAsTyped(answer), StemEnd::LastNonBlank);
     if (!refusedOutputName(stem, {textTableFileName(stem)})) break;
     answerRefused();
   }

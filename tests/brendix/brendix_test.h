@@ -17,9 +17,6 @@ class BrendixTest : public FreshRunTest {
  protected:
   BrendixTest();
 
-  // Back to the state of a program that has just started.
-  static void freshRun() { resetRunState(); }
-
   // Writes the experiment as name and opens it on kExpUnit.
   void openExperiment(const ExpFixture& experiment, const std::string& name = "ABC.EXP");
 

@@ -148,7 +148,10 @@ TEST_F(ReflectionFilesTest, UnusableRecordLengthStopsClearly) {
   writeReflectionFile("ABC.S01", numbered(1), 40);
   ConsoleCapture console;
   ReflectionWords w;
-  EXPECT_THROW(brendix::RDSREF(kExpUnit, 100001, kCrystalMask, w), ProgramStop);
+  const auto stopped = stopOf([&] { brendix::RDSREF(kExpUnit, 100001, kCrystalMask, w); });
+  ASSERT_TRUE(stopped);
+  EXPECT_EQ(stopped->text, "BRENDIX terminated");
+  EXPECT_EQ(stopped->status, kExitFailure);
   EXPECT_EQ(console.out(), " **** The record length    40 of histogram 1 is not 17 to 36 words\n");
 }
 

@@ -7,7 +7,6 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -108,9 +107,7 @@ int outcomeConfined(const Method& confine, const Action& action, const Places& p
     if (!confine({places.inside}).empty()) _exit(2);
     _exit(action.succeeds(places) ? 0 : 1);
   }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return exitStatus(status);
+  return waitChild(pid);
 }
 
 // Each action in fresh folders, unconfined (where it must work, so that a refusal below is the
@@ -146,9 +143,7 @@ TEST(WriteConfinementTest, ThroughMountNamespaces) { expectConfinement(confineWr
 TEST(WriteConfinementTest, AFolderThatIsNotThereIsRefused) {
   const pid_t pid = fork();
   if (pid == 0) _exit(confineWrites({"/no/such/folder"}) == "no folder /no/such/folder" ? 0 : 1);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  EXPECT_EQ(exitStatus(status), 0);
+  EXPECT_EQ(waitChild(pid), 0);
 }
 
 }  // namespace

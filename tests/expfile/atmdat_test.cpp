@@ -55,6 +55,7 @@ TEST_F(AtomDataTest, TypesGiveTheirScatteringRecords) {
     }
     return records;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"O", blankItems(" O", {copied(" AFAC  O    ", " 8  O       "), copied(" AFAC  O_   ", " 8  O_      ")},
                        {" 8  O_XAB   "}),
@@ -88,6 +89,7 @@ TEST_F(AtomDataTest, TypesGiveTheirScatteringRecords) {
       {"1H", {}, " **** Atom type 1H  improperly given ****\n", 1},
       {"XX", {}, " **** Unknown element symbol XX ****\n", 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     int32_t ierr = -1;

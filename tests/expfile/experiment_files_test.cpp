@@ -40,6 +40,7 @@ TEST(ExperimentFiles, NamesBuiltOnTheStem) {
            Case{reflectionTableFileName(stem), "run/NACL.EXPX.TBL"},
            Case{textTableFileName(stem), "run/NACL.EXPX.TXT"},
            Case{plotScriptFileName(stem), "run/NACL.EXPX.PLT"},
+           Case{hardcopyFileName(stem, ".HGL"), "run/NACL.EXPX.HGL"},
            Case{reflectionFileName(stem, ReflectionKind::Powder, 1), "run/NACL.EXPX.R01"},
            Case{reflectionFileName(stem, ReflectionKind::MergedSingleCrystal, 7), "run/NACL.EXPX.M07"},
            Case{reflectionFileName(stem, ReflectionKind::SingleCrystal, 42), "run/NACL.EXPX.S42"},

@@ -6,6 +6,7 @@
 
 #include "input/dialogue.h"
 #include "support/console_capture.h"
+#include "support/fresh_run_test.h"
 #include "support/stop_of.h"
 #include "util/fixed_text.h"
 #include "util/program_stop.h"
@@ -31,6 +32,8 @@ struct Dialogue {
 };
 
 constexpr std::size_t kAnswerLength = 8;
+
+using AskTest = test::FreshRunTest;
 
 const std::string kBadLineStart = " Error in the string: \a\n";
 std::string echoedToken(const std::string& field) { return " " + fixedText(field, kLineLength) + "\n"; }
@@ -65,7 +68,7 @@ void askAll(const std::vector<Question>& questions) {
   }
 }
 
-TEST(Ask, AnswersAndConsoleBytes) {
+TEST_F(AskTest, AnswersAndConsoleBytes) {
   using enum Ask;
   const std::vector<Dialogue> dialogues = {
       {"typed-ahead fields answer mode 1 questions; a fresh line when none is left",
@@ -188,14 +191,14 @@ TEST(Ask, AnswersAndConsoleBytes) {
   };
   for (const auto& d : dialogues) {
     SCOPED_TRACE(d.name);
-    resetDialogue();
+    freshRun();
     test::ConsoleCapture console(d.input);
     askAll(d.questions);
     EXPECT_EQ(console.out(), d.output);
   }
 }
 
-TEST(Ask, PromptPiecesOncePerCallAndTheCueOnEveryRead) {
+TEST_F(AskTest, PromptPiecesOncePerCallAndTheCueOnEveryRead) {
   struct PromptCase {
     std::string prompt;
     std::string pieces;  // the lines before the cue
@@ -212,7 +215,7 @@ TEST(Ask, PromptPiecesOncePerCallAndTheCueOnEveryRead) {
   const std::string notRecording = " You are NOT writing to a macro file!\a\n";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.prompt);
-    resetDialogue();
+    freshRun();
     test::ConsoleCapture console("@Q\n7\n");
     float value = 1.0f;
     ASKREA(c.prompt, 0, value);
@@ -221,8 +224,7 @@ TEST(Ask, PromptPiecesOncePerCallAndTheCueOnEveryRead) {
   }
 }
 
-TEST(Ask, EndOfInputIsForgivenOnceThenReported) {
-  resetDialogue();
+TEST_F(AskTest, EndOfInputIsForgivenOnceThenReported) {
   test::ConsoleCapture console("1\n");
   int32_t value = 0;
   ASKINT("N", 0, value);
@@ -235,7 +237,7 @@ TEST(Ask, EndOfInputIsForgivenOnceThenReported) {
 
 
 // A name question sees the "/" a field gave back to the line; no other field ending reads as one.
-TEST(Ask, AnswerAsTypedKeepsTheGivenBackSlash) {
+TEST_F(AskTest, AnswerAsTypedKeepsTheGivenBackSlash) {
   struct TypedCase {
     std::string input;
     int32_t questionsBefore;  // text questions in mode 1 answered first from the same line
@@ -256,7 +258,7 @@ TEST(Ask, AnswerAsTypedKeepsTheGivenBackSlash) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
-    resetDialogue();
+    freshRun();
     test::ConsoleCapture console(c.input);
     std::string answer(kAnswerLength, ' ');
     for (int32_t i = 0; i < c.questionsBefore; ++i) ASKSTR("Q", 1, answer);

@@ -7,6 +7,7 @@
 
 #include "input/dialogue.h"
 #include "support/console_capture.h"
+#include "support/fresh_run_test.h"
 #include "support/temp_dir.h"
 #include "support/stop_of.h"
 #include "util/fixed_text.h"
@@ -16,6 +17,8 @@ namespace varn {
 namespace {
 
 using Files = std::vector<std::pair<std::string, std::string>>;
+
+using Macro = test::FreshRunTest;
 
 struct Read {
   std::string prompt;
@@ -50,7 +53,7 @@ std::string helpBlock() {
          rule + "\n";
 }
 
-TEST(Macro, RecordReplayAndCommands) {
+TEST_F(Macro, RecordReplayAndCommands) {
   const std::vector<MacroCase> cases = {
       {"recording keeps lines as typed, an empty one as a blank; commands and names are not recorded",
        {},
@@ -134,7 +137,7 @@ TEST(Macro, RecordReplayAndCommands) {
     test::WorkingDirectory cwd(dir.path());
     for (const auto& [file, bytes] : c.before) dir.write(file, bytes);
     {
-      resetDialogue();
+      freshRun();
       test::ConsoleCapture console(c.input);
       for (const auto& r : c.reads) {
         std::string line;
@@ -154,7 +157,7 @@ struct EndCase {
   std::string output;
 };
 
-TEST(Macro, EndOfInputNeverLoops) {
+TEST_F(Macro, EndOfInputNeverLoops) {
   const std::vector<EndCase> cases = {
       {"end of input at the name after @M", {}, "@M\n", " A >" + kAskName + " A >" + kEndOfInput},
       {"end of input at the name after @R", {}, "@R\n", " A >" + kAskName + " A >" + kEndOfInput},
@@ -172,7 +175,7 @@ TEST(Macro, EndOfInputNeverLoops) {
     test::TempDir dir;
     test::WorkingDirectory cwd(dir.path());
     for (const auto& [file, bytes] : c.before) dir.write(file, bytes);
-    resetDialogue();
+    freshRun();
     test::ConsoleCapture console(c.input);
     std::string line;
     const auto stop = test::stopOf([&] { GETLIN("A", line); });

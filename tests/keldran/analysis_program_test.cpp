@@ -209,6 +209,7 @@ TEST(AnalysisProgram, RadialDistributionsPlotted) {
     std::size_t radiusQuestions, smoothingQuestions;
     std::vector<std::string> titles;  // in the PostScript
   };
+  // clang-format off
   const std::vector<Case> cases{
       {"from the residuals", "N\n/\n20\n\n/\n\n", " Radial distribution from deltas will be plotted\n", 2, 1,
        {" Residual intensities", " Radial dist. function", "(Q*M(Q)*(Yo-Yc)(Q)", "(radius, A"}},
@@ -218,6 +219,7 @@ TEST(AnalysisProgram, RadialDistributionsPlotted) {
        " Refined background will be subtracted\n",
        3, 2, {" Modified intensities", " Radial dist. function", "(Q*M(Q)*Y(Q)", "(D(r), arb. units"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TempDir dir;
     writeExperiment(dir);

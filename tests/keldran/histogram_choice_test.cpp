@@ -7,15 +7,18 @@
 #include "histogram_choice.h"
 #include "input/dialogue.h"
 #include "support/console_capture.h"
+#include "support/fresh_run_test.h"
 
 namespace varn::test {
 namespace {
 
 using namespace varn::keldran;  // the routines under test
 
+using HistogramChoice = FreshRunTest;
+
 const std::string kAsk = "  Enter histogram number >";
 
-TEST(HistogramChoice, NumberDialogue) {
+TEST_F(HistogramChoice, NumberDialogue) {
   struct Case {
     const char* what;
     std::vector<std::string> types;
@@ -23,6 +26,7 @@ TEST(HistogramChoice, NumberDialogue) {
     int32_t ihst;
     std::string out;
   };
+  // clang-format off
   const std::vector<Case> cases{
       {"in range", {"PXC ", "PNT "}, "2\n", 2, kAsk + " New histogram selected\n"},
       {"out of range asks again", {"PXC ", "PNT "}, "0\n3\n1\n", 1,
@@ -36,8 +40,9 @@ TEST(HistogramChoice, NumberDialogue) {
       {"a refused histogram: the next typed-ahead number answers again", {"SXC ", "PNT "}, "1 2\n", 2,
        kAsk + " New histogram selected\n Not a powder histogram - try again\n New histogram selected\n"},
   };
+  // clang-format on
   for (const Case& c : cases) {
-    resetDialogue();
+    freshRun();
     ConsoleCapture console(c.input);
     int32_t ihst = -1, asked = 0;
     SELHST(static_cast<int32_t>(c.types.size()), c.types, ihst, asked);
@@ -46,8 +51,7 @@ TEST(HistogramChoice, NumberDialogue) {
   }
 }
 
-TEST(HistogramChoice, LastNumberIsTheDefault) {
-  resetDialogue();
+TEST_F(HistogramChoice, LastNumberIsTheDefault) {
   ConsoleCapture console("2\n,\n");
   int32_t ihst = 0, asked = 0;
   ASKHST(3, ihst, asked, 1);
@@ -55,7 +59,7 @@ TEST(HistogramChoice, LastNumberIsTheDefault) {
   EXPECT_EQ(ihst, 2);
 }
 
-TEST(HistogramChoice, NextPowderHistogram) {
+TEST_F(HistogramChoice, NextPowderHistogram) {
   struct Case {
     const char* what;
     std::vector<std::string> types;

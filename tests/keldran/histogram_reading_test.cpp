@@ -32,6 +32,7 @@ class HistogramReadingTest : public KeldranTest {
     writeProfileFile("ABC.P01", {{0, 1000, 5, 4, 1, 0, 1}, {4, 2000, 6, 5, 1, 0, 1}, {0, 3000, 7, 6, 1, 0, 1}});
     KeldranSession s;
     s.experimentUnit = kExpUnit;
+  s.stem = "ABC";
     s.experimentTitle = padded("Garnet test");
     s.histogramCount = 1;
     s.histogramTypes[0] = type;
@@ -148,6 +149,7 @@ TEST_F(HistogramReadingTest, HistogramWithoutPointsIsRefused) {
   openExperiment(exp);
   KeldranSession s;
   s.experimentUnit = kExpUnit;
+  s.stem = "ABC";
   s.histogramCount = 1;
   s.histogramTypes[0] = "PXCD";
   ConsoleCapture console;

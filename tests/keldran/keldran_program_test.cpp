@@ -219,6 +219,7 @@ TEST(KeldranProgram, Stops) {
     std::string err;
     int status;
   };
+  // clang-format off
   const std::vector<Case> cases{
       {"N without powder histograms", {"SXC ", "SNT "}, "         5", -1, "N\n", kPrompt,
        "STOP No powder histograms found. KELDRAN terminated. statement executed\n", 1},
@@ -231,6 +232,7 @@ TEST(KeldranProgram, Stops) {
        " FORTRAN error number  -1 on unit 12\n",
        "", 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TempDir dir;
     ExpFixture().title(kTitle).histograms(c.types).record("HST  1 CHANS", std::string(20, ' ') + c.chans)

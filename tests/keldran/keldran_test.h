@@ -17,9 +17,6 @@ class KeldranTest : public FreshRunTest {
  protected:
   KeldranTest();
 
-  // Back to the state of a program that has just started (each case of a table is a fresh run).
-  static void freshRun() { resetRunState(); }
-
   // Writes the experiment as name and opens it on kExpUnit.
   void openExperiment(const ExpFixture& experiment, const std::string& name = "ABC.EXP");
 

@@ -35,7 +35,7 @@ class ProfileFileTest : public KeldranTest {
     r.code.assign(n, -1);
     for (auto* a : {&r.x, &r.yobs, &r.ycalc, &r.fact, &r.wt}) a->assign(n, -1.0f);
     int32_t unit = 0;
-    OPNPRF(kExpUnit, 1, unit);
+    OPNPRF("ABC", 1, unit);
     RDPROF(kExpUnit, 1, htyp, unit, n, {r.code, r.x, r.yobs, r.ycalc, r.fact, r.wt}, r.icodor, r.icalav);
     units().close(unit);
     return r;
@@ -50,7 +50,7 @@ TEST_F(ProfileFileTest, PointsAcrossTheRecordBoundary) {
   openExperiment(ExpFixture());
   writeProfileFile("ABC.P07", points);
   int32_t unit = 0;
-  OPNPRF(kExpUnit, 7, unit);
+  OPNPRF("ABC", 7, unit);
   EXPECT_GE(unit, 11);
   struct Case { int32_t ipt; int32_t code; float x, yo; int32_t iplo, iphi; };
   const std::vector<Case> cases{
@@ -78,6 +78,7 @@ TEST_F(ProfileFileTest, ReadRulesPerPoint) {
     float x, yobs, ycalc, fact, wt;
     int32_t icalav;
   };
+  // clang-format off
   const std::vector<Case> cases{
       {"time of flight in milliseconds", "PNT ", nullptr, {0, 12345.0f, 10, 0, 2, 0, 0.5f}, 12.345f, 10, 0, 2, 0.5f, 0},
       {"2-theta in degrees", "PXC ", nullptr, {0, 4512.0f, 10, 3, 2, 0, 0.5f}, 45.12f, 10, 3, 2, 0.5f, 1},
@@ -90,6 +91,7 @@ TEST_F(ProfileFileTest, ReadRulesPerPoint) {
       {"weight kept when background refined", "PXC ", "    1    6    Y", {5, 1000, 10, 5, 2, 0, 4}, 10.0f, 10, 5, 2, 4, 1},
       {"negative calculated is not calculated", "PXC ", nullptr, {0, 1000, 10, -5, 2, 0, 4}, 10.0f, 10, -5, 2, 4, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     freshRun();
     const Read r = readAll({c.point}, c.type, c.background);
@@ -116,7 +118,7 @@ TEST_F(ProfileFileTest, MissingFileGivesTheFailureReport) {
   openExperiment(ExpFixture());
   ConsoleCapture console;
   int32_t unit = 0;
-  const auto stop = stopOf([&] { OPNPRF(kExpUnit, 2, unit); });
+  const auto stop = stopOf([&] { OPNPRF("ABC", 2, unit); });
   ASSERT_TRUE(stop) << "no stop";
   EXPECT_EQ(stop->status, kExitFailure);
   EXPECT_EQ(stop->text, "");

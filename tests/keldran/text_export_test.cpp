@@ -64,18 +64,6 @@ TEST(TextExport, HeaderKeepsWholeTitles) {
   EXPECT_EQ(header, expected);
 }
 
-TEST(TextExport, Stems) {
-  struct Case {
-    std::string name, stem;
-  };
-  const std::vector<Case> cases{
-      {"PAT1        ", "PAT1"}, {"pat1.dat    ", "pat1"}, {"a.b c       ", "a"}, {"ab cd.e     ", "ab cd"},
-      {"            ", ""},     {".TXT        ", ""},
-      {"/           ", "/"},    {"s.d/p.x     ", "s.d/p"}, {"../a b.c    ", "../a b"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(exportStem(c.name), c.stem) << c.name;
-}
-
 TEST(TextExport, ScriptLines) {
   const std::vector<std::string> lines = plotScriptRecords("PAT1", kTitles, kXLabel, kYLabel);
   const std::vector<std::string> expected{

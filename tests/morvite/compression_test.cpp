@@ -20,6 +20,7 @@ TEST(Compression, GroupsWholeGroupsWithANextChannel) {
     std::string line;
   };
   const std::vector<float> ten{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  // clang-format off
   const std::vector<Case> cases{
       {"group of 5 from ratio 6, tail group dropped", "PNC ", ten, ten, 6, {3.5f}, {3.0f},
        " Data compressed to     1 channels by grouping  5 together\n"},
@@ -32,6 +33,7 @@ TEST(Compression, GroupsWholeGroupsWithANextChannel) {
       {"one point plots nothing", "PNT ", {1}, {5}, 1, {}, {},
        " Data compressed to     0 channels by grouping  1 together\n"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     test::ConsoleCapture console;
     const auto pointCount = static_cast<int32_t>(c.positions.size());

@@ -64,6 +64,7 @@ TEST(IncidentSpectrum, NormalisationInsideTheRangeOnly) {
     std::vector<float> positions;
     std::vector<float> inverseSpectrum;
   };
+  // clang-format off
   const std::vector<Case> cases{
       {"flat spectrum, range ends included", 0, {}, 2.0f, 20.0f, {1.0f, 2.0f, 10.0f, 20.0f, 21.0f},
        {0.0f, 1.0f, 1.0f, 1.0f, 0.0f}},
@@ -71,6 +72,7 @@ TEST(IncidentSpectrum, NormalisationInsideTheRangeOnly) {
       {"reciprocal of the spectrum", 7, coefficients({{1, 4.0f}}), 0.0f, 10.0f, {1.0f}, {0.25f}},
       {"a spectrum of 0 or below gives 0", 7, coefficients({{1, -1.0f}}), 0.0f, 10.0f, {1.0f}, {0.0f}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::vector<float> inverseSpectrum(c.positions.size(), -9.0f);
     INCNORM(c.spectrumType, c.c, c.rangeStart, c.rangeEnd, static_cast<int32_t>(c.positions.size()), c.positions,

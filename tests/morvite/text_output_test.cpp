@@ -24,6 +24,7 @@ TEST_F(TextOutput, EachHistogramTypeWritesItsTable) {
     std::vector<float> positions, counts, inverseSpectrum;
     std::string file;
   };
+  // clang-format off
   const std::vector<Case> cases{
       {"time of flight: positive normalisation only, never the last channel", "PNT ", "bank",
        {1.0f, 1.5f, 2.25f, 3.0f}, {10.0f, 20.0f, 30.0f, 40.0f}, {0.5f, 0.0f, 2.0f, 1.0f},
@@ -38,6 +39,7 @@ TEST_F(TextOutput, EachHistogramTypeWritesItsTable) {
        "  0.10500000E+02 -0.10000000E+01\n"},
       {"energy dispersive: an empty file over an old one", "PXE ", "bank", {10.0f}, {1.0f}, {1.0f}, ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     dir_.write("BANK.TXT", "old contents\n");
     test::ConsoleCapture console("\nBANK.TXT\n");

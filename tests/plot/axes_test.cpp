@@ -19,6 +19,7 @@ struct AxisCase {
 };
 
 TEST(AxisLayout, WindowStepTicksAndLabels) {
+  // clang-format off
   const std::vector<AxisCase> cases{
       {"x 0 to 100: exponent 2 shown in the labels", Axis::X, 0.0f, 100.0f, -4.0f, 104.0f, 10.0f, "",
        {" 0.0    ", "10.0    ", "20.0    ", "30.0    ", "40.0    ", "50.0    ", "60.0    ", "70.0    ",
@@ -35,6 +36,7 @@ TEST(AxisLayout, WindowStepTicksAndLabels) {
       {"y constant 500000: label wider than 8 columns", Axis::Y, 500000.0f, 500000.0f, 499998.88f, 500001.12f,
        0.5f, "X10E  5 ", {"********", "********", "********", "********", "********"}},
   };
+  // clang-format on
   for (const AxisCase& c : cases) {
     SCOPED_TRACE(c.name);
     const AxisLayout layout = axisLayout(c.axis, c.dataMin, c.dataMax);

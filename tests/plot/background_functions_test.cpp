@@ -7,6 +7,7 @@
 
 #include "plot/background_functions.h"
 #include "support/console_capture.h"
+#include "support/fresh_run_test.h"
 #include "support/stop_of.h"
 #include "util/program_stop.h"
 
@@ -14,6 +15,7 @@ namespace varn {
 namespace {
 
 using test::ConsoleCapture;
+using Background = test::FreshRunTest;
 
 constexpr float kPi = 3.14159265f;
 
@@ -39,7 +41,7 @@ void expectBackground(const BackgroundCase& c) {
   EXPECT_NEAR(bkg, c.expected, 1e-5f * std::max(1.0f, std::fabs(c.expected)));
 }
 
-TEST(Background, EachTypeAtChosenPoints) {
+TEST_F(Background, EachTypeAtChosenPoints) {
   // For "C" with X = 60 and WAVE = pi, Q = 4 pi sin 30 / pi = 2, so Q squared is 4.
   const std::vector<BackgroundCase> cases{
       {"chebyshev at TMIN alternates", "PNC ", 1, {1, 2, 3, 4}, 0.0f, -2.0f},
@@ -70,7 +72,7 @@ TEST(Background, EachTypeAtChosenPoints) {
   for (const BackgroundCase& c : cases) expectBackground(c);
 }
 
-TEST(Background, UnknownTypeLeavesTheValueAndOtherLettersKeepQ) {
+TEST_F(Background, UnknownTypeLeavesTheValueAndOtherLettersKeepQ) {
   float bkg = 42.0f;
   const std::vector<float> c{1, 2};
   BKGFUN("PNC ", 1, 1, 1, 0, 100, 10, 2, c, 50.0f, bkg);
@@ -83,7 +85,7 @@ TEST(Background, UnknownTypeLeavesTheValueAndOtherLettersKeepQ) {
   EXPECT_NEAR(bkg, 4.0f, 1e-5f);
 }
 
-TEST(Background, LongPowerSeriesStayFinite) {
+TEST_F(Background, LongPowerSeriesStayFinite) {
   // Q = 10 with 36 terms: 10^70 / 35! alone is beyond a 32-bit real if the power is formed first.
   const std::vector<float> ones(36, 1.0f);
   float bkg = 0.0f;
@@ -98,7 +100,7 @@ TEST(Background, LongPowerSeriesStayFinite) {
   EXPECT_NEAR(bkg / static_cast<double>(expected), 1.0, 1e-5);
 }
 
-TEST(Background, MoreThan36TermsAreCutWithAWarning) {
+TEST_F(Background, MoreThan36TermsAreCutWithAWarning) {
   std::vector<float> c(37, 1.0f);
   c[36] = 1000.0f;
   float bkg = 0.0f;
@@ -109,7 +111,7 @@ TEST(Background, MoreThan36TermsAreCutWithAWarning) {
   EXPECT_EQ(console.out(), " *** Warning - only the first 36 background terms are used\n");
 }
 
-TEST(Background, StopsForTypeThreeAndNonPositiveXInTypeNine) {
+TEST_F(Background, StopsForTypeThreeAndNonPositiveXInTypeNine) {
   struct Case {
     int32_t type;
     float x, tmin;

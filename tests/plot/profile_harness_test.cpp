@@ -32,6 +32,7 @@ TEST_P(ProfileHarness, HardcopyMatchesGoldenAndReadersAcceptIt) {
   test::expectGoldenAndReadersAccept(dir.path().string(), c.file, c.golden, c.plots);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Plots, ProfileHarness,
     ::testing::Values(
@@ -47,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         HarnessCase{"HpGlWithCurveAndRevisedScale", {"second=curve", "reflectionRows=4", "optionBits=4"},
                     "Z\nA\n/\nR\n0 500\n-20 12\n\n", "TEST.HGL", 2, "profile_curves.hgl"}),
     [](const ::testing::TestParamInfo<HarnessCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace varn

@@ -48,6 +48,7 @@ TEST(ProfilePoints, ThinningMarks) {
     Indices expected;
   };
   const Floats jump{0, 5, 5.5f, 6.5f, 7};
+  // clang-format off
   for (const Case& c : {
            Case{"marks spread by steps from the first point", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 4.5f, 3,
                 MarkRule::FromFirstPoint, {0, 5, 9}},
@@ -57,6 +58,7 @@ TEST(ProfilePoints, ThinningMarks) {
            Case{"points beyond nmax replace the last", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 0.0f, 3, MarkRule::FromLastMark,
                 {0, 1, 9}},
        }) {
+    // clang-format on
     SCOPED_TRACE(c.name);
     const IndexRange all{0, static_cast<int32_t>(c.x.size()) - 1};
     EXPECT_EQ(thinnedIndices(c.x, all, c.step, c.nmax, c.x.back() < c.x.front(), c.rule), c.expected);
@@ -92,6 +94,7 @@ TEST(ProfilePoints, AutomaticScaling) {
   const float inf = std::numeric_limits<float>::infinity();
   const float nan = std::numeric_limits<float>::quiet_NaN();
   // previous tick row height 70 and difference base 80 stay where the plot needs no tick rows or difference.
+  // clang-format off
   for (const Case& c : {
            Case{"first curve alone", {1, 5, 3}, {}, false, 0, 1.0f, 5.0f, 0.1f, 70.0f, 80.0f},
            Case{"three tick rows below the curves", {1, 5, 3}, {}, false, 3, 0.6f, 5.0f, 0.1f, 0.7f, 80.0f},
@@ -105,6 +108,7 @@ TEST(ProfilePoints, AutomaticScaling) {
                 80.0f},
            Case{"flat curve", {5, 5}, {}, false, 0, 5.0f, 6.0f, 0.0f, 70.0f, 80.0f},
        }) {
+    // clang-format on
     SCOPED_TRACE(c.name);
     const int32_t n = static_cast<int32_t>(c.y.size());
     const int32_t n2 = static_cast<int32_t>(c.y2.size());

@@ -29,6 +29,16 @@ TEST_F(RecordingTest, DeviceTypesSetTheirColoursAndTurnPromptingOff) {
   EXPECT_EQ(calls, Lines{});
 }
 
+// A window counted from the run before would be closed again, and the library complains of that.
+TEST_F(RecordingTest, AFreshRunHasNoWindowToClose) {
+  useRecordingScreen();
+  ASSERT_EQ(screenDevice().open("/GW"), 1);
+  freshRun();
+  calls.clear();
+  screenDevice().close();
+  EXPECT_EQ(calls, Lines{});
+}
+
 TEST_F(RecordingTest, EveryDrawStartsWithAMoveToThePen) {
   useRecordingScreen();
   PLTDEV().screenType = "/GW";

@@ -52,6 +52,7 @@ TEST(DiffractometerConstants, DSpacingAndScatteringVector) {
     DiffractometerConstants constants;
     double d, Q;  // worked out in double
   };
+  // clang-format off
   const std::vector<Case> cases{
       {"2-theta 90 at 1.5406 A", HistogramKind::ConstantWavelength, 90.0f, {0, 0, 0, 1.5406f}, 1.089369, 5.767731},
       {"2-theta with a zero shift", HistogramKind::ConstantWavelength, 90.5f, {0, 0, 0.5f, 1.5406f}, 1.089369,
@@ -61,6 +62,7 @@ TEST(DiffractometerConstants, DSpacingAndScatteringVector) {
       {"energy at 2-theta 10", HistogramKind::EnergyDispersive, 20.0f, {0, 0, 0, 10.0f}, 3.556277, 1.766787},
       {"unknown kind", HistogramKind::Unknown, 20.0f, {1, 1, 0, 10.0f}, 20.0, 0.0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_NEAR(dSpacing(c.kind, c.position, c.constants), c.d, 2e-6 * std::max(1.0, c.d)) << c.what;
     EXPECT_NEAR(scatteringVector(c.kind, c.position, c.constants), c.Q, 2e-6 * std::max(1.0, c.Q)) << c.what;

@@ -2,7 +2,6 @@
 #include "support/program_session.h"
 
 #include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -38,7 +37,7 @@ ProgramSession::ProgramSession(const std::string& program, const std::vector<std
 ProgramSession::~ProgramSession() {
   if (pid_ > 0) {
     kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
+    waitChild(pid_);
   }
   closeFd(in_);
   closeFd(out_);

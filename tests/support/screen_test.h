@@ -5,13 +5,14 @@
 
 #include <memory>
 
+#include "support/fresh_run_test.h"
 #include "support/xvfb_session.h"
 
 namespace varn::test {
 
 // One Xvfb per test suite. Without the server or the X tools (xwd, xdotool) a test is skipped with
 // a message, except where VARN_REQUIRE_XVFB=1: there it fails.
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public FreshRunTest {
  protected:
   static void SetUpTestSuite();
   static void TearDownTestSuite();

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -57,7 +56,7 @@ XvfbSession::XvfbSession() {
   close(fds[0]);
   if (number.find('\n') == std::string::npos) {
     kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    waitChild(pid);
     problem_ = "Xvfb did not start";
     return;
   }
@@ -72,7 +71,7 @@ XvfbSession::XvfbSession() {
 XvfbSession::~XvfbSession() {
   if (pid_ <= 0) return;
   kill(pid_, SIGTERM);
-  waitpid(pid_, nullptr, 0);
+  waitChild(pid_);
   if (hadDisplay_) {
     setenv("DISPLAY", previousDisplay_.c_str(), 1);
   } else {

@@ -89,6 +89,7 @@ struct LaterFileCase {
 
 TEST(LaterRunFile, ReadsValuesByPositionOrRefusesTheFile) {
   const std::string title = " run 2\n";
+  // clang-format off
   const std::vector<LaterFileCase> cases = {
       {"names are not read",
        title + "   zzzzzzzz          1.0             0.1\n            2.0             0.2\n",
@@ -106,6 +107,7 @@ TEST(LaterRunFile, ReadsValuesByPositionOrRefusesTheFile) {
        {1.0f, std::numeric_limits<float>::infinity()}},
       {"no title record", "", false, {}},
   };
+  // clang-format on
   for (const LaterFileCase& c : cases) {
     SCOPED_TRACE(c.what);
     RunParameters run;

@@ -135,6 +135,7 @@ struct LayoutCase {
   const char* expected;
 };
 
+// clang-format off
 const std::vector<LayoutCase> kLayoutCases = {
     {"(A,I4,A,I3)", {" FORTRAN error number", 5010, " on unit", 5}, " FORTRAN error number5010 on unit  5"},
     {"(A,3F10.2)", {"x", 1.0, 2.5, -3.125}, "x      1.00      2.50     -3.12"},
@@ -169,6 +170,7 @@ const std::vector<LayoutCase> kLayoutCases = {
     {"(Z8,1X,Z4)", {-1, 255}, "FFFFFFFF   FF"},
     {"(F8.3,G12.3)", {0.9995f, 0.9995f}, "   0.999    1.00    "},
 };
+// clang-format on
 
 std::string ourField(const FieldCase& c) {
   switch (c.kind) {

@@ -1,4 +1,5 @@
-// Output names that name no file or a folder are refused with a line; any other name is the user's choice.
+// The stem of a typed output name; names that name no file or a folder are refused with a line, any other
+// name is the user's choice.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,33 @@
 
 namespace varn {
 namespace {
+
+TEST(OutputName, StemIsCutAtTheFirstPeriodOfTheLastPart) {
+  using enum StemEnd;
+  struct Case {
+    std::string typed;
+    StemEnd end;
+    std::string stem;
+  };
+  const Case cases[] = {
+      {"PAT1        ", FirstBlank, "PAT1"},     {"table     ", LastNonBlank, "table"},
+      {"pat1.dat    ", FirstBlank, "pat1"},     {"table.out.txt", LastNonBlank, "table"},
+      {"a.b c       ", FirstBlank, "a"},        {"a.b c", LastNonBlank, "a"},
+      {"ab cd.e     ", FirstBlank, "ab cd"},    {"ab cd.e", LastNonBlank, "ab cd"},
+      // Without a period the two ends differ.
+      {"ab cd       ", FirstBlank, "ab"},       {"ab cd     ", LastNonBlank, "ab cd"},
+      {"            ", FirstBlank, ""},         {"    ", LastNonBlank, ""},
+      {".TXT        ", FirstBlank, ""},         {".txt", LastNonBlank, ""},
+      {"/           ", FirstBlank, "/"},        {"/   ", LastNonBlank, "/"},
+      // A period or blank in the folder part is the folder's.
+      {"s.d/p.x     ", FirstBlank, "s.d/p"},    {"runs.v2/table", LastNonBlank, "runs.v2/table"},
+      {"../a b.c    ", FirstBlank, "../a b"},   {"my dir/x y ", LastNonBlank, "my dir/x y"},
+      {"my dir/x y  ", FirstBlank, "my dir/x"}, {"runs.v2/table.txt", LastNonBlank, "runs.v2/table"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(typedFileStem(c.typed, c.end), c.stem) << '"' << c.typed << '"';
+  }
+}
 
 TEST(OutputName, EmptyNamesAndFoldersAreRefusedWithALine) {
   struct Case {

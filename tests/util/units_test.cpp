@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/console_capture.h"
+#include "support/fresh_run_test.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "support/write_confinement.h"
@@ -17,7 +18,9 @@
 namespace varn {
 namespace {
 
-TEST(Units, OpenStatuses) {
+using Units = test::FreshRunTest;
+
+TEST_F(Units, OpenStatuses) {
   test::TempDir dir;
   dir.write("old.txt", "kept\n");
   struct Case {
@@ -43,7 +46,7 @@ TEST(Units, OpenStatuses) {
   }
 }
 
-TEST(Units, IsConnectedKnowsAFileUnderAnyOfItsNames) {
+TEST_F(Units, IsConnectedKnowsAFileUnderAnyOfItsNames) {
   test::TempDir dir;
   dir.write("held.txt", "kept\n");
   dir.write("other.txt", "");
@@ -56,7 +59,7 @@ TEST(Units, IsConnectedKnowsAFileUnderAnyOfItsNames) {
   EXPECT_FALSE(units().isConnected(dir.file("held.txt")));
 }
 
-TEST(Units, SequentialLinesStripCarriageReturnAndWriteTruncates) {
+TEST_F(Units, SequentialLinesStripCarriageReturnAndWriteTruncates) {
   test::TempDir dir;
   dir.write("t.txt", "one\r\ntwo\nthree");
   ASSERT_EQ(units().open(21, {dir.file("t.txt"), FileStatus::Old}), 0);
@@ -77,7 +80,7 @@ TEST(Units, SequentialLinesStripCarriageReturnAndWriteTruncates) {
   units().close(21);
 }
 
-TEST(Units, AppendAddsAtTheEnd) {
+TEST_F(Units, AppendAddsAtTheEnd) {
   test::TempDir dir;
   dir.write("a.LST", "first\n");
   ASSERT_EQ(units().open(22, {dir.file("a.LST"), FileStatus::Unknown, FileAction::ReadWrite, FileAccess::Append}), 0);
@@ -86,7 +89,7 @@ TEST(Units, AppendAddsAtTheEnd) {
   EXPECT_EQ(dir.read("a.LST"), "first\nsecond\n");
 }
 
-TEST(Units, DirectRecordsInPlaceAndPastTheEnd) {
+TEST_F(Units, DirectRecordsInPlaceAndPastTheEnd) {
   test::TempDir dir;
   OpenSpec spec{dir.file("d.EXP"), FileStatus::Replace, FileAction::ReadWrite, FileAccess::Direct, 6};
   ASSERT_EQ(units().open(23, spec), 0);
@@ -102,7 +105,7 @@ TEST(Units, DirectRecordsInPlaceAndPastTheEnd) {
   EXPECT_EQ(dir.read("d.EXP"), "CCCC\r\nBB    ");
 }
 
-TEST(Units, CloseWithDeleteAndFileNames) {
+TEST_F(Units, CloseWithDeleteAndFileNames) {
   test::TempDir dir;
   ASSERT_EQ(units().open(24, {dir.file("gone.TMP"), FileStatus::Replace}), 0);
   EXPECT_EQ(units().fileName(24), dir.file("gone.TMP"));
@@ -115,7 +118,7 @@ TEST(Units, CloseWithDeleteAndFileNames) {
 }
 
 // The scratch file goes into TMPDIR; a TMPDIR that names no folder leaves it in the working folder.
-TEST(Units, ScratchFileFolders) {
+TEST_F(Units, ScratchFileFolders) {
   struct Case {
     const char* what;
     std::optional<std::string> tmpdir;  // relative to the test's folder; nullopt: not set
@@ -145,7 +148,7 @@ TEST(Units, ScratchFileFolders) {
 
 // A TMPDIR this run may not write in (outside the folder it is confined to; permissions alone do not
 // stop root) leaves the scratch file in the working folder.
-TEST(Units, ScratchFileLeavesATmpdirItMayNotWriteIn) {
+TEST_F(Units, ScratchFileLeavesATmpdirItMayNotWriteIn) {
   test::TempDir dir;
   test::TempDir elsewhere;
   test::WorkingDirectory cwd(dir.path());
@@ -159,7 +162,7 @@ TEST(Units, ScratchFileLeavesATmpdirItMayNotWriteIn) {
       ::testing::ExitedWithCode(0), "");
 }
 
-TEST(Units, ConsoleFlushesBeforeReading) {
+TEST_F(Units, ConsoleFlushesBeforeReading) {
   test::ConsoleCapture console("answer\r\n");
   units().writeText(kConsoleOut, " cue >");
   std::string line;
@@ -170,7 +173,7 @@ TEST(Units, ConsoleFlushesBeforeReading) {
 }
 
 // Kept and limited lines read the same from a file (across its read blocks) and from the console.
-TEST(Units, LinesKeptShortAndLimitedInLength) {
+TEST_F(Units, LinesKeptShortAndLimitedInLength) {
   struct Step {
     int ios;
     std::string line;

@@ -11,6 +11,7 @@
 #include "peakfit/least_squares.h"
 #include "peakfit/normal_equations.h"
 #include "peakfit/peak_model.h"
+#include "util/console_line.h"
 #include "util/field_format.h"
 #include "util/run_state.h"
 #include "util/units.h"
@@ -37,8 +38,6 @@ Damping& damping() {
   static Damping state;
   return state;
 }
-
-void say(std::string_view text) { writeLineOrAbort(kConsoleOut, text); }
 
 // One cycle's sums over the fit points.
 struct CycleSums {

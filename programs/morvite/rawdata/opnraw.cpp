@@ -4,6 +4,7 @@
 #include "header_scan.h"
 #include "raw_file_open.h"
 #include "input/dialogue.h"
+#include "util/console_line.h"
 #include "util/fixed_text.h"
 #include "util/program_stop.h"
 #include "util/run_state.h"
@@ -20,8 +21,6 @@ std::string& defaultName() {
   static std::string name(kNameLength, ' ');
   return name;
 }
-
-void say(std::string_view text) { writeLineOrAbort(kConsoleOut, text); }
 
 // Asks until the answer gives a file name.
 void askForName(std::string& name) {

@@ -205,12 +205,14 @@ TEST(CoefficientListings, UnknownTypes) {
   };
   const std::string function = " Profile function not installed\n";
   const std::string option = " Profile option not installed\n";
+  // clang-format off
   const std::vector<Case> cases = {
       {"XEPRCF 0", XEPRCF, 0, function},   {"XEPRCF 3", XEPRCF, 3, function},   {"XEPRCF -1", XEPRCF, -1, function},
       {"XCPRCF 6", XCPRCF, 6, function},   {"XCPRCF -2", XCPRCF, -2, function}, {"NCPRCF 0", NCPRCF, 0, function},
       {"NTPRCF 0", NTPRCF, 0, option},     {"NTPRCF 6", NTPRCF, 6, option},     {"NTPRCF -6", NTPRCF, -6, option},
       {"NTPRCF most negative", NTPRCF, std::numeric_limits<int32_t>::min(), option},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Printed printed = list(c.routine, c.type, coefficients({1, 2, 3}), blankFlags(), 42);

@@ -56,6 +56,7 @@ TEST(LeastSquares, InverseSolutionAndPivots) {
     double det;
     std::vector<int32_t> exchanges;  // iz[1..]
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"diagonal, largest last", {{1, 0, 0}, {0, 2, 0}, {0, 0, 4}}, {1, 2, 4},
        {{1, 0, 0}, {0, 0.5, 0}, {0, 0, 0.25}}, {1, 1, 1}, 8, {3, 0}},
@@ -64,6 +65,7 @@ TEST(LeastSquares, InverseSolutionAndPivots) {
        {{11.0 / 19, -3.0 / 19, 2.0 / 19}, {-3.0 / 19, 6.0 / 19, -4.0 / 19}, {2.0 / 19, -4.0 / 19, 9.0 / 19}},
        {1, 1, 1}, 19, {2, 3}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::size_t n = c.m.size();

@@ -11,6 +11,7 @@
 #include "peakfit/peak_slots.h"
 #include "support/console_capture.h"
 #include "support/fresh_run_test.h"
+#include "support/stop_of.h"
 #include "util/program_stop.h"
 
 namespace varn::morvite {
@@ -37,6 +38,7 @@ TEST_F(PeakDialogues, ListingLayouts) {
     std::string output;
     int32_t nslot;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"energy dispersive 1", XEPKPR, 1, {12.5f, 1000, 0.01f}, "YN        ",
        " #1(pos) =   1.2500E+01 Y #2(int) =   1.0000E+03 N #3(sig) =   1.0000E-02  \n", 3},
@@ -61,6 +63,7 @@ TEST_F(PeakDialogues, ListingLayouts) {
        " #1 (pos) =  5.50000E+00 Y #2 (int) =   2.0000E+02 Y #3 (alp) =   2.5000E-01 N\n"
        " #4 (bet) =   3.1250E-02 N #5 (sig) =   2.5000E+01 Y #6 (gam) =   3.0000E+00 Y\n", 6},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::ConsoleCapture console;
@@ -91,6 +94,7 @@ TEST_F(PeakDialogues, ChangeValuesAndFlags) {
     PeakValues peakAfter;
     const char* flagsAfter;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"values, slash after the position", XCPKPR, 'C', 2, "12.5/\n1.5 20 3\n", {30, 1000, 8, 9, 4}, "          ",
        " Enter new values for pos and int > Enter new values for asy, sig and gam >", {12.5f, 1000, 1.5f, 20, 3},
@@ -106,6 +110,7 @@ TEST_F(PeakDialogues, ChangeValuesAndFlags) {
        " Enter refinement flag for gam (Y/<N>) >",
        {20, 1, 0.01f, 0.05f}, "yNnY      "},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     resetDialogue();
@@ -233,7 +238,9 @@ TEST_F(PeakDialogues, BoundedRealQuestion) {
     float value = 12;
     if (c.answer == 0) {
       // No answer satisfies these bounds: the question repeats until the input runs out.
-      EXPECT_THROW(GETRLIM("Range", 1, c.vmin, c.vmax, c.ibound, value), ProgramStop);
+      const auto stopped = test::stopOf([&] { GETRLIM("Range", 1, c.vmin, c.vmax, c.ibound, value); });
+      ASSERT_TRUE(stopped);
+      EXPECT_EQ(stopped->status, kExitFailure);
       EXPECT_EQ(console.out().substr(0, c.output.size()), c.output);
       continue;
     }

@@ -31,6 +31,7 @@ TEST(PeakPositions, ToAndFromDSpacing) {
     double dddpPerUnit;    // factor from dddp to the derivative by one position unit
   };
   const double perCentidegree = std::numbers::pi / 180.0 / 200.0;
+  // clang-format off
   const std::vector<Case> cases = {
       {"time of flight, linear", {"PNT ", 10000, 0, 5, 0}, 20005, 2.0, 1},
       // difa*d^2 + difc*d + zero = pos: 10*4 + 5000*2 - 3 = 10037.
@@ -46,6 +47,7 @@ TEST(PeakPositions, ToAndFromDSpacing) {
       // Detector at 2-theta 20 degrees: d = 12.398 / (2 E sin 10).
       {"energy dispersive", {"PXE ", 0, 0, 0.5f, 20}, 40.5f, 12.398 / (80.0 * std::sin(std::numbers::pi / 18)), 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Constants& k = c.k;

@@ -49,6 +49,7 @@ double richardsonDifference(const DerivativeCase& c, std::size_t k, double x) {
 // Offsets are kept away from the form switches (Simpson counts, the asymptotic erfc, the quadrature
 // count and the inflection angle), where the value itself jumps.
 const std::vector<DerivativeCase>& cases() {
+  // clang-format off
   static const std::vector<DerivativeCase> all = {
       {"energy Gaussian", "PXE ", 1, 0, {20, 1, 0.01}, {19.85, 19.97, 20.0, 20.04, 20.2}, 1e-6},
       {"energy pseudo-Voigt", "PXE ", 2, 0, {20, 1, 0.01, 0.05}, {19.8, 19.97, 20.0, 20.06, 20.3}, 1e-6},
@@ -76,6 +77,7 @@ const std::vector<DerivativeCase>& cases() {
       {"flight exponential pseudo-Voigt", "PNT ", 3, 0, {10, 1, 0.3, 0.05, 25, 4}, {9.99, 10.0, 10.004, 10.03}, 1e-5},
       {"flight exponential pseudo-Voigt, wide", "PNT ", 5, 0, {10, 1, 0.5, 0.08, 2, 15}, {9.98, 10.003, 10.05}, 1e-5},
   };
+  // clang-format on
   return all;
 }
 

@@ -22,6 +22,7 @@ struct HeaderCase {
 };
 
 TEST(Bankhdr, ParsesHeaderRecords) {
+  // clang-format off
   const std::vector<HeaderCase> cases = {
       {"BANK 1 100 10 CONS 1000 25 0 0 ESD", 0, HeaderKind::Bank, 1, 100, 10, "CONS", {1000, 25, 0, 0}, DataLayout::Esd},
       // A word in a coefficient's place fails the header.
@@ -59,6 +60,7 @@ TEST(Bankhdr, ParsesHeaderRecords) {
       {"HEADER 1 2 3", 1},
       {" BANK 1 100 10 CONS 1 1", 1},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     BankHeader h;

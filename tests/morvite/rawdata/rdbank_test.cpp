@@ -6,6 +6,7 @@
 
 #include "morvite/rawdata/raw_file_fixture.h"
 #include "rawdata/raw_reading.h"
+#include "support/stop_of.h"
 #include "util/program_stop.h"
 
 namespace varn::morvite {
@@ -168,7 +169,10 @@ TEST_F(RawBanks, PositionsContinueWhereCarriedPositionsEnd) {
 
 TEST_F(RawBanks, UnreadableDataRecordStopsWithItsNumber) {
   RawDataFile file = open({"Bad", "BANK 1 3 1 CONS 1000 5 0 0", " x     5"});
-  EXPECT_THROW(readBank(file, 1), ProgramStop);
+  const auto stopped = test::stopOf([&] { readBank(file, 1); });
+  ASSERT_TRUE(stopped);
+  EXPECT_EQ(stopped->text, "");
+  EXPECT_EQ(stopped->status, kExitFailure);
   EXPECT_EQ(out(), " The record requested was     3\n FORTRAN error number5010 on unit 11\n");
 }
 
@@ -182,7 +186,10 @@ TEST_F(RawBanks, SinglePointAndZeroWidths) {
 
 TEST_F(RawBanks, FileOfOneRecordEndsTheProgram) {
   RawDataFile file = open({"Only a title"});
-  EXPECT_THROW(readBank(file, 1), ProgramStop);
+  const auto stopped = test::stopOf([&] { readBank(file, 1); });
+  ASSERT_TRUE(stopped);
+  EXPECT_EQ(stopped->text, "");
+  EXPECT_EQ(stopped->status, kExitRuntimeError);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "rawdata/bin_schemes.h"
 #include "rawdata/raw_reading.h"
 #include "rawdata/time_map.h"
+#include "support/stop_of.h"
 #include "util/program_stop.h"
 
 namespace varn::morvite {
@@ -141,7 +142,10 @@ TEST_F(TimeMapFile, TooManyEntriesAreRefusedBeforeTheirValuesAreRead) {
 TEST_F(TimeMapFile, TruncatedMapEndsTheProgram) {
   RawDataFile file = open(fileWith({{"BANK 1 2 1 TIME_MAP 1"}, test::stdRecords({{1, 10}, {1, 20}}),
                                     {"TIME_MAP 1 31 4 TIME_MAP 1000"}, valueRecords({1, 1000, 10, 5, 1040})}));
-  EXPECT_THROW(readBank(file, 1), ProgramStop);
+  const auto stopped = test::stopOf([&] { readBank(file, 1); });
+  ASSERT_TRUE(stopped);
+  EXPECT_EQ(stopped->text, "");
+  EXPECT_EQ(stopped->status, kExitFailure);
   EXPECT_EQ(out(), " FORTRAN error number  -1 on unit 11\n");
 }
 

@@ -21,7 +21,6 @@
 #include "support/screen_pixels.h"
 #include "support/screen_test.h"
 #include "support/temp_dir.h"
-#include "util/run_state.h"
 
 namespace varn {
 namespace {
@@ -39,21 +38,21 @@ class ScreenWindowTest : public test::ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     if (!screenReady()) return;
-    resetRunState();
     screenDevice().install(makeGizaScreen(kProgram, &log));
   }
 
   // Closes every window this test opened before the next test or the server goes.
   void TearDown() override {
-    if (!screenReady()) return;
-    for (int32_t id : plotLayer().windows.ids) {
-      if (id > 0) {
-        screenDevice().select(id);
-        screenDevice().close();
+    if (screenReady()) {
+      for (int32_t id : plotLayer().windows.ids) {
+        if (id > 0) {
+          screenDevice().select(id);
+          screenDevice().close();
+        }
       }
+      screenDevice().install(nullptr);
     }
-    screenDevice().install(nullptr);
-    resetRunState();
+    ScreenTest::TearDown();
   }
 
   void screenOption(const char* scrdev, int32_t ontop) {

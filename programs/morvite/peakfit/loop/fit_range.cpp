@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "console_line.h"
+#include "util/console_line.h"
 #include "peakfit/getrlim.h"
 #include "peakfit/loop/fit_positions.h"
 #include "util/field_format.h"

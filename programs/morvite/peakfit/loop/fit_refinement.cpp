@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <span>
 
-#include "console_line.h"
+#include "util/console_line.h"
 #include "input/dialogue.h"
 #include "peakfit/peak_refinement.h"
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "console_line.h"
+#include "util/console_line.h"
 #include "input/dialogue.h"
 #include "peakfit/loop/fit_plot.h"
 #include "peakfit/loop/fit_range.h"

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <optional>
 
-#include "console_line.h"
+#include "util/console_line.h"
 #include "input/dialogue.h"
 #include "peakfit/loop/fit_positions.h"
 #include "peakfit/loop/kind_routines.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "console_line.h"
+#include "util/console_line.h"
 #include "input/dialogue.h"
 #include "peakfit/loop/fit_positions.h"
 #include "peakfit/loop/fit_range.h"

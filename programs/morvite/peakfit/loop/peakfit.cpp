@@ -2,7 +2,7 @@
 // last fit, then the command loop.
 #include "peakfit/loop/peakfit.h"
 
-#include "console_line.h"
+#include "util/console_line.h"
 #include "input/dialogue.h"
 #include "peakfit/loop/fit_range.h"
 #include "peakfit/loop/peak_fit_commands.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console_line.h"
+#include "util/console_line.h"
 #include "expfile/expget.h"
 #include "input/dialogue.h"
 #include "instrument_file.h"

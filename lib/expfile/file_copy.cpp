@@ -1,28 +1,10 @@
-// Backup names beside an experiment file and the byte-for-byte copy that makes a backup.
+// The byte-for-byte copy that makes a backup of an experiment file.
 #include <cerrno>
 #include <cstdio>
 
-#include "expfile/experiment_files.h"
 #include "expfile/file_names.h"
-#include "util/units.h"
 
 namespace varn {
-
-namespace {
-constexpr int32_t kHighestBackup = 255;
-}  // namespace
-
-std::optional<std::string> nextBackupName(const std::string& stem) {
-  int32_t highest = 0;
-  for (int32_t n = kHighestBackup; n > 0; --n) {
-    if (fileExists(backupFileName(stem, n))) {
-      highest = n;
-      break;
-    }
-  }
-  if (highest == kHighestBackup) return std::nullopt;
-  return backupFileName(stem, highest + 1);
-}
 
 int32_t copyFileNew(const std::string& from, const std::string& to) {
   errno = 0;

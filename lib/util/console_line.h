@@ -1,0 +1,13 @@
+// One line of text on the console, the way every message of the libraries and programs is written.
+#pragma once
+
+#include <string_view>
+
+#include "util/units.h"
+
+namespace varn {
+
+// A failure to write ends the program with the run-time error report.
+inline void say(std::string_view line) { writeLineOrAbort(kConsoleOut, line); }
+
+}  // namespace varn
