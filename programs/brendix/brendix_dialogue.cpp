@@ -19,6 +19,7 @@
 #include "input/dialogue.h"
 #include "layout_dialogue.h"
 #include "page_filling.h"
+#include "powder/histogram_kind.h"
 #include "shell_sort.h"
 #include "table_pages.h"
 #include "util/field_format.h"
@@ -79,11 +80,11 @@ void chooseKind(BrendixSession& s) {
   s.histogramTypes.fill(std::string(4, ' '));
   HSTTYP(s.experimentUnit, s.histogramCount, s.histogramTypes);
   for (int32_t n = 1; n <= s.histogramCount; ++n) {
-    const std::string& type = s.histogramTypes[static_cast<std::size_t>(n - 1)];
-    const std::string first3 = type.substr(0, 3);
-    if (first3 == "SNT") s.timeOfFlightMark = true;
-    if (first3 == "SNC" || first3 == "SXC") s.constantWavelengthMark = true;
-    if (type[0] == 'P' && type[3] == ' ') s.powderMark = true;
+    const HistogramType type = readHistogramType(s.histogramTypes[static_cast<std::size_t>(n - 1)]);
+    if (type.singleCrystal() && type.neutron() && type.kind == HistogramKind::TimeOfFlight) s.timeOfFlightMark = true;
+    if (type.singleCrystal() && (type.neutron() || type.xray()) && type.kind == HistogramKind::ConstantWavelength)
+      s.constantWavelengthMark = true;
+    if (type.powder() && type.state == kUsedInLeastSquares) s.powderMark = true;
   }
   if (s.powderMark && (s.timeOfFlightMark || s.constantWavelengthMark)) {
     int32_t mode = 1;
@@ -154,11 +155,11 @@ struct TableRange {
 };
 
 std::optional<TableRange> nextTable(BrendixSession& s) {
-  const auto type = [&s](int32_t n) -> const std::string& { return s.histogramTypes[static_cast<std::size_t>(n - 1)]; };
+  const auto type = [&s](int32_t n) { return readHistogramType(s.histogramTypes[static_cast<std::size_t>(n - 1)]); };
   while (s.powderMark || s.timeOfFlightMark || s.constantWavelengthMark) {
     if (s.powderMark) {
       const int32_t n = s.lastHistogram + 1;
-      for (s.lastHistogram = n; s.lastHistogram <= s.histogramCount && type(s.lastHistogram)[0] != 'P';
+      for (s.lastHistogram = n; s.lastHistogram <= s.histogramCount && !type(s.lastHistogram).powder();
            ++s.lastHistogram) {
       }
       if (s.lastHistogram <= s.histogramCount) {
@@ -179,8 +180,9 @@ std::optional<TableRange> nextTable(BrendixSession& s) {
       s.timeOfFlightMark = false;
     } else {
       for (++s.lastHistogram; s.lastHistogram <= s.histogramCount; ++s.lastHistogram) {
-        const std::string& t = type(s.lastHistogram);
-        if (t[0] == 'S' && t[2] == 'C' && t[3] == ' ') return TableRange{s.lastHistogram, s.lastHistogram};
+        const HistogramType t = type(s.lastHistogram);
+        if (t.singleCrystal() && t.kind == HistogramKind::ConstantWavelength && t.state == kUsedInLeastSquares)
+          return TableRange{s.lastHistogram, s.lastHistogram};
       }
       s.constantWavelengthMark = false;
     }

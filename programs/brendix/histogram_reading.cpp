@@ -13,6 +13,7 @@
 #include "expfile/hst_keys.h"
 #include "index_packing.h"
 #include "phase_selection.h"
+#include "powder/histogram_kind.h"
 #include "reflection_files.h"
 #include "util/field_format.h"
 #include "util/program_stop.h"
@@ -75,8 +76,9 @@ bool packableIndex(float value) { return std::fabs(value) < kLargestIndex; }
 }  // namespace
 
 void readHistogram(BrendixSession& s, int32_t n, ReflectionStore& store) {
-  const std::string& type = s.histogramTypes[static_cast<std::size_t>(n - 1)];
-  if (type[3] != ' ' || type.substr(0, 3) == "RSN") return;
+  const std::string& text = s.histogramTypes[static_cast<std::size_t>(n - 1)];
+  const HistogramType type = readHistogramType(text);
+  if (type.state != kUsedInLeastSquares || text.starts_with("RSN")) return;
   std::string value;
   if (!recordValue(s.experimentUnit, HSTKEY(n) + " NREFM", value))
     recordValue(s.experimentUnit, HSTKEY(n) + " NREF ", value);
@@ -90,7 +92,7 @@ void readHistogram(BrendixSession& s, int32_t n, ReflectionStore& store) {
   const char flag = flagText[0];
   s.lastFlagLetter = flag;
   writeLineOrAbort(kConsoleOut, fmt::write("(A,I5,A,I3/)", {" There are", count, " reflections in histogram", n}));
-  const bool singleCrystal = type[0] == 'S';
+  const bool singleCrystal = type.singleCrystal();
   if (!singleCrystal && flag != 'Y') return;
 
   const CrystalScales scales = crystalScales(s, n, flag);

@@ -44,7 +44,8 @@ void newDataSetAndBank(MorviteSession& s) {
 
 void refinePeaks(MorviteSession& s) {
   const InstrumentConstants& c = s.constants;
-  PEAKFIT(s.peakFit, s.instrumentUnit, s.histogramType, s.bankNumber, c.difc, c.difa, c.zero, c.wave,
+  const DiffractometerConstants& d = c.diffractometer;
+  PEAKFIT(s.peakFit, s.instrumentUnit, s.histogramType, s.bankNumber, d.difc, d.difa, d.zero, d.wave,
           c.secondWavelength, c.secondToFirstRatio, c.sinTheta, s.bank.pointCount, s.bank.positions, s.bank.counts,
           s.inverseSpectrum, s.bank.variances, s.captions);
 }

@@ -4,6 +4,7 @@
 
 #include "expfile/expget.h"
 #include "instrument_file.h"
+#include "powder/histogram_kind.h"
 #include "util/degree_trig.h"
 #include "util/field_format.h"
 #include "util/program_stop.h"
@@ -13,15 +14,16 @@
 namespace varn::morvite {
 namespace {
 
-enum class InstrumentKind { TimeOfFlight, NeutronWavelength, XrayWavelength, XrayEnergy, Other };
+// How a bank's constants are laid out in the instrument file, by the radiation and scan of the type.
+enum class ConstantsLayout { TimeOfFlight, NeutronWavelength, XrayWavelength, XrayEnergy, None };
 
-InstrumentKind kindOf(std::string_view histogramType) {
-  const std::string_view letters = histogramType.size() >= 3 ? histogramType.substr(1, 2) : std::string_view();
-  if (histogramType.size() >= 3 && histogramType[2] == 'T') return InstrumentKind::TimeOfFlight;
-  if (letters == "NC") return InstrumentKind::NeutronWavelength;
-  if (letters == "XC") return InstrumentKind::XrayWavelength;
-  if (letters == "XE") return InstrumentKind::XrayEnergy;
-  return InstrumentKind::Other;
+ConstantsLayout layoutOf(std::string_view histogramType) {
+  const HistogramType type = readHistogramType(histogramType);
+  if (type.kind == HistogramKind::TimeOfFlight) return ConstantsLayout::TimeOfFlight;
+  if (type.kind == HistogramKind::ConstantWavelength && type.neutron()) return ConstantsLayout::NeutronWavelength;
+  if (type.kind == HistogramKind::ConstantWavelength && type.xray()) return ConstantsLayout::XrayWavelength;
+  if (type.kind == HistogramKind::EnergyDispersive && type.xray()) return ConstantsLayout::XrayEnergy;
+  return ConstantsLayout::None;
 }
 
 // The value of a record, blank when the record is missing; found tells which.
@@ -32,45 +34,46 @@ std::string valueOf(int32_t unit, const std::string& key, bool* found = nullptr)
   return value;
 }
 
-void readConstants(int32_t instrumentUnit, InstrumentKind kind, int32_t instrumentSet, int32_t bankNumber,
+void readConstants(int32_t instrumentUnit, ConstantsLayout layout, int32_t instrumentSet, int32_t bankNumber,
                    InstrumentConstants& c, std::string& caption) {
   const std::string prefix = INSKEY(instrumentSet);
   const std::string icons = valueOf(instrumentUnit, prefix + " ICONS");
-  switch (kind) {
-    case InstrumentKind::TimeOfFlight:
-      readInstrumentFields(instrumentUnit, "(3F10.0)", icons, {&c.difc, &c.difa, &c.zero});
+  DiffractometerConstants& d = c.diffractometer;
+  switch (layout) {
+    case ConstantsLayout::TimeOfFlight:
+      readInstrumentFields(instrumentUnit, "(3F10.0)", icons, {&d.difc, &d.difa, &d.zero});
       readInstrumentFields(instrumentUnit, "(10X,F10.0)", valueOf(instrumentUnit, prefix + "BNKPAR"), {&c.twoTheta});
-      say(fmt::write("(' Bank ',I2,' DIFC = ',F10.2,' 2-theta = ',F10.3)", {instrumentSet, c.difc, c.twoTheta}));
+      say(fmt::write("(' Bank ',I2,' DIFC = ',F10.2,' 2-theta = ',F10.3)", {instrumentSet, d.difc, c.twoTheta}));
       caption = fmt::write("(' Bank no. = ',I2,' Two-theta = ',F8.2)", {instrumentSet, c.twoTheta});
-      c.difc /= 1000.0f;
-      c.difa /= 1000.0f;
-      c.zero /= 1000.0f;
+      d.difc /= 1000.0f;
+      d.difa /= 1000.0f;
+      d.zero /= 1000.0f;
       c.sinTheta = std::abs(SIND(c.twoTheta / 2.0f));
       break;
-    case InstrumentKind::NeutronWavelength:
-      readInstrumentFields(instrumentUnit, "(F10.0,10X,F10.0)", icons, {&c.wave, &c.zero});
-      say(fmt::write("(' Scan ',I2,' Lambda = ',F10.5)", {bankNumber, c.wave}));
-      caption = fmt::write("(' Scan no. = ',I2,' Lambda = ',F8.4)", {bankNumber, c.wave});
-      c.zero /= 100.0f;
+    case ConstantsLayout::NeutronWavelength:
+      readInstrumentFields(instrumentUnit, "(F10.0,10X,F10.0)", icons, {&d.wave, &d.zero});
+      say(fmt::write("(' Scan ',I2,' Lambda = ',F10.5)", {bankNumber, d.wave}));
+      caption = fmt::write("(' Scan no. = ',I2,' Lambda = ',F8.4)", {bankNumber, d.wave});
+      d.zero /= 100.0f;
       break;
-    case InstrumentKind::XrayWavelength:
+    case ConstantsLayout::XrayWavelength:
       readInstrumentFields(instrumentUnit, "(3F10.0,10X,F10.0,I5,F10.0)", icons,
-                 {&c.wave, &c.secondWavelength, &c.zero, &c.polarization, &c.polarizationType, &c.secondToFirstRatio});
+                 {&d.wave, &c.secondWavelength, &d.zero, &c.polarization, &c.polarizationType, &c.secondToFirstRatio});
       say(fmt::write(
           "(' Scan ',I2,' Lambda-1 = ',F10.5,' Lambda-2 = ',F10.5,/,' Polariz. = ',F10.5,"
           "' IPOLA = ',I2,' Ka2/Ka1 = ',F10.4)",
-          {bankNumber, c.wave, c.secondWavelength, c.polarization, c.polarizationType, c.secondToFirstRatio}));
-      caption = fmt::write("(' Scan no. = ',I2,' Lambda1,lambda2 = ',2F8.4)", {bankNumber, c.wave, c.secondWavelength});
-      c.zero /= 100.0f;
+          {bankNumber, d.wave, c.secondWavelength, c.polarization, c.polarizationType, c.secondToFirstRatio}));
+      caption = fmt::write("(' Scan no. = ',I2,' Lambda1,lambda2 = ',2F8.4)", {bankNumber, d.wave, c.secondWavelength});
+      d.zero /= 100.0f;
       break;
-    case InstrumentKind::XrayEnergy:
+    case ConstantsLayout::XrayEnergy:
       readInstrumentFields(instrumentUnit, "(F10.0,30X,F10.0,I5)", icons,
-                           {&c.wave, &c.polarization, &c.polarizationType});
+                           {&d.wave, &c.polarization, &c.polarizationType});
       say(fmt::write("(' Scan ',I2,' 2-Theta = ',F10.5,' Polariz. = ',F10.5,' IPOLA = ',I2)",
-                     {bankNumber, c.wave, c.polarization, c.polarizationType}));
-      caption = fmt::write("(' Scan no. = ',I2,' 2-Theta = ',F8.4)", {bankNumber, c.wave});
+                     {bankNumber, d.wave, c.polarization, c.polarizationType}));
+      caption = fmt::write("(' Scan no. = ',I2,' 2-Theta = ',F8.4)", {bankNumber, d.wave});
       break;
-    case InstrumentKind::Other:
+    case ConstantsLayout::None:
       return;
   }
   caption.resize(kCaptionLength, ' ');
@@ -88,11 +91,11 @@ void readSpectrum(int32_t instrumentUnit, const std::string& prefix, InstrumentC
 }
 
 // The list line of bank b, or none when the bank has no instrument data of its type.
-std::optional<std::string> bankLine(int32_t instrumentUnit, InstrumentKind kind, int32_t b) {
+std::optional<std::string> bankLine(int32_t instrumentUnit, ConstantsLayout layout, int32_t b) {
   bool found = false;
   const std::string icons = valueOf(instrumentUnit, INSKEY(b) + " ICONS", &found);
-  switch (kind) {
-    case InstrumentKind::TimeOfFlight: {
+  switch (layout) {
+    case ConstantsLayout::TimeOfFlight: {
       float difc = 0.0f, twoTheta = 0.0f;
       readInstrumentFields(instrumentUnit, "(F10.0)", icons, {&difc});
       readInstrumentFields(instrumentUnit, "(10X,F10.0)", valueOf(instrumentUnit, INSKEY(b) + "BNKPAR", &found),
@@ -100,13 +103,13 @@ std::optional<std::string> bankLine(int32_t instrumentUnit, InstrumentKind kind,
       if (!found || difc <= 0.0f) return std::nullopt;
       return fmt::write("(' Bank ',I2,' DIFC = ',F10.2,' 2-theta = ',F10.3)", {b, difc, twoTheta});
     }
-    case InstrumentKind::NeutronWavelength: {
+    case ConstantsLayout::NeutronWavelength: {
       if (!found) return std::nullopt;
       float wave = 0.0f;
       readInstrumentFields(instrumentUnit, "(F10.0)", icons, {&wave});
       return fmt::write("(' Bank ',I2,' Lambda = ',F10.5)", {b, wave});
     }
-    case InstrumentKind::XrayWavelength: {
+    case ConstantsLayout::XrayWavelength: {
       if (!found) return std::nullopt;
       float firstWavelength = 0.0f, secondWavelength = 0.0f, polarization = 0.0f;
       readInstrumentFields(instrumentUnit, "(2F10.0,20X,F10.0)", icons,
@@ -114,13 +117,13 @@ std::optional<std::string> bankLine(int32_t instrumentUnit, InstrumentKind kind,
       return fmt::write("(' Bank ',I2,' Lambda-1 = ',F10.5,' Lambda-2 = ',F10.5,' Polariz. = ',F10.5)",
                         {b, firstWavelength, secondWavelength, polarization});
     }
-    case InstrumentKind::XrayEnergy: {
+    case ConstantsLayout::XrayEnergy: {
       if (!found) return std::nullopt;
       float twoTheta = 0.0f, polarization = 0.0f;
       readInstrumentFields(instrumentUnit, "(F10.0,30X,F10.0)", icons, {&twoTheta, &polarization});
       return fmt::write("(' Bank ',I2,' 2-Theta = ',F10.5,' Polariz. = ',F10.5)", {b, twoTheta, polarization});
     }
-    case InstrumentKind::Other: break;
+    case ConstantsLayout::None: break;
   }
   return std::nullopt;
 }
@@ -154,7 +157,7 @@ bool hasInstrumentSet(int32_t instrumentUnit, int32_t instrumentSet) {
 
 void readBankInstrument(int32_t instrumentUnit, std::string_view histogramType, int32_t instrumentSet,
                         int32_t bankNumber, InstrumentConstants& c, std::array<std::string, 3>& captions) {
-  readConstants(instrumentUnit, kindOf(histogramType), instrumentSet, bankNumber, c, captions[1]);
+  readConstants(instrumentUnit, layoutOf(histogramType), instrumentSet, bankNumber, c, captions[1]);
   const std::string prefix = INSKEY(instrumentSet);
   captions[0].replace(52, 12, valueOf(instrumentUnit, prefix + "BNKNAM").substr(1, 12));
   readSpectrum(instrumentUnit, prefix, c);
@@ -162,11 +165,11 @@ void readBankInstrument(int32_t instrumentUnit, std::string_view histogramType, 
 
 void INSBNKS(int32_t instrumentUnit, int32_t bankCount, std::string_view histogramType) {
   say(" Available banks of data:");
-  const InstrumentKind kind = kindOf(histogramType);
-  if (kind == InstrumentKind::Other) return;
+  const ConstantsLayout layout = layoutOf(histogramType);
+  if (layout == ConstantsLayout::None) return;
   int32_t listed = 0;
   for (int32_t b = 1; listed < bankCount && b < 100; ++b) {
-    if (const auto line = bankLine(instrumentUnit, kind, b)) {
+    if (const auto line = bankLine(instrumentUnit, layout, b)) {
       say(*line);
       ++listed;
     } else {

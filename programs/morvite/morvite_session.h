@@ -9,6 +9,7 @@
 
 #include "peakfit/loop/peak_fit_state.h"
 #include "plot/frame.h"
+#include "powder/diffractometer_constants.h"
 #include "rawdata/bank_header.h"
 #include "rawdata/raw_data_file.h"
 #include "util/work_memory.h"
@@ -21,12 +22,14 @@ inline constexpr int32_t kSpectrumCoefficients = 12;
 // The constants of the bank in use, read from the instrument parameter file. Those a histogram
 // type does not read keep what they held before.
 struct InstrumentConstants {
-  // Time of flight: time per angstrom and per square angstrom of d-spacing, the bank's 2-theta and the
-  // sine of theta. The zero shift of the position serves every type.
-  float difc = 0.0f, difa = 0.0f, zero = 0.0f, twoTheta = 0.0f, sinTheta = 0.0f;
-  // Constant wavelength: the wavelength (for energy-dispersive data the 2-theta in degrees), the
-  // second wavelength and its intensity relative to the first, and the polarization and its kind.
-  float wave = 0.0f, secondWavelength = 0.0f, polarization = 0.0f, secondToFirstRatio = 0.0f;
+  // DIFC and DIFA of time of flight, the zero shift of every type, and the wavelength (for
+  // energy-dispersive data the 2-theta in degrees).
+  DiffractometerConstants diffractometer;
+  // Time of flight: the bank's 2-theta and the sine of theta.
+  float twoTheta = 0.0f, sinTheta = 0.0f;
+  // Constant wavelength: the second wavelength and its intensity relative to the first, and the
+  // polarization and its kind.
+  float secondWavelength = 0.0f, polarization = 0.0f, secondToFirstRatio = 0.0f;
   int32_t polarizationType = 0;
   // Incident spectrum: type, range and coefficients.
   int32_t spectrumType = 0;

@@ -54,7 +54,7 @@ void plotBank(MorviteSession& s) {
   // inverseSpectrum, the per-point factor, divides by the incident spectrum; it is applied only when asked for.
   PreparedProfile prepared{.x = s.plotX, .observed = s.plotY};
   PLTPRP({.type = s.histogramType,
-          .constants = {s.constants.difc, s.constants.difa, s.constants.zero, s.constants.wave},
+          .constants = s.constants.diffractometer,
           .count = b.pointCount,
           .position = b.positions,
           .observed = b.counts,

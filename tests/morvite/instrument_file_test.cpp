@@ -61,17 +61,17 @@ TEST_F(InstrumentFile, TimeOfFlightBankWithSpectrumAndImpliedDecimals) {
   });
   test::ConsoleCapture console;
   InstrumentConstants c;
-  c.wave = 9.0f;  // not a time-of-flight constant: kept
+  c.diffractometer.wave = 9.0f;  // not a time-of-flight constant: kept
   std::array<std::string, 3> captions{padded("Raw title"), blank66(), blank66()};
   readBankInstrument(kUnit, "PNT ", 12, 7, c, captions);
   EXPECT_EQ(console.out(), " Bank 12 DIFC =    5000.00 2-theta =    150.000\n");
   EXPECT_EQ(captions[0], padded("Raw title" + std::string(43, ' ') + "North bank  "));
   EXPECT_EQ(captions[1], padded(" Bank no. = 12 Two-theta =   150.00"));
-  EXPECT_FLOAT_EQ(c.difc, 5.0f);
-  EXPECT_FLOAT_EQ(c.difa, -0.0015f);
-  EXPECT_FLOAT_EQ(c.zero, 0.003f);
+  EXPECT_FLOAT_EQ(c.diffractometer.difc, 5.0f);
+  EXPECT_FLOAT_EQ(c.diffractometer.difa, -0.0015f);
+  EXPECT_FLOAT_EQ(c.diffractometer.zero, 0.003f);
   EXPECT_FLOAT_EQ(c.sinTheta, std::abs(SIND(75.0f)));
-  EXPECT_FLOAT_EQ(c.wave, 9.0f);
+  EXPECT_FLOAT_EQ(c.diffractometer.wave, 9.0f);
   EXPECT_EQ(c.spectrumType, 1);
   EXPECT_FLOAT_EQ(c.spectrumStart, 0.5f);
   EXPECT_FLOAT_EQ(c.spectrumEnd, 20.0f);
@@ -117,7 +117,7 @@ TEST_F(InstrumentFile, WavelengthZeroInDegreesAndSpectrumWithoutCoefficients) {
   InstrumentConstants c;
   std::array<std::string, 3> captions{blank66(), blank66(), blank66()};
   readBankInstrument(kUnit, "PXC ", 1, 1, c, captions);
-  EXPECT_FLOAT_EQ(c.zero, -0.25f);
+  EXPECT_FLOAT_EQ(c.diffractometer.zero, -0.25f);
   EXPECT_EQ(c.spectrumCoefficients, (std::array<float, 12>{}));
 }
 

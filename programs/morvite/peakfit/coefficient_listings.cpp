@@ -158,26 +158,27 @@ constexpr std::array<std::string_view, 2> kFlight3Blocks{kExponentialBlock, kFli
 constexpr std::array<std::string_view, 3> kFlight4Blocks{kFlight4Block, kStrainTermsFirst, kStrainTermsRest};
 constexpr std::array<std::string_view, 2> kFlight5Blocks{kExponentialBlock, kFlight5Strain};
 
-std::optional<Listing> listingOf(PeakKind kind, int32_t type) {
+std::optional<Listing> listingOf(HistogramKind kind, int32_t type) {
   switch (kind) {
-    case PeakKind::EnergyDispersive:
+    case HistogramKind::EnergyDispersive:
       if (type == 1) return Listing{kEnergy1Titles, kEnergy1Blocks};
       if (type == 2) return Listing{kEnergy2Titles, kEnergy2Blocks};
       return std::nullopt;
-    case PeakKind::ConstantWavelength:
+    case HistogramKind::ConstantWavelength:
       if (type == 1) return Listing{kWavelength1Titles, kWavelength1Blocks};
       if (type == 2) return Listing{kWavelength2Titles, kWavelength2Blocks};
       if (type == 3) return Listing{kWavelength3Titles, kWavelength3Blocks};
       if (type == 4) return Listing{kWavelength4Titles, kWavelength4Blocks};
       if (type == 5) return Listing{kWavelength5Titles, kWavelength5Blocks};
       return std::nullopt;
-    case PeakKind::TimeOfFlight:
+    case HistogramKind::TimeOfFlight:
       if (type == 1) return Listing{kFlight1Titles, kFlight1Blocks};
       if (type == 2) return Listing{kFlight2Titles, kFlight2Blocks};
       if (type == 3) return Listing{kFlight3Titles, kFlight3Blocks};
       if (type == 4) return Listing{kFlight4Titles, kFlight4Blocks};
       if (type == 5) return Listing{kFlight3Titles, kFlight5Blocks};
       return std::nullopt;
+    case HistogramKind::Unknown: break;
   }
   return std::nullopt;
 }
@@ -199,7 +200,7 @@ std::vector<std::size_t> labelledPlaces(std::string_view layout) {
 // The neutron form of a constant-wavelength layout: the Gaussian coefficients' F8.3 becomes F8.1.
 std::string neutronLayout(std::string_view layout, int32_t type) {
   static const std::array<std::string_view, 7> gaussian{"U", "V", "W", "GU", "GV", "GW", "GP"};
-  const CoefficientNames names = *coefficientNames(PeakKind::ConstantWavelength, type);
+  const CoefficientNames names = *coefficientNames(HistogramKind::ConstantWavelength, type);
   std::string out(layout);
   for (std::size_t at = out.find('#'); at != std::string::npos; at = out.find('#', at + 1)) {
     const std::size_t place = std::strtoul(out.c_str() + at + 1, nullptr, 10) - 1;
@@ -221,7 +222,7 @@ void writeBlock(std::string_view layout, Coefficients coef, Flags cflag) {
 
 enum class Gaussian { XRay, Neutron };
 
-void listCoefficients(PeakKind kind, std::string_view notInstalled, Gaussian widths, int32_t& ncoef,
+void listCoefficients(HistogramKind kind, std::string_view notInstalled, Gaussian widths, int32_t& ncoef,
                       int32_t itype, int32_t listedType, Coefficients coef, Flags cflag) {
   const auto listing = listingOf(kind, listedType);
   if (!listing) {
@@ -246,24 +247,24 @@ constexpr std::string_view kFunctionNotInstalled = " Profile function not instal
 }  // namespace
 
 void XEPRCF(int32_t& ncoef, int32_t itype, Coefficients coef, Flags cflag) {
-  listCoefficients(PeakKind::EnergyDispersive, kFunctionNotInstalled, Gaussian::XRay, ncoef, itype, itype, coef,
+  listCoefficients(HistogramKind::EnergyDispersive, kFunctionNotInstalled, Gaussian::XRay, ncoef, itype, itype, coef,
                    cflag);
 }
 
 void XCPRCF(int32_t& ncoef, int32_t itype, Coefficients coef, Flags cflag) {
-  listCoefficients(PeakKind::ConstantWavelength, kFunctionNotInstalled, Gaussian::XRay, ncoef, itype, itype, coef,
+  listCoefficients(HistogramKind::ConstantWavelength, kFunctionNotInstalled, Gaussian::XRay, ncoef, itype, itype, coef,
                    cflag);
 }
 
 void NCPRCF(int32_t& ncoef, int32_t itype, Coefficients coef, Flags cflag) {
-  listCoefficients(PeakKind::ConstantWavelength, kFunctionNotInstalled, Gaussian::Neutron, ncoef, itype, itype,
+  listCoefficients(HistogramKind::ConstantWavelength, kFunctionNotInstalled, Gaussian::Neutron, ncoef, itype, itype,
                    coef, cflag);
 }
 
 void NTPRCF(int32_t& ncoef, int32_t itype, Coefficients coef, Flags cflag) {
   // The most negative integer has no magnitude; no type is that large anyway.
   const int32_t magnitude = itype == std::numeric_limits<int32_t>::min() ? 0 : std::abs(itype);
-  listCoefficients(PeakKind::TimeOfFlight, " Profile option not installed", Gaussian::XRay, ncoef, itype, magnitude,
+  listCoefficients(HistogramKind::TimeOfFlight, " Profile option not installed", Gaussian::XRay, ncoef, itype, magnitude,
                    coef, cflag);
 }
 

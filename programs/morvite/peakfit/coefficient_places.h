@@ -84,34 +84,35 @@ constexpr auto kFlight5Names = joinNames(firstNames<15>(kFlight3Names), kStrainC
 
 // The coefficient names of a kind and profile type, one per coefficient of the type in place order;
 // nothing for a type the kind does not know (energy dispersive knows 1 and 2, the others 1 to 5).
-constexpr std::optional<CoefficientNames> coefficientNames(PeakKind kind, int32_t type) {
+constexpr std::optional<CoefficientNames> coefficientNames(HistogramKind kind, int32_t type) {
   using namespace detail;
   switch (kind) {
-    case PeakKind::EnergyDispersive:
+    case HistogramKind::EnergyDispersive:
       if (type == 1) return kEnergyGaussianNames;
       if (type == 2) return kEnergyPseudoVoigtNames;
       return std::nullopt;
-    case PeakKind::ConstantWavelength:
+    case HistogramKind::ConstantWavelength:
       if (type == 1) return kWavelength1Names;
       if (type == 2) return kWavelength2Names;
       if (type == 3) return kWavelength3Names;
       if (type == 4) return kWavelength4Names;
       if (type == 5) return kWavelength5Names;
       return std::nullopt;
-    case PeakKind::TimeOfFlight:
+    case HistogramKind::TimeOfFlight:
       if (type == 1) return kFlight1Names;
       if (type == 2) return kFlight2Names;
       if (type == 3) return kFlight3Names;
       if (type == 4) return kFlight4Names;
       if (type == 5) return kFlight5Names;
       return std::nullopt;
+    case HistogramKind::Unknown: break;
   }
   return std::nullopt;
 }
 
 // Index (from 0) of a named coefficient in a kind and type, worked out while compiling: a name the
 // type lacks does not compile.
-consteval std::size_t coefficientPlace(PeakKind kind, int32_t type, std::string_view name) {
+consteval std::size_t coefficientPlace(HistogramKind kind, int32_t type, std::string_view name) {
   const auto names = coefficientNames(kind, type);
   if (!names) throw std::logic_error("profile type unknown for this kind");
   for (std::size_t i = 0; i < names->size(); ++i) {

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "util/pi.h"
+
 namespace varn::morvite {
 
 namespace {
@@ -38,7 +40,7 @@ HalfRuleCache<Real>& halfRuleCache() {
 template <typename Real>
 void GLQUAD(Real x1, Real x2, std::span<Real> x, std::span<Real> w) {
   const auto n = static_cast<int32_t>(x.size());
-  const Real pi = Real(3.1415927);
+  const Real pi = kPiAs<Real>;
   const int32_t m = (n + 1) / 2;
   const Real centre = (x2 + x1) / Real(2);
   const Real half = (x2 - x1) / Real(2);

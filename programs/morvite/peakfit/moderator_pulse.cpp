@@ -8,6 +8,7 @@
 #include "peakfit/exponential_integral.h"
 #include "peakfit/special_functions.h"
 #include "peakfit/symmetric_profiles.h"
+#include "util/pi.h"
 
 namespace varn::morvite {
 
@@ -104,7 +105,7 @@ ProfileValue<Real, 4> MPLPRF(Real t, Real alpha, Real beta, Real width, Real rat
     sumA += pulse->factorByAlpha[c] * x.imag() + k * pulse->rateByAlpha[c] * byRate;
     sumB += pulse->factorByBeta[c] * x.imag() + k * pulse->rateByBeta[c] * byRate;
   }
-  const Real scale = -Real(2) * pulse->k1 / static_cast<Real>(kPi);
+  const Real scale = -Real(2) * pulse->k1 / kPiAs<Real>;
   const Real l = scale * sumIm;
   return {l, {scale * sumT, l / alpha + scale * sumA, scale * sumB, scale * sumW, scale * sumR}};
 }

@@ -114,13 +114,14 @@ constexpr PeakForm kFlightPseudoVoigt{
     "' #4 (bet) = ',1P,E12.4,1X,A,' #5 (sig) = ',1P,E12.4,1X,A,' #6 (gam) = ',1P,E12.4,1X,A)",
     {kPosIntAlpGroup, kBetSigGamGroup}};
 
-const PeakForm& peakForm(PeakKind kind, int32_t type) {
+const PeakForm& peakForm(HistogramKind kind, int32_t type) {
   switch (kind) {
-    case PeakKind::EnergyDispersive:
+    case HistogramKind::EnergyDispersive:
       return type == 1 ? kEnergyGaussian : kEnergyPseudoVoigt;
-    case PeakKind::ConstantWavelength:
+    case HistogramKind::ConstantWavelength:
       return type == 1 ? kWavelengthGaussian : type == 2 ? kWavelengthPseudoVoigt : kWavelengthAxial;
-    case PeakKind::TimeOfFlight:
+    case HistogramKind::TimeOfFlight:
+    case HistogramKind::Unknown:
       break;
   }
   return type == 1 ? kFlightGaussian : type == 2 ? kFlightPulse : kFlightPseudoVoigt;
@@ -160,7 +161,7 @@ void setFlags(const PeakForm& form, PeakFlags& flg) {
   flg = answers;
 }
 
-void peakDialogue(PeakKind kind, std::string_view notInstalled, char opt, int32_t& nslot, int32_t& ntyp,
+void peakDialogue(HistogramKind kind, std::string_view notInstalled, char opt, int32_t& nslot, int32_t& ntyp,
                   PeakValues& pk, PeakFlags& flg) {
   const bool knownOption = opt == 'L' || opt == 'C' || opt == 'V';
   const auto layout = slotLayout(kind, ntyp);
@@ -185,11 +186,11 @@ constexpr std::string_view kFunctionNotInstalled = " Profile function not instal
 }  // namespace
 
 void XEPKPR(char opt, int32_t& nslot, int32_t& ntyp, PeakValues& pk, PeakFlags& flg) {
-  peakDialogue(PeakKind::EnergyDispersive, kFunctionNotInstalled, opt, nslot, ntyp, pk, flg);
+  peakDialogue(HistogramKind::EnergyDispersive, kFunctionNotInstalled, opt, nslot, ntyp, pk, flg);
 }
 
 void XCPKPR(char opt, int32_t& nslot, int32_t& ntyp, PeakValues& pk, PeakFlags& flg) {
-  peakDialogue(PeakKind::ConstantWavelength, kFunctionNotInstalled, opt, nslot, ntyp, pk, flg);
+  peakDialogue(HistogramKind::ConstantWavelength, kFunctionNotInstalled, opt, nslot, ntyp, pk, flg);
 }
 
 void NCPKPR(char opt, int32_t& nslot, int32_t& ntyp, PeakValues& pk, PeakFlags& flg) {
@@ -197,7 +198,7 @@ void NCPKPR(char opt, int32_t& nslot, int32_t& ntyp, PeakValues& pk, PeakFlags& 
 }
 
 void NTPKPR(char opt, int32_t& nslot, int32_t& ntyp, PeakValues& pk, PeakFlags& flg) {
-  peakDialogue(PeakKind::TimeOfFlight, " Profile option not installed", opt, nslot, ntyp, pk, flg);
+  peakDialogue(HistogramKind::TimeOfFlight, " Profile option not installed", opt, nslot, ntyp, pk, flg);
 }
 
 }  // namespace varn::morvite

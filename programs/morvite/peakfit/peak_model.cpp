@@ -6,6 +6,7 @@
 
 #include "peakfit/peak_positions.h"
 #include "peakfit/peak_profile.h"
+#include "powder/histogram_kind.h"
 
 namespace varn::morvite {
 
@@ -17,7 +18,10 @@ constexpr float kCentidegrees = 100.0F;
 constexpr std::string_view kKa2Type = "PXC ";
 constexpr std::size_t kIntensitySlot = 1;
 
-bool xrayConstantWavelength(std::string_view htype) { return htype.size() >= 3 && htype.substr(1, 2) == "XC"; }
+bool xrayConstantWavelength(std::string_view htype) {
+  const HistogramType type = readHistogramType(htype);
+  return type.xray() && type.kind == HistogramKind::ConstantWavelength;
+}
 
 // The loops over a tile's points go in blocks of a fixed count and then point by point, on arrays that
 // do not overlap: so they run as vector instructions at any optimisation.

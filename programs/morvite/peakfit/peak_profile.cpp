@@ -15,8 +15,8 @@ namespace {
 constexpr int32_t kPseudoVoigt = 2;
 constexpr float kCentidegrees = 100.0F;
 constexpr std::size_t kValueSlot = 1;
-constexpr std::size_t kSigSlot = slotIndex(PeakKind::EnergyDispersive, kPseudoVoigt, Slot::Sig);
-constexpr std::size_t kGamSlot = slotIndex(PeakKind::EnergyDispersive, kPseudoVoigt, Slot::Gam);
+constexpr std::size_t kSigSlot = slotIndex(HistogramKind::EnergyDispersive, kPseudoVoigt, Slot::Sig);
+constexpr std::size_t kGamSlot = slotIndex(HistogramKind::EnergyDispersive, kPseudoVoigt, Slot::Gam);
 // Points per pass: the passes' arrays stay in the first-level cache.
 constexpr std::size_t kPassPoints = 64;
 using Pass = std::array<float, kPassPoints>;
@@ -24,7 +24,7 @@ using Pass = std::array<float, kPassPoints>;
 
 PeakProfile::PeakProfile(std::string_view htype, int32_t itype, PeakValues& peak)
     : htype_(htype), itype_(itype), peak_(peak) {
-  energyPseudoVoigt_ = peakKind(htype) == PeakKind::EnergyDispersive && itype == kPseudoVoigt;
+  energyPseudoVoigt_ = fittedKind(htype) == HistogramKind::EnergyDispersive && itype == kPseudoVoigt;
   if (energyPseudoVoigt_) shape_ = pseudoVoigtShape(peak[kSigSlot], peak[kGamSlot]);
 }
 

@@ -1,15 +1,17 @@
-// Histogram kind of a histogram type and the labels of the peak slots.
+// The kind of histogram the peak fit has profiles for and the labels of the peak slots.
 #include "peakfit/peak_slots.h"
 
 namespace varn::morvite {
 
-std::optional<PeakKind> peakKind(std::string_view histogramType) {
-  const char radiation = histogramType.size() > 1 ? histogramType[1] : ' ';
-  const char scan = histogramType.size() > 2 ? histogramType[2] : ' ';
-  if (scan == 'T') return PeakKind::TimeOfFlight;
-  if (scan == 'C' && (radiation == 'N' || radiation == 'X')) return PeakKind::ConstantWavelength;
-  if (scan == 'E' && radiation == 'X') return PeakKind::EnergyDispersive;
-  return std::nullopt;
+HistogramKind fittedKind(std::string_view histogramType) {
+  const HistogramType type = readHistogramType(histogramType);
+  switch (type.kind) {
+    case HistogramKind::TimeOfFlight: return type.kind;
+    case HistogramKind::ConstantWavelength: return type.neutron() || type.xray() ? type.kind : HistogramKind::Unknown;
+    case HistogramKind::EnergyDispersive: return type.xray() ? type.kind : HistogramKind::Unknown;
+    case HistogramKind::Unknown: break;
+  }
+  return HistogramKind::Unknown;
 }
 
 std::string_view slotName(Slot slot) {

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "powder/histogram_kind.h"
+
 namespace varn::morvite {
 
 inline constexpr std::size_t kPeakSlots = 10;
@@ -19,11 +21,9 @@ inline constexpr std::size_t kPeakSlots = 10;
 using PeakValues = std::array<float, kPeakSlots>;
 using PeakFlags = std::array<char, kPeakSlots>;
 
-// Histogram kinds the peak fit knows, from letters 2-3 of the histogram type.
-enum class PeakKind { EnergyDispersive, ConstantWavelength, TimeOfFlight };
-
-// Letter 3 'T' is time of flight whatever letter 2 is; "NC" and "XC" constant wavelength; "XE" energy dispersive.
-std::optional<PeakKind> peakKind(std::string_view histogramType);
+// The kind of a histogram type the peak fit has profiles for: time of flight whatever the radiation,
+// constant wavelength of neutrons or X-rays, energy-dispersive X-rays; Unknown for any other type.
+HistogramKind fittedKind(std::string_view histogramType);
 
 enum class Slot {
   Pos,  // position in the data's unit
@@ -60,29 +60,30 @@ constexpr SlotLayout kFlightPseudoVoigt{6, {Pos, Int, Alp, Bet, Sig, Gam}};
 
 // The layout of a kind and profile type; nothing for a type the kind does not know
 // (energy dispersive knows 1 and 2, the others 1 to 5).
-constexpr std::optional<SlotLayout> slotLayout(PeakKind kind, int32_t type) {
+constexpr std::optional<SlotLayout> slotLayout(HistogramKind kind, int32_t type) {
   switch (kind) {
-    case PeakKind::EnergyDispersive:
+    case HistogramKind::EnergyDispersive:
       if (type == 1) return detail::kEnergyGaussian;
       if (type == 2) return detail::kEnergyPseudoVoigt;
       return std::nullopt;
-    case PeakKind::ConstantWavelength:
+    case HistogramKind::ConstantWavelength:
       if (type == 1) return detail::kWavelengthGaussian;
       if (type == 2) return detail::kWavelengthPseudoVoigt;
       if (type >= 3 && type <= 5) return detail::kWavelengthAxial;
       return std::nullopt;
-    case PeakKind::TimeOfFlight:
+    case HistogramKind::TimeOfFlight:
       if (type == 1) return detail::kFlightGaussian;
       if (type == 2) return detail::kFlightPulse;
       if (type >= 3 && type <= 5) return detail::kFlightPseudoVoigt;
       return std::nullopt;
+    case HistogramKind::Unknown: break;
   }
   return std::nullopt;
 }
 
 // Index (from 0) of a slot in a kind and type, worked out while compiling: a slot the
 // layout lacks does not compile.
-consteval std::size_t slotIndex(PeakKind kind, int32_t type, Slot slot) {
+consteval std::size_t slotIndex(HistogramKind kind, int32_t type, Slot slot) {
   const auto layout = slotLayout(kind, type);
   if (!layout) throw std::logic_error("profile type unknown for this kind");
   for (std::size_t i = 0; i < layout->count; ++i) {

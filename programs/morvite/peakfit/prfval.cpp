@@ -17,7 +17,7 @@ namespace {
 constexpr double kFlightUnit = 1000;
 constexpr double kAngleUnit = 100;
 
-using enum PeakKind;
+using enum HistogramKind;
 using enum Slot;
 
 [[noreturn]] void unknownShape(int32_t itype) {
@@ -118,12 +118,11 @@ void PRFVAL(std::string_view htype, Real tth, int32_t itype, PeakSlots<Real>& pe
             PeakSlots<Real>& deriv) {
   deriv.fill(0);
   prfv = 0;
-  if (const auto kind = peakKind(htype)) {
-    switch (*kind) {
-      case TimeOfFlight: prfv = timeOfFlight(itype, peak, dx, deriv); break;
-      case ConstantWavelength: prfv = constantWavelength(tth, itype, peak, dx, deriv); break;
-      case EnergyDispersive: prfv = energyDispersive(itype, peak, dx, deriv); break;
-    }
+  switch (fittedKind(htype)) {
+    case HistogramKind::TimeOfFlight: prfv = timeOfFlight(itype, peak, dx, deriv); break;
+    case HistogramKind::ConstantWavelength: prfv = constantWavelength(tth, itype, peak, dx, deriv); break;
+    case HistogramKind::EnergyDispersive: prfv = energyDispersive(itype, peak, dx, deriv); break;
+    case HistogramKind::Unknown: break;
   }
   deriv[slotIndex(EnergyDispersive, 1, Int)] = prfv;
 }

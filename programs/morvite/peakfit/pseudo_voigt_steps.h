@@ -7,13 +7,14 @@
 
 #include "peakfit/profile_value.h"
 #include "peakfit/symmetric_profiles.h"
+#include "util/pi.h"
 
 namespace varn::morvite {
 
 // The Lorentzian of LORPRF where its width is above 5e-6.
 template <typename Real>
 inline ProfileValue<Real, 1> wideLorentzianAt(Real offset, Real width) {
-  const Real pi = static_cast<Real>(kPi);
+  const Real pi = kPiAs<Real>;
   const Real f = width * width + Real(4) * offset * offset;
   const Real l = (Real(2) * width / pi) / f;
   return {l, {-Real(8) * offset * l / f, (Real(8) * offset * offset - Real(2) * width * width) / (pi * f * f)}};
@@ -23,7 +24,7 @@ inline ProfileValue<Real, 1> wideLorentzianAt(Real offset, Real width) {
 template <typename Real>
 inline ProfileValue<Real, 1> lorentzianAt(Real offset, Real width) {
   if (std::fabs(width) > Real(5.0E-6)) return wideLorentzianAt(offset, width);
-  const Real pi = static_cast<Real>(kPi);
+  const Real pi = kPiAs<Real>;
   const Real byWidth = std::fabs(offset) >= Real(1.0E-5) ? Real(2) / (pi * offset * offset) : Real(0);
   return {0, {0, byWidth}};
 }

@@ -17,21 +17,21 @@ namespace {
 using Coefficients = std::span<const float, kProfileCoefficients>;
 
 consteval std::size_t energy(int32_t type, std::string_view name) {
-  return coefficientPlace(PeakKind::EnergyDispersive, type, name);
+  return coefficientPlace(HistogramKind::EnergyDispersive, type, name);
 }
 consteval std::size_t energySlot(int32_t type, Slot slot) {
-  return slotIndex(PeakKind::EnergyDispersive, type, slot);
+  return slotIndex(HistogramKind::EnergyDispersive, type, slot);
 }
 consteval std::size_t wavelength(int32_t type, std::string_view name) {
-  return coefficientPlace(PeakKind::ConstantWavelength, type, name);
+  return coefficientPlace(HistogramKind::ConstantWavelength, type, name);
 }
 consteval std::size_t wavelengthSlot(int32_t type, Slot slot) {
-  return slotIndex(PeakKind::ConstantWavelength, type, slot);
+  return slotIndex(HistogramKind::ConstantWavelength, type, slot);
 }
 consteval std::size_t flight(int32_t type, std::string_view name) {
-  return coefficientPlace(PeakKind::TimeOfFlight, type, name);
+  return coefficientPlace(HistogramKind::TimeOfFlight, type, name);
 }
-consteval std::size_t flightSlot(int32_t type, Slot slot) { return slotIndex(PeakKind::TimeOfFlight, type, slot); }
+consteval std::size_t flightSlot(int32_t type, Slot slot) { return slotIndex(HistogramKind::TimeOfFlight, type, slot); }
 
 // The angle terms of a constant-wavelength peak at 2-theta pkpos degrees.
 struct Angles {
@@ -133,7 +133,7 @@ void flightPseudoVoigtSlots(const FlightPlaces& at, Coefficients coef, PeakValue
   }
 }
 
-void setCount(PeakKind kind, int32_t type, int32_t& nslot) {
+void setCount(HistogramKind kind, int32_t type, int32_t& nslot) {
   nslot = static_cast<int32_t>(slotLayout(kind, type)->count);
 }
 
@@ -152,11 +152,11 @@ void XEPKIN(int32_t ntyp, Coefficients coef, int32_t& nslot, PeakValues& pk, flo
     default:
       return;
   }
-  setCount(PeakKind::EnergyDispersive, ntyp, nslot);
+  setCount(HistogramKind::EnergyDispersive, ntyp, nslot);
 }
 
 void XCPKIN(int32_t ntyp, Coefficients coef, int32_t& nslot, PeakValues& pk, float pkpos) {
-  if (!slotLayout(PeakKind::ConstantWavelength, ntyp)) return;
+  if (!slotLayout(HistogramKind::ConstantWavelength, ntyp)) return;
   const float theta = pkpos / 2.0f;
   const Angles a{TAND(theta), COSD(theta), 1.0f / TAND(pkpos)};
   const float t = a.tanTheta;
@@ -180,7 +180,7 @@ void XCPKIN(int32_t ntyp, Coefficients coef, int32_t& nslot, PeakValues& pk, flo
       pseudoVoigtSlots(kWavelength5, coef, pk, a);
       break;
   }
-  setCount(PeakKind::ConstantWavelength, ntyp, nslot);
+  setCount(HistogramKind::ConstantWavelength, ntyp, nslot);
 }
 
 void NCPKIN(int32_t ntyp, Coefficients coef, int32_t& nslot, PeakValues& pk, float pkpos) {
@@ -225,7 +225,7 @@ void NTPKIN(int32_t ntyp, Coefficients coef, int32_t& nslot, PeakValues& pk, flo
     default:
       return;
   }
-  setCount(PeakKind::TimeOfFlight, ntyp, nslot);
+  setCount(HistogramKind::TimeOfFlight, ntyp, nslot);
 }
 
 }  // namespace varn::morvite

@@ -9,7 +9,6 @@
 namespace varn::morvite {
 
 inline constexpr double kSqrtTwoPi = 2.5066283;
-inline constexpr double kPi = 3.1415927;
 
 // Gaussian of variance sig: derivatives by position and by sig. Exactly 0 where the exponent is below -50.
 template <typename Real>

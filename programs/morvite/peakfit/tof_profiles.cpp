@@ -10,6 +10,7 @@
 #include "peakfit/pseudo_voigt_width.h"
 #include "peakfit/special_functions.h"
 #include "peakfit/symmetric_profiles.h"
+#include "util/pi.h"
 
 namespace varn::morvite {
 
@@ -56,7 +57,7 @@ ProfileValue<Real, 4> EPVPRF(Real t, Real alp, Real bet, Real sig, Real& gam) {
   const ProfileValue<Real, 3> g = exponentialPairGaussian(t, alp, bet, (fw / fwhmPerSigma) * (fw / fwhmPerSigma));
   const Real gByWidth = Real(2) * fw * g.deriv[3] / (fwhmPerSigma * fwhmPerSigma);
 
-  const Real pi = static_cast<Real>(kPi);
+  const Real pi = kPiAs<Real>;
   const Real n = Real(0.5) * alp * bet / (alp + bet);
   const std::complex<Real> x1 = CXEXPI(std::complex<Real>(alp * t, alp * fw / Real(2)));   // low side
   const std::complex<Real> x2 = CXEXPI(std::complex<Real>(-bet * t, bet * fw / Real(2)));  // high side

@@ -5,6 +5,7 @@
 #include "scheme_math.h"
 #include "time_map.h"
 #include "util/degree_trig.h"
+#include "util/pi.h"
 
 namespace varn::morvite {
 
@@ -52,19 +53,19 @@ void CHNPOS(int32_t channelNumber, float& x, float& width, int32_t& noPosition) 
     if (x > b2) noPosition = 1;
   } else if (word == "CONQ") {
     const float q = (i - 1.0f) * b2 + b1;
-    const float s = q * b3 / (4.0f * kPi);
+    const float s = q * b3 / (4.0f * kPiSingle);
     if (!(s < 1.0f)) return beyondBackscattering(x, width, noPosition);
     x = 200.0f * ASIND(s);
-    width = 36000.0f * b3 * b2 / (4.0f * kPi * kPi * std::sqrt(1.0f - s * s));
+    width = 36000.0f * b3 * b2 / (4.0f * kPiSingle * kPiSingle * std::sqrt(1.0f - s * s));
   } else if (word == "COND") {
     const float d = b1 - (i - 1.0f) * b2;
     const float s = b3 / (2.0f * d);
     if (!(s < 1.0f)) return beyondBackscattering(x, width, noPosition);
     x = 200.0f * ASIND(s);
     // d(2-theta)/dd times the d step; the wavelength enters through s alone.
-    width = 36000.0f * b2 * s / (kPi * d * std::sqrt(1.0f - s * s));
+    width = 36000.0f * b2 * s / (kPiSingle * d * std::sqrt(1.0f - s * s));
   } else if (word == "LPSD") {
-    const float v = (i - b2) * kPi * b3 / 18000.0f;
+    const float v = (i - b2) * kPiSingle * b3 / 18000.0f;
     x = 100.0f * ATAND(v) + b1;
     width = b3 / (1.0f + v * v);
   } else if (word == "EDS ") {

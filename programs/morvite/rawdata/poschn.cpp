@@ -6,6 +6,7 @@
 #include "scheme_math.h"
 #include "time_map.h"
 #include "util/degree_trig.h"
+#include "util/pi.h"
 
 namespace varn::morvite {
 
@@ -109,19 +110,19 @@ void POSCHN(float x, int32_t& channelNumber, float& width, float& channelStart, 
   if (word == "RALF") {
     ralfChannel(c, x, channelNumber, width, channelStart, outsideBank);
   } else if (word == "LPSD") {
-    setChannel(truncatedInt(18000.0f * TAND((x - c.b1) / 100.0f) / (kPi * c.b3) + c.b2), channelNumber, outsideBank);
-    const float v = (static_cast<float>(channelNumber) - c.b2) * kPi * c.b3 / 18000.0f;
+    setChannel(truncatedInt(18000.0f * TAND((x - c.b1) / 100.0f) / (kPiSingle * c.b3) + c.b2), channelNumber, outsideBank);
+    const float v = (static_cast<float>(channelNumber) - c.b2) * kPiSingle * c.b3 / 18000.0f;
     width = c.b3 / (1.0f + v * v);
   } else if (word == "CONQ") {
-    const float q = 4.0f * kPi * SIND(x / 200.0f) / c.b3;
+    const float q = 4.0f * kPiSingle * SIND(x / 200.0f) / c.b3;
     setChannel(truncatedInt((q - c.b1) / c.b2 + 1.0f), channelNumber, outsideBank);
-    const float s = q * c.b3 / (4.0f * kPi);
-    width = 36000.0f * c.b3 * c.b2 / (4.0f * kPi * kPi * std::sqrt(1.0f - s * s));
+    const float s = q * c.b3 / (4.0f * kPiSingle);
+    width = 36000.0f * c.b3 * c.b2 / (4.0f * kPiSingle * kPiSingle * std::sqrt(1.0f - s * s));
   } else if (word == "COND") {
     const float d = c.b3 / (2.0f * SIND(x / 200.0f));
     setChannel(truncatedInt((c.b1 - d) / c.b2 + 1.0f), channelNumber, outsideBank);
     const float s = c.b3 / (2.0f * d);
-    width = 36000.0f * c.b2 * s / (kPi * d * std::sqrt(1.0f - s * s));
+    width = 36000.0f * c.b2 * s / (kPiSingle * d * std::sqrt(1.0f - s * s));
   } else if (word == "EDS ") {
     edsChannel(c, x, channelNumber, width, outsideBank);
   } else if (word == "SLOG") {

@@ -3,6 +3,7 @@
 
 #include "bin_schemes.h"
 #include "header_scan.h"
+#include "powder/histogram_kind.h"
 #include "raw_reading.h"
 #include "scheme_math.h"
 #include "util/field_format.h"
@@ -70,7 +71,7 @@ void RDBANK(RawDataFile& file, int32_t bankNumber, std::string_view histogramTyp
   positions.resize(n);
   counts.resize(n);
   if (wantVariance) variances.resize(n);
-  const bool perUnitWidth = histogramType.size() > 2 && histogramType[2] == 'T';
+  const bool perUnitWidth = histogramKind(histogramType) == HistogramKind::TimeOfFlight;
   const int64_t firstData = pos + 1;
   float position = 0.0f, intensity = 0.0f, variance = 0.0f, binWidth = 1.0f;
   int32_t counterCount = 1;

@@ -1,4 +1,4 @@
-// Arithmetic the bin schemes share: pi as the programs hold it and checked float-to-integer conversions.
+// Arithmetic the bin schemes share: checked float-to-integer conversions.
 #pragma once
 
 #include <cmath>
@@ -6,9 +6,6 @@
 #include <optional>
 
 namespace varn::morvite {
-
-// 4 arctan(1) in single precision.
-inline const float kPi = 4.0f * std::atan(1.0f);
 
 // Towards zero; nothing for a value that is not finite or does not fit a 32-bit integer.
 inline std::optional<int32_t> truncatedInt(double value) {

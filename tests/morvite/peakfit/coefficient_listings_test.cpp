@@ -169,11 +169,11 @@ TEST(CoefficientListings, ValuesAndFlagsFollowTheirLabels) {
 TEST(CoefficientListings, LabelsNameTheTablesCoefficients) {
   struct Kind {
     Listing routine;
-    PeakKind kind;
+    HistogramKind kind;
     int32_t types;
   };
-  for (const Kind& k : {Kind{XEPRCF, PeakKind::EnergyDispersive, 2}, Kind{XCPRCF, PeakKind::ConstantWavelength, 5},
-                        Kind{NCPRCF, PeakKind::ConstantWavelength, 5}, Kind{NTPRCF, PeakKind::TimeOfFlight, 5}}) {
+  for (const Kind& k : {Kind{XEPRCF, HistogramKind::EnergyDispersive, 2}, Kind{XCPRCF, HistogramKind::ConstantWavelength, 5},
+                        Kind{NCPRCF, HistogramKind::ConstantWavelength, 5}, Kind{NTPRCF, HistogramKind::TimeOfFlight, 5}}) {
     for (int32_t type = 1; type <= k.types; ++type) {
       SCOPED_TRACE(testing::Message() << static_cast<int>(k.kind) << " type " << type);
       const CoefficientNames names = *coefficientNames(k.kind, type);

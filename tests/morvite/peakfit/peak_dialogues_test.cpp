@@ -133,11 +133,11 @@ TEST_F(PeakDialogues, ChangeValuesAndFlags) {
 TEST_F(PeakDialogues, QuestionsNameTheSlotsOfTheTable) {
   struct Case {
     Dialogue routine;
-    PeakKind kind;
+    HistogramKind kind;
     int32_t type;
     int32_t groups;
   };
-  using enum PeakKind;
+  using enum HistogramKind;
   const std::vector<Case> cases = {
       {XEPKPR, EnergyDispersive, 1, 1},   {XEPKPR, EnergyDispersive, 2, 2},   {XCPKPR, ConstantWavelength, 1, 2},
       {NCPKPR, ConstantWavelength, 2, 2}, {XCPKPR, ConstantWavelength, 3, 2}, {NCPKPR, ConstantWavelength, 5, 2},

@@ -1,7 +1,6 @@
-// The histogram kind of a histogram type and the slot counts of each kind and profile type.
+// The kind of histogram the peak fit knows and the slot counts of each kind and profile type.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "peakfit/peak_slots.h"
@@ -10,19 +9,19 @@ namespace varn::morvite {
 namespace {
 
 TEST(PeakSlots, KindFromHistogramType) {
-  using enum PeakKind;
-  const std::pair<std::string, std::optional<PeakKind>> cases[] = {
+  using enum HistogramKind;
+  const std::pair<std::string, HistogramKind> cases[] = {
       {"PNT ", TimeOfFlight}, {"PXT ", TimeOfFlight}, {"SNT*", TimeOfFlight}, {"PXC ", ConstantWavelength},
-      {"PNC ", ConstantWavelength}, {"PXE ", EnergyDispersive}, {"PNE ", std::nullopt}, {"PXX ", std::nullopt},
-      {"PX", std::nullopt}, {"", std::nullopt},
+      {"PNC ", ConstantWavelength}, {"PXE ", EnergyDispersive}, {"PNE ", Unknown}, {"PXX ", Unknown},
+      {"PAC ", Unknown}, {"PX", Unknown}, {"", Unknown},
   };
-  for (const auto& [htype, kind] : cases) EXPECT_EQ(peakKind(htype), kind) << '"' << htype << '"';
+  for (const auto& [htype, kind] : cases) EXPECT_EQ(fittedKind(htype), kind) << '"' << htype << '"';
 }
 
 TEST(PeakSlots, CountsPerKindAndType) {
-  using enum PeakKind;
+  using enum HistogramKind;
   struct Case {
-    PeakKind kind;
+    HistogramKind kind;
     int32_t type;
     std::size_t count;  // 0: a type the kind does not know
   };
@@ -30,7 +29,7 @@ TEST(PeakSlots, CountsPerKindAndType) {
                        Case{ConstantWavelength, 1, 4}, Case{ConstantWavelength, 2, 5}, Case{ConstantWavelength, 3, 6},
                        Case{ConstantWavelength, 5, 6}, Case{ConstantWavelength, 6, 0}, Case{ConstantWavelength, 0, 0},
                        Case{TimeOfFlight, 1, 5}, Case{TimeOfFlight, 2, 7}, Case{TimeOfFlight, 4, 6},
-                       Case{TimeOfFlight, -3, 0}}) {
+                       Case{TimeOfFlight, -3, 0}, Case{Unknown, 1, 0}}) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " type " << c.type);
     const auto layout = slotLayout(c.kind, c.type);
     ASSERT_EQ(layout.has_value(), c.count > 0);
@@ -39,8 +38,8 @@ TEST(PeakSlots, CountsPerKindAndType) {
     EXPECT_EQ(layout->slots[0], Slot::Pos);
     EXPECT_EQ(layout->slots[1], Slot::Int);
   }
-  static_assert(slotIndex(PeakKind::ConstantWavelength, 4, Slot::Gam) == 5);
-  static_assert(slotIndex(PeakKind::TimeOfFlight, 2, Slot::Rat) == 4);
+  static_assert(slotIndex(HistogramKind::ConstantWavelength, 4, Slot::Gam) == 5);
+  static_assert(slotIndex(HistogramKind::TimeOfFlight, 2, Slot::Rat) == 4);
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "powder/histogram_kind.h"
+
 namespace varn::morvite {
 
 struct FitBank {
   int32_t instrumentUnit = 0;                   // unit of the open instrument parameter file
-  std::string_view histogramType;               // histogram type: letter 3 the units, letters 2-3 the kind
+  std::string_view histogramType;               // histogram type text, read through type()
   int32_t bankNumber = 0;                       // key of the instrument records and the results file's bank number
   float difc = 0.0f, difa = 0.0f, zero = 0.0f;  // in the data's units
   float wave = 0.0f;                            // wavelength (Ka1), or the detector 2-theta of energy-dispersive data
@@ -22,12 +24,12 @@ struct FitBank {
   std::span<const float> positions, counts, inverseSpectrum, variances;
   const std::array<std::string, 3>* captions = nullptr;
 
-  char scanLetter() const { return histogramType.size() > 2 ? histogramType[2] : ' '; }
-  std::string_view kindLetters() const {
-    return histogramType.size() > 2 ? histogramType.substr(1, 2) : std::string_view();
-  }
+  HistogramType type() const { return readHistogramType(histogramType); }
   // X-ray constant wavelength with a second line: each peak has its Ka2 copy.
-  bool hasKa2() const { return kindLetters() == "XC" && secondWavelength > 0.0f; }
+  bool hasKa2() const {
+    const HistogramType t = type();
+    return t.xray() && t.kind == HistogramKind::ConstantWavelength && secondWavelength > 0.0f;
+  }
 };
 
 }  // namespace varn::morvite

@@ -17,7 +17,7 @@ void copyFitPoints(const FitBank& bank, PeakFitState& fit) {
   fit.fitWeights.assign(n, 0.0f);
   fit.fitCalculated.assign(n, 0.0f);
   fit.fitCodes.assign(n, 0);
-  const bool timeOfFlight = bank.scanLetter() == 'T';
+  const bool timeOfFlight = bank.type().kind == HistogramKind::TimeOfFlight;
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t k = static_cast<std::size_t>(fit.firstChannel - 1) + i;
     fit.fitPositions[i] = bank.positions[k];
@@ -38,8 +38,9 @@ void copyFitPoints(const FitBank& bank, PeakFitState& fit) {
 void setDSpacingRange(const FitBank& bank, PeakFitState& fit) {
   const float atMin = dSpacingOf(bank, fit, fit.rangeMin);
   const float atMax = dSpacingOf(bank, fit, fit.rangeMax);
-  const std::string_view letters = bank.kindLetters();
-  const bool rising = letters == "NT" || letters == "XE";
+  const HistogramType type = bank.type();
+  const bool rising = (type.neutron() && type.kind == HistogramKind::TimeOfFlight) ||
+                      (type.xray() && type.kind == HistogramKind::EnergyDispersive);
   fit.dMin = rising ? atMin : atMax;
   fit.dMax = rising ? atMax : atMin;
 }
@@ -54,8 +55,7 @@ void chooseFitRange(const FitBank& bank, PeakFitState& fit) {
   const float last = bank.positions[static_cast<std::size_t>(bank.pointCount - 1)];
   GETRLIM("Enter minimum and maximum of scan for peak fit", 1, first, last, kExcludeLowerBound, fit.rangeMin);
   GETRLIM("Enter maximum of scan for peak fit", 1, fit.rangeMin, last, kExcludeLowerBound, fit.rangeMax);
-  const char scan = bank.scanLetter();
-  if (scan == 'T' || scan == 'C' || scan == 'E') {
+  if (bank.type().kind != HistogramKind::Unknown) {
     // The scheme may place a position just off the bank: the range stays within its channels.
     fit.firstChannel = std::clamp(bankChannelOf(fit, fit.rangeMin), 1, bank.pointCount);
     fit.lastChannel = std::clamp(bankChannelOf(fit, fit.rangeMax), fit.firstChannel, bank.pointCount);

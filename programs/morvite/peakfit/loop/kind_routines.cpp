@@ -15,11 +15,11 @@ namespace {
 enum class FitKind { NeutronTimeOfFlight, NeutronWavelength, XrayWavelength, XrayEnergy };
 
 std::optional<FitKind> fitKind(const FitBank& bank) {
-  const std::string_view letters = bank.kindLetters();
-  if (letters == "NT") return FitKind::NeutronTimeOfFlight;
-  if (letters == "NC") return FitKind::NeutronWavelength;
-  if (letters == "XC") return FitKind::XrayWavelength;
-  if (letters == "XE") return FitKind::XrayEnergy;
+  const HistogramType type = bank.type();
+  if (type.neutron() && type.kind == HistogramKind::TimeOfFlight) return FitKind::NeutronTimeOfFlight;
+  if (type.neutron() && type.kind == HistogramKind::ConstantWavelength) return FitKind::NeutronWavelength;
+  if (type.xray() && type.kind == HistogramKind::ConstantWavelength) return FitKind::XrayWavelength;
+  if (type.xray() && type.kind == HistogramKind::EnergyDispersive) return FitKind::XrayEnergy;
   return std::nullopt;
 }
 

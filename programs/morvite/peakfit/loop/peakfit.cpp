@@ -15,17 +15,17 @@ namespace {
 
 void setUnitsAndLabels(const FitBank& bank, PeakFitState& fit) {
   fit.yLabel = fixedText("Counts", kFitLabelLength);
-  switch (bank.scanLetter()) {
-    case 'T':
+  switch (bank.type().kind) {
+    case HistogramKind::TimeOfFlight:
       fit.unitFactor = 1000.0f;  // milliseconds to microseconds
       fit.xLabel = fixedText("TOF, msec", kFitLabelLength);
       fit.yLabel = fixedText("Norm. counts/musec.", kFitLabelLength);
       break;
-    case 'C':
+    case HistogramKind::ConstantWavelength:
       fit.unitFactor = 100.0f;  // degrees to centidegrees
       fit.xLabel = fixedText("2-Theta, deg", kFitLabelLength);
       break;
-    case 'E':
+    case HistogramKind::EnergyDispersive:
       fit.unitFactor = 1.0f;
       fit.xLabel = fixedText("Energy, keV", kFitLabelLength);
       break;

@@ -60,7 +60,7 @@ float dSpacingEsd(const FitBank& bank, PeakFitState& fit, std::size_t p) {
   if (fit.peakFlags[p][0] != 'Y') return 0.0f;
   float dddp = 0.0f;
   fit.peakDSpacings[p] = dSpacingOf(bank, fit, fit.peaks[p][0], dddp);
-  const float perPosition = bank.scanLetter() == 'C' ? kTwoThetaDegreeInThetaRadians : fit.unitFactor;
+  const float perPosition = bank.type().kind == HistogramKind::ConstantWavelength ? kTwoThetaDegreeInThetaRadians : fit.unitFactor;
   return std::abs(dddp) * fit.peakEsds[p][0] * perPosition;
 }
 
