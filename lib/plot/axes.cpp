@@ -27,28 +27,28 @@ constexpr int32_t kMaxTicks = 50;
 
 // 10.0**n in single precision.
 float powerOfTen(int32_t n) {
-  float p = 1.0f;
-  for (int32_t i = 0; i < std::abs(n); ++i) p *= 10.0f;
-  return n < 0 ? 1.0f / p : p;
+  float power = 1.0f;
+  for (int32_t i = 0; i < std::abs(n); ++i) power *= 10.0f;
+  return n < 0 ? 1.0f / power : power;
 }
 
 // The whole part of a quotient as an integer would hold it: no negative zero.
-float wholePart(float q) { return std::trunc(q) + 0.0f; }
+float wholePart(float quotient) { return std::trunc(quotient) + 0.0f; }
 
 // The exponent of a tick value, 0 for 0; the small exponents are shown in the labels themselves.
 int32_t tickExponent(Axis axis, float value) {
   if (value == 0.0f) return 0;
-  const int32_t e = truncToInt(std::log10(std::fabs(value)));
-  if (e == 1 || (axis == Axis::X && e == 2)) return 0;
-  return e;
+  const int32_t exponent = truncToInt(std::log10(std::fabs(value)));
+  if (exponent == 1 || (axis == Axis::X && exponent == 2)) return 0;
+  return exponent;
 }
 
 // The window before the margins. An empty range is widened by 1 each way (relatively where 1 is
 // lost to precision); a limit that is not finite makes the range empty around the other one.
 void dataWindow(float dataMin, float dataMax, float& low, float& high) {
   if (!std::isfinite(dataMin) || !std::isfinite(dataMax)) {
-    const float v = std::isfinite(dataMin) ? dataMin : (std::isfinite(dataMax) ? dataMax : 0.0f);
-    dataMin = dataMax = v;
+    const float finiteLimit = std::isfinite(dataMin) ? dataMin : (std::isfinite(dataMax) ? dataMax : 0.0f);
+    dataMin = dataMax = finiteLimit;
   }
   low = dataMin;
   high = dataMax;
@@ -56,9 +56,9 @@ void dataWindow(float dataMin, float dataMax, float& low, float& high) {
     low = dataMin - 1.0f;
     high = dataMax + 1.0f;
     if (!(high > low)) {
-      const float d = std::fabs(dataMin) * 1.0e-3f;
-      low = dataMin - d;
-      high = dataMax + d;
+      const float spread = std::fabs(dataMin) * 1.0e-3f;
+      low = dataMin - spread;
+      high = dataMax + spread;
     }
   }
 }
@@ -77,38 +77,38 @@ std::string tickLabel(Axis axis, float scaled, int32_t decimals) {
 }
 
 void drawAxis(Axis axis, const AxisLayout& layout) {
-  const bool x = axis == Axis::X;
+  const bool alongX = axis == Axis::X;
   if (!layout.exponentText.empty()) {
     PLTPEN(1, 0, 1);
-    if (x) {
+    if (alongX) {
       PLTTXT(10.5f, -0.75f, kLabelSize, 0.0f, layout.exponentText);
     } else {
       PLTTXT(-0.5f, 5.5f, kLabelSize, 90.0f, layout.exponentText);
     }
   }
   for (const AxisTick& tick : layout.ticks) {
-    const float p = tick.page;
+    const float page = tick.page;
     PLTPEN(1, 0, 1);
-    if (x) {
-      PLTMOV(p, 0.0f);
-      PLTDRW(p, kTickLength);
+    if (alongX) {
+      PLTMOV(page, 0.0f);
+      PLTDRW(page, kTickLength);
       PLTSTK();
-      PLTMOV(p, kFrameHeight);
-      PLTDRW(p, kFrameHeight - kTickLength);
+      PLTMOV(page, kFrameHeight);
+      PLTDRW(page, kFrameHeight - kTickLength);
       PLTSTK();
     } else {
-      PLTMOV(0.0f, p);
-      PLTDRW(kTickLength, p);
+      PLTMOV(0.0f, page);
+      PLTDRW(kTickLength, page);
       PLTSTK();
-      PLTMOV(kFrameWidth, p);
-      PLTDRW(kFrameWidth - kTickLength, p);
+      PLTMOV(kFrameWidth, page);
+      PLTDRW(kFrameWidth - kTickLength, page);
       PLTSTK();
     }
     PLTPEN(1, 0, 1);
-    if (x) {
-      PLTTXT(p - 0.35f, -0.35f, kLabelSize, 0.0f, tick.label);
+    if (alongX) {
+      PLTTXT(page - 0.35f, -0.35f, kLabelSize, 0.0f, tick.label);
     } else {
-      PLTTXT(-0.1f, p - 0.55f, kLabelSize, 90.0f, tick.label);
+      PLTTXT(-0.1f, page - 0.55f, kLabelSize, 90.0f, tick.label);
     }
   }
 }
@@ -116,17 +116,17 @@ void drawAxis(Axis axis, const AxisLayout& layout) {
 }  // namespace
 
 AxisLayout axisLayout(Axis axis, float dataMin, float dataMax) {
-  const bool x = axis == Axis::X;
+  const bool alongX = axis == Axis::X;
   AxisLayout layout;
   float low, high;
   dataWindow(dataMin, dataMax, low, high);
-  float margin = (high - low) * (x ? 0.04f : 0.06f);
+  float margin = (high - low) * (alongX ? 0.04f : 0.06f);
   float width = std::fabs((high + margin) - (low - margin));
   if (!(std::isfinite(width) && width > 0.0f)) {
     // Only ranges near the limits of single precision get here.
     low = -1.0f;
     high = 1.0f;
-    margin = (high - low) * (x ? 0.04f : 0.06f);
+    margin = (high - low) * (alongX ? 0.04f : 0.06f);
     width = std::fabs((high + margin) - (low - margin));
   }
   high = high + margin;
@@ -134,9 +134,9 @@ AxisLayout axisLayout(Axis axis, float dataMin, float dataMax) {
   layout.low = low;
   layout.high = high;
 
-  const int32_t e = roundToInt(std::log10(width));
-  float step = powerOfTen(e - 1);
-  const float limit = x ? 12.0f : 7.0f;
+  const int32_t widthExponent = roundToInt(std::log10(width));
+  float step = powerOfTen(widthExponent - 1);
+  const float limit = alongX ? 12.0f : 7.0f;
   if (width / step >= limit) step = 2.0f * step;
   if (width / step >= limit) step = 2.5f * step;
   if (width / step >= limit) step = 2.0f * step;
@@ -147,19 +147,19 @@ AxisLayout axisLayout(Axis axis, float dataMin, float dataMax) {
   const float last = high >= 0.0f ? step * wholePart((high - 0.6f * margin) / step)
                                   : -step * (wholePart(std::fabs(high - 0.3f * margin) / step) + 1.0f);
 
-  const int32_t ef = tickExponent(axis, first);
-  int32_t ex = ef;
+  const int32_t firstExponent = tickExponent(axis, first);
+  int32_t labelExponent = firstExponent;
   if (last != 0.0f) {
-    const int32_t eg = tickExponent(axis, last);
-    ex = std::max(std::abs(ef), std::abs(eg));
-    if (eg < 0) ex = -ex;
+    const int32_t lastExponent = tickExponent(axis, last);
+    labelExponent = std::max(std::abs(firstExponent), std::abs(lastExponent));
+    if (lastExponent < 0) labelExponent = -labelExponent;
   }
-  if (ex != 0) layout.exponentText = fixedText(fmt::write("('X10E',I3)", {ex}), kLabelLength);
-  const int32_t decimals = std::max(ex - e + 1, 1);
+  if (labelExponent != 0) layout.exponentText = fixedText(fmt::write("('X10E',I3)", {labelExponent}), kLabelLength);
+  const int32_t decimals = std::max(labelExponent - widthExponent + 1, 1);
 
   const int32_t count = std::min(roundToInt((last - first) / step), kMaxTicks - 1) + 1;
-  const float scale = powerOfTen(ex);
-  const float pageLength = x ? kFrameWidth : kFrameHeight;
+  const float scale = powerOfTen(labelExponent);
+  const float pageLength = alongX ? kFrameWidth : kFrameHeight;
   for (int32_t k = 0; k < count; ++k) {
     const float value = first + static_cast<float>(k) * step;
     const float page = (value - low) * pageLength / width;

@@ -34,8 +34,8 @@ void writeLines(const std::array<std::string_view, N>& lines) {
 }
 
 // Compared as 8-character texts: from "A" up to "D" (longer texts in between included), or "Z".
-bool acceptedScreenOption(const std::string& scrdev) {
-  return (scrdev >= fixedText("A", 8) && scrdev <= fixedText("D", 8)) || scrdev == fixedText("Z", 8);
+bool acceptedScreenOption(const std::string& answer) {
+  return (answer >= fixedText("A", 8) && answer <= fixedText("D", 8)) || answer == fixedText("Z", 8);
 }
 
 std::string screenDeviceFor(const std::string& answer) {

@@ -42,20 +42,20 @@ void cursorReadout() {
   PLTTXT(-0.5f, -1.0f, 0.15f, 0.0f, "Mouse (keyboard): Left(H) - Height, Right(W) - Location Both(X) - exit");
   PLTRST();
   for (;;) {
-    float xc = 0.0f, yc = 0.0f;
+    float pageX = 0.0f, pageY = 0.0f;
     char key = ' ';
-    PLTCUR(xc, yc, key);
+    PLTCUR(pageX, pageY, key);
     if (key == 'X') return;
     if (key != 'W' && key != 'H') continue;
-    float xv = 0.0f, yv = 0.0f;
-    PLTXFM(xc, yc, xv, yv);
+    float worldX = 0.0f, worldY = 0.0f;
+    PLTXFM(pageX, pageY, worldX, worldY);
     if (key == 'W') {
-      PLTTXT(xc + 0.075f, yc > 6.0f ? yc - 2.0f : yc, 0.13f, 90.0f, readoutText(xv));
+      PLTTXT(pageX + 0.075f, pageY > 6.0f ? pageY - 2.0f : pageY, 0.13f, 90.0f, readoutText(worldX));
     } else {
-      PLTTXT(xc > 10.0f ? xc - 2.0f : xc, yc - 0.075f, 0.13f, 0.0f, readoutText(yv));
+      PLTTXT(pageX > 10.0f ? pageX - 2.0f : pageX, pageY - 0.075f, 0.13f, 0.0f, readoutText(worldY));
     }
     PLTSYM(2, 0.2f);
-    PLTPNT(xc, yc);
+    PLTPNT(pageX, pageY);
   }
 }
 

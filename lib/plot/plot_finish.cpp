@@ -18,8 +18,8 @@ namespace varn {
 
 namespace {
 
-void checked(int ios, const char* operation, int32_t unit) {
-  if (ios != 0) runtimeError(operation, ios, unit);
+void checked(int status, const char* operation, int32_t unit) {
+  if (status != 0) runtimeError(operation, status, unit);
 }
 
 // The typed name without its extension, left-adjusted: a folder part (up to the last "/") as typed,

@@ -29,15 +29,15 @@ void PLTPRP(const HistogramArrays& histogram, const BackgroundModel& background,
   for (std::size_t i = 0; i < n; ++i) {
     const float position = histogram.position[i];
     prepared.x[i] = choices.dSpacing ? dSpacing(kind, position, constants) : position;
-    float b = 0.0f;
+    float pointBackground = 0.0f;
     if (choices.subtractBackground)
       BKGFUN(histogram.type, background.cosineScale, constants.difc, constants.wave, background.tmin, background.tmax,
-             background.function, background.termCount, background.coefficients, position, b);
+             background.function, background.termCount, background.coefficients, position, pointBackground);
 
     const float factor = histogram.factor[i];
     const auto preparedValue = [&](float y) {
       if (factor <= 0.0f) return 0.0f;
-      float value = choices.withoutFactor ? y - b : factor * (y - b);
+      float value = choices.withoutFactor ? y - pointBackground : factor * (y - pointBackground);
       if (choices.normalised) value *= histogram.normalisation[i];
       return value;
     };

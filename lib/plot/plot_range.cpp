@@ -29,11 +29,12 @@ bool askXRange(float defaultLow, float defaultHigh, float& xLow, float& xHigh) {
     if (answer[0] == '/') return true;
 
     const std::size_t blank = answer.find(' ');
-    int32_t ipos = 1;
-    int32_t ierr = 0;
+    int32_t scanPosition = 1;
+    int32_t parseError = 0;
     const float low =
-        PRSNUM(answer, ipos, static_cast<int32_t>(blank == std::string::npos ? answer.size() : blank), 0, xLow, ierr);
-    if (ierr != 0) {
+        PRSNUM(answer, scanPosition, static_cast<int32_t>(blank == std::string::npos ? answer.size() : blank), 0, xLow,
+               parseError);
+    if (parseError != 0) {
       say(" *** Uninterpretable string " + answer + " - ERROR - ***");
       continue;
     }

@@ -31,18 +31,19 @@ using Value = std::variant<int32_t, float, double, std::string_view>;
 std::string write(std::string_view layout, std::initializer_list<Value> values);
 std::string write(std::string_view layout, std::span<const Value> values);
 
-// Single fields, appended to out. Iw.m: m = -1 for no minimum digit count. A scale factor that
-// Ew.d cannot take (outside -d < k < d + 2), or a width, d or scale factor beyond 255, throws
-// std::invalid_argument.
-void putI(std::string& out, int64_t value, int w, int m = -1);
-// Iw.m into exactly w characters at field, for lines built in a buffer; returns field + w.
-char* putI(char* field, int64_t value, int w, int m = -1);
-void putF(std::string& out, double value, int w, int d, int scale = 0);
-void putE(std::string& out, double value, int w, int d, int scale = 0);
-void putG(std::string& out, double value, int w, int d, int scale = 0);
-void putG(std::string& out, float value, int w, int d, int scale = 0);
-void putZ(std::string& out, uint32_t value, int w);
-void putA(std::string& out, std::string_view text, int w = -1);
+// Single fields, appended to out: width is the w of Iw.m, Fw.d, Ew.d and Gw.d, minDigits the m (-1 for
+// no minimum digit count), decimals or digits the d (digits: Gw.d counts significant ones). A scale
+// factor that Ew.d cannot take (outside -d < k < d + 2), or a width, d or scale factor beyond 255,
+// throws std::invalid_argument.
+void putI(std::string& out, int64_t value, int width, int minDigits = -1);
+// Iw.m into exactly width characters at field, for lines built in a buffer; returns field + width.
+char* putI(char* field, int64_t value, int width, int minDigits = -1);
+void putF(std::string& out, double value, int width, int decimals, int scale = 0);
+void putE(std::string& out, double value, int width, int decimals, int scale = 0);
+void putG(std::string& out, double value, int width, int digits, int scale = 0);
+void putG(std::string& out, float value, int width, int digits, int scale = 0);
+void putZ(std::string& out, uint32_t value, int width);
+void putA(std::string& out, std::string_view text, int width = -1);
 
 // One target of an input list.
 using Target = std::variant<int32_t*, float*, double*, std::string*>;
@@ -61,10 +62,11 @@ inline constexpr int kBadFieldStatus = 5010;
 int read(std::string_view layout, std::string_view record, std::initializer_list<Target> targets);
 int read(std::string_view layout, std::string_view record, std::span<const Target> targets);
 
-// Single input fields: blanks are ignored, a blank field is 0; a real without "." has d implied
-// decimals; the exponent letter (E, D, Q) may be left out ("1.5+02"). False when the field does not read.
+// Single input fields: blanks are ignored, a blank field is 0; a real without "." has
+// impliedDecimals (d of Fw.d); the exponent letter (E, D, Q) may be left out ("1.5+02"). False when
+// the field does not read.
 bool readInt(std::string_view field, int32_t& value);
-bool readReal(std::string_view field, int d, float& value);
-bool readReal(std::string_view field, int d, double& value);
+bool readReal(std::string_view field, int impliedDecimals, float& value);
+bool readReal(std::string_view field, int impliedDecimals, double& value);
 
 }  // namespace varn::fmt

@@ -82,13 +82,13 @@ float convert(const char* text, float) { return std::strtof(text, nullptr); }
 
 // Builds the normalised text "[-]digits[.digits]e<exponent>" and converts it once to T.
 template <typename T>
-bool readRealAs(std::string_view field, int d, int k, T& value) {
+bool readRealAs(std::string_view field, int impliedDecimals, int scale, T& value) {
   if (readNonFinite(field, value)) return true;
   FieldCursor in(field);
   char text[kRealTextSize + 16];
-  int n = 0;
+  int length = 0;
   if (in.peek() == '-' || in.peek() == '+') {
-    if (in.next() == '-') text[n++] = '-';
+    if (in.next() == '-') text[length++] = '-';
     if (in.atEnd()) {  // a sign alone reads as plain zero
       value = 0;
       return true;
@@ -104,8 +104,8 @@ bool readRealAs(std::string_view field, int d, int k, T& value) {
     } else {
       break;
     }
-    if (n == kRealTextSize) return false;
-    text[n++] = in.next();
+    if (length == kRealTextSize) return false;
+    text[length++] = in.next();
   }
   bool hasExponent = false;
   int exponent = 0;
@@ -123,16 +123,16 @@ bool readRealAs(std::string_view field, int d, int k, T& value) {
     if (negative) exponent = -exponent;
     hasExponent = true;
   }
-  if (!point) exponent -= d;
-  if (!hasExponent) exponent -= k;
+  if (!point) exponent -= impliedDecimals;
+  if (!hasExponent) exponent -= scale;
   if (std::abs(exponent) >= kExponentLimit) return false;
   if (!digits) {  // "", "-", "." and the like read as zero
-    value = n > 0 && text[0] == '-' ? -T(0) : T(0);
+    value = length > 0 && text[0] == '-' ? -T(0) : T(0);
     return true;
   }
-  text[n++] = 'e';
-  n = static_cast<int>(std::to_chars(text + n, text + sizeof text - 1, exponent).ptr - text);
-  text[n] = '\0';
+  text[length++] = 'e';
+  length = static_cast<int>(std::to_chars(text + length, text + sizeof text - 1, exponent).ptr - text);
+  text[length] = '\0';
   value = convert(text, T());
   return true;
 }
@@ -158,13 +158,21 @@ bool readInt(std::string_view field, int32_t& value) {
   return true;
 }
 
-bool readReal(std::string_view field, int d, float& value) { return readRealAs(field, d, 0, value); }
-bool readReal(std::string_view field, int d, double& value) { return readRealAs(field, d, 0, value); }
+bool readReal(std::string_view field, int impliedDecimals, float& value) {
+  return readRealAs(field, impliedDecimals, 0, value);
+}
+bool readReal(std::string_view field, int impliedDecimals, double& value) {
+  return readRealAs(field, impliedDecimals, 0, value);
+}
 
 namespace detail {
 
-bool readReal(std::string_view field, int d, int k, float& value) { return readRealAs(field, d, k, value); }
-bool readReal(std::string_view field, int d, int k, double& value) { return readRealAs(field, d, k, value); }
+bool readReal(std::string_view field, int impliedDecimals, int scale, float& value) {
+  return readRealAs(field, impliedDecimals, scale, value);
+}
+bool readReal(std::string_view field, int impliedDecimals, int scale, double& value) {
+  return readRealAs(field, impliedDecimals, scale, value);
+}
 
 bool readHex(std::string_view field, int32_t& value) {
   FieldCursor in(field);

@@ -29,9 +29,10 @@ class Parser {
       if (isData(layout_.items[i].op)) layout_.restartHasData = true;
     }
     for (const Item& item : layout_.items) {
-      if (isData(item.op)) layout_.widestField = std::max(layout_.widestField, item.w > 0 ? std::size_t(item.w) : 16);
+      if (isData(item.op))
+        layout_.widestField = std::max(layout_.widestField, item.width > 0 ? std::size_t(item.width) : 16);
       if (item.op == Op::Literal) layout_.textWidth += item.text.size();
-      if (item.op == Op::Skip) layout_.textWidth += static_cast<std::size_t>(item.w);
+      if (item.op == Op::Skip) layout_.textWidth += static_cast<std::size_t>(item.width);
     }
     return std::move(layout_);
   }
@@ -66,10 +67,10 @@ class Parser {
     switch (c) {
       case 'P':
         if (count < 0) fail("has P without a scale factor");
-        add({.op = Op::Scale, .w = negative ? -count : count});
+        add({.op = Op::Scale, .width = negative ? -count : count});
         return;
       case 'X':
-        add({.op = Op::Skip, .w = count < 0 ? 1 : count});
+        add({.op = Op::Skip, .width = count < 0 ? 1 : count});
         return;
       case '(': {
         if (count == 0) fail("has a group repeated 0 times");
@@ -112,8 +113,8 @@ class Parser {
     bool hasWidth = std::isdigit(static_cast<unsigned char>(peek()));
     if (!hasWidth && item.op != Op::Text) fail("has a field without a width");
     if (hasWidth) {
-      item.w = number();
-      if (item.w == 0) fail("has a field of width 0");
+      item.width = number();
+      if (item.width == 0) fail("has a field of width 0");
     }
     bool real = item.op == Op::Fixed || item.op == Op::Exponent || item.op == Op::General;
     skipBlanks();
@@ -121,7 +122,7 @@ class Parser {
       ++pos_;
       skipBlanks();
       if (!std::isdigit(static_cast<unsigned char>(peek()))) fail("has '.' without a digit count");
-      item.d = number();
+      item.digits = number();
     } else if (real) {
       fail("has a real field without its decimals");
     }

@@ -29,8 +29,8 @@ inline bool isData(Op op) { return op <= Op::Text; }
 struct Item {
   Op op{};
   int repeat = 1;    // data descriptors and GroupOpen
-  int w = -1;        // field width (-1: A without width); n of nX; k of kP
-  int d = -1;        // d of F/E/G, m of Iw.m (-1: none)
+  int width = -1;    // field width (-1: A without width); n of nX; k of kP
+  int digits = -1;   // d of F/E/G, m of Iw.m (-1: none)
   std::size_t link = 0;  // GroupOpen: index of its GroupClose; GroupClose: index of its GroupOpen
   std::string text{};  // Literal
 };
@@ -46,12 +46,12 @@ struct Layout {
 // The repeat counts of the groups a walk through a layout is inside; both sides of the formatter use it.
 class GroupRepeats {
  public:
-  void open(std::size_t pc, int repeat) { groups_.push_back({pc, repeat}); }
-  // At a group's ")": where the walk goes on, at its "(" while repeats remain, else at pc itself.
-  std::size_t close(std::size_t pc) {
+  void open(std::size_t itemIndex, int repeat) { groups_.push_back({itemIndex, repeat}); }
+  // At a group's ")": where the walk goes on, at its "(" while repeats remain, else at itemIndex itself.
+  std::size_t close(std::size_t itemIndex) {
     if (--groups_.back().left > 0) return groups_.back().open;
     groups_.pop_back();
-    return pc;
+    return itemIndex;
   }
   void clear() { groups_.clear(); }
 

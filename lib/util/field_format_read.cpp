@@ -21,13 +21,13 @@ class Reader {
 
   int run() {
     const std::vector<Item>& items = layout_.items;
-    std::size_t pc = 0;
-    for (;; ++pc) {
-      if (pc == items.size()) {
+    std::size_t itemIndex = 0;
+    for (;; ++itemIndex) {
+      if (itemIndex == items.size()) {
         if (done()) return 0;
         fail("needs more than the one record");
       }
-      const Item& item = items[pc];
+      const Item& item = items[itemIndex];
       if (detail::isData(item.op)) {
         for (int r = 0; r < item.repeat; ++r) {
           if (done()) return 0;
@@ -36,7 +36,9 @@ class Reader {
         continue;
       }
       switch (item.op) {
-        case Op::Skip: pos_ += static_cast<std::size_t>(item.w); break;
+        case Op::Skip:
+          pos_ += static_cast<std::size_t>(item.width);
+          break;
         case Op::Literal: fail("has quoted text, which cannot be read");
         case Op::NewRecord:
           if (done()) return 0;
@@ -44,9 +46,15 @@ class Reader {
         case Op::Colon:
           if (done()) return 0;
           break;
-        case Op::Scale: scale_ = item.w; break;
-        case Op::GroupOpen: groups_.open(pc, item.repeat); break;
-        case Op::GroupClose: pc = groups_.close(pc); break;
+        case Op::Scale:
+          scale_ = item.width;
+          break;
+        case Op::GroupOpen:
+          groups_.open(itemIndex, item.repeat);
+          break;
+        case Op::GroupClose:
+          itemIndex = groups_.close(itemIndex);
+          break;
         default: break;
       }
     }
@@ -57,47 +65,51 @@ class Reader {
 
   bool readField(const Item& item, const Target& target) {
     switch (item.op) {
-      case Op::Int: return readInt(take(item.w), *need<int32_t*>(target));
-      case Op::Hex: return detail::readHex(take(item.w), *need<int32_t*>(target));
-      case Op::Text: return readText(item.w, *need<std::string*>(target));
+      case Op::Int:
+        return readInt(take(item.width), *need<int32_t*>(target));
+      case Op::Hex:
+        return detail::readHex(take(item.width), *need<int32_t*>(target));
+      case Op::Text:
+        return readText(item.width, *need<std::string*>(target));
       default:
-        if (float* const* f = std::get_if<float*>(&target)) return detail::readReal(take(item.w), item.d, scale_, **f);
-        return detail::readReal(take(item.w), item.d, scale_, *need<double*>(target));
+        if (float* const* f = std::get_if<float*>(&target))
+          return detail::readReal(take(item.width), item.digits, scale_, **f);
+        return detail::readReal(take(item.width), item.digits, scale_, *need<double*>(target));
     }
   }
 
   // A std::string target keeps a length of its own: "A" fills it, "Aw" gives it the rightmost
   // characters of the w or the w followed by blanks. An empty target takes w characters, or for
-  // "A" the rest of the record.
-  bool readText(int w, std::string& target) {
-    std::size_t n = target.size();
-    if (w < 0) {
-      if (n == 0) {
+  // "A" the rest of the record. fieldWidth is w, -1 for "A".
+  bool readText(int fieldWidth, std::string& target) {
+    std::size_t length = target.size();
+    if (fieldWidth < 0) {
+      if (length == 0) {
         target.assign(take(static_cast<int>(record_.size() - std::min(pos_, record_.size()))));
       } else {
-        target.assign(take(static_cast<int>(n)));
-        target.resize(n, ' ');
+        target.assign(take(static_cast<int>(length)));
+        target.resize(length, ' ');
       }
       return true;
     }
-    std::string_view field = take(w);
-    std::size_t width = static_cast<std::size_t>(w);
-    if (n == 0 || width <= n) {
+    std::string_view field = take(fieldWidth);
+    std::size_t columns = static_cast<std::size_t>(fieldWidth);
+    if (length == 0 || columns <= length) {
       target.assign(field);
-      target.resize(std::max(width, n), ' ');
-    } else {  // the rightmost n of the w columns, blank-padded
-      std::size_t skip = width - n;
+      target.resize(std::max(columns, length), ' ');
+    } else {  // the rightmost length of the w columns, blank-padded
+      std::size_t skip = columns - length;
       target.assign(field.size() > skip ? field.substr(skip) : std::string_view());
-      target.resize(n, ' ');
+      target.resize(length, ' ');
     }
     return true;
   }
 
-  // The next w columns of the record; columns past its end are left out (they read as blanks).
-  std::string_view take(int w) {
+  // The next columns of the record; those past its end are left out (they read as blanks).
+  std::string_view take(int columns) {
     std::size_t start = std::min(pos_, record_.size());
-    pos_ += static_cast<std::size_t>(w);
-    return record_.substr(start, static_cast<std::size_t>(w));
+    pos_ += static_cast<std::size_t>(columns);
+    return record_.substr(start, static_cast<std::size_t>(columns));
   }
 
   template <typename T>

@@ -21,28 +21,30 @@ class Writer {
     // Room for the record at once; a short one stays in the string's own storage.
     out_.reserve(layout_.textWidth + values_.size() * layout_.widestField);
     const std::vector<Item>& items = layout_.items;
-    std::size_t pc = 0;
+    std::size_t itemIndex = 0;
     for (;;) {
-      if (pc == items.size()) {
+      if (itemIndex == items.size()) {
         if (next_ == values_.size()) break;
         // Values remain: a new record, and the layout again from its last top-level group.
         if (!layout_.restartHasData) fail("has no field for the values left");
         newRecord();
         groups_.clear();
-        pc = layout_.restart;
+        itemIndex = layout_.restart;
         continue;
       }
-      const Item& item = items[pc];
+      const Item& item = items[itemIndex];
       if (detail::isData(item.op)) {
         for (int r = 0; r < item.repeat; ++r) {
           if (next_ == values_.size()) return finish();
           putField(item, values_[next_++]);
         }
-        ++pc;
+        ++itemIndex;
         continue;
       }
       switch (item.op) {
-        case Op::Skip: pendingBlanks_ += static_cast<std::size_t>(item.w); break;
+        case Op::Skip:
+          pendingBlanks_ += static_cast<std::size_t>(item.width);
+          break;
         case Op::Literal:
           flushBlanks();
           out_ += item.text;
@@ -51,12 +53,18 @@ class Writer {
         case Op::Colon:
           if (next_ == values_.size()) return finish();
           break;
-        case Op::Scale: scale_ = item.w; break;
-        case Op::GroupOpen: groups_.open(pc, item.repeat); break;
-        case Op::GroupClose: pc = groups_.close(pc); break;
+        case Op::Scale:
+          scale_ = item.width;
+          break;
+        case Op::GroupOpen:
+          groups_.open(itemIndex, item.repeat);
+          break;
+        case Op::GroupClose:
+          itemIndex = groups_.close(itemIndex);
+          break;
         default: break;
       }
-      ++pc;
+      ++itemIndex;
     }
     return finish();
   }
@@ -65,14 +73,19 @@ class Writer {
   void putField(const Item& item, const Value& value) {
     flushBlanks();
     switch (item.op) {
-      case Op::Int: return putI(out_, need<int32_t>(value), item.w, item.d);
-      case Op::Fixed: return putF(out_, real(value), item.w, item.d, scale_);
-      case Op::Exponent: return putE(out_, real(value), item.w, item.d, scale_);
+      case Op::Int:
+        return putI(out_, need<int32_t>(value), item.width, item.digits);
+      case Op::Fixed:
+        return putF(out_, real(value), item.width, item.digits, scale_);
+      case Op::Exponent:
+        return putE(out_, real(value), item.width, item.digits, scale_);
       case Op::General:
-        if (const float* f = std::get_if<float>(&value)) return putG(out_, *f, item.w, item.d, scale_);
-        return putG(out_, need<double>(value), item.w, item.d, scale_);
-      case Op::Hex: return putZ(out_, static_cast<uint32_t>(need<int32_t>(value)), item.w);
-      default: return putA(out_, need<std::string_view>(value), item.w);
+        if (const float* f = std::get_if<float>(&value)) return putG(out_, *f, item.width, item.digits, scale_);
+        return putG(out_, need<double>(value), item.width, item.digits, scale_);
+      case Op::Hex:
+        return putZ(out_, static_cast<uint32_t>(need<int32_t>(value)), item.width);
+      default:
+        return putA(out_, need<std::string_view>(value), item.width);
     }
   }
 

@@ -46,7 +46,8 @@ constexpr std::array<std::string_view, 20> kHelpLines{
 void listEverything(KeldranSession& s) {
   int32_t next = 0;
   HSTRYN(s.experimentUnit, s.terminalUnit, next);
-  for (int32_t I = 1; I <= s.histogramCount; ++I) LSTHST(s.experimentUnit, I, s.histogramTypes[I - 1]);
+  for (int32_t number = 1; number <= s.histogramCount; ++number)
+    LSTHST(s.experimentUnit, number, s.histogramTypes[number - 1]);
   say(" ");
   listOptions(s.plotOptions, s.histogram.type);
 }

@@ -17,16 +17,17 @@ void DELSIG(int32_t pointCount, std::span<const float> observed, std::span<const
             std::span<const float> weights, std::span<float> residuals, std::span<float> weightedResiduals,
             int32_t& weightedCount);
 
-// The expected values of the ordered values of a standard normal sample of Z.size() values, by a
+// The expected values of the ordered values of a standard normal sample of scores.size() values, by a
 // rational approximation; the middle one of an odd count is exactly 0.
-void normalScores(std::span<float> Z);
+void normalScores(std::span<float> scores);
 
-// A straight line through the points with xLow <= X(i) <= xHigh; both 0 when there are none.
-void LINFIT(int32_t N, float xLow, float xHigh, std::span<const float> X, std::span<const float> Y, float& intercept,
-            float& slope);
+// A straight line through the first count points with xLow <= xValues(i) <= xHigh; both 0 when there
+// are none.
+void LINFIT(int32_t count, float xLow, float xHigh, std::span<const float> xValues, std::span<const float> yValues,
+            float& intercept, float& slope);
 
-// order (0-based positions) receives the order of A(1..N) ascending, by an index quicksort.
-void IDXSRT(int32_t N, std::span<const float> A, std::span<int32_t> order);
+// order (0-based positions) receives the order of the first count values ascending, by an index quicksort.
+void IDXSRT(int32_t count, std::span<const float> values, std::span<int32_t> order);
 
 // Sorts the count residuals into sorted, replaces residuals by the normal scores, plots sorted
 // against them and fits a line over the range of expected values the user accepts.

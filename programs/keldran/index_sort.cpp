@@ -7,31 +7,31 @@
 
 namespace varn::keldran {
 
-void IDXSRT(int32_t N, std::span<const float> A, std::span<int32_t> order) {
-  for (int32_t i = 0; i < N; ++i) order[static_cast<std::size_t>(i)] = i;
-  auto idx = [&](int32_t i) -> int32_t& { return order[static_cast<std::size_t>(i)]; };
-  auto a = [&](int32_t i) { return A[static_cast<std::size_t>(idx(i))]; };
+void IDXSRT(int32_t count, std::span<const float> values, std::span<int32_t> order) {
+  for (int32_t i = 0; i < count; ++i) order[static_cast<std::size_t>(i)] = i;
+  auto entry = [&](int32_t i) -> int32_t& { return order[static_cast<std::size_t>(i)]; };
+  auto valueAt = [&](int32_t i) { return values[static_cast<std::size_t>(entry(i))]; };
   std::vector<std::pair<int32_t, int32_t>> pending;
-  int32_t low = 0, high = N - 1;
+  int32_t low = 0, high = count - 1;
   while (true) {
     while (high - low >= 2) {
       const int32_t middle = (low + high) / 2;
-      const int32_t pivotEntry = idx(middle);
-      const float pivot = A[static_cast<std::size_t>(pivotEntry)];
-      idx(middle) = idx(low);
+      const int32_t pivotEntry = entry(middle);
+      const float pivot = values[static_cast<std::size_t>(pivotEntry)];
+      entry(middle) = entry(low);
       // Both scans stop at values equal to the pivot, so that ties are split between the two
       // parts: a run of equal residuals would otherwise make the sort quadratic.
       int32_t up = low + 1, down = high;
       while (true) {
-        while (up <= down && a(up) < pivot) ++up;
-        while (down >= up && a(down) > pivot) --down;
+        while (up <= down && valueAt(up) < pivot) ++up;
+        while (down >= up && valueAt(down) > pivot) --down;
         if (up >= down) break;
-        std::swap(idx(up), idx(down));
+        std::swap(entry(up), entry(down));
         ++up;
         --down;
       }
-      idx(low) = idx(down);
-      idx(down) = pivotEntry;
+      entry(low) = entry(down);
+      entry(down) = pivotEntry;
       if (down - low > high - down) {
         pending.emplace_back(low, down - 1);
         low = down + 1;
@@ -40,7 +40,7 @@ void IDXSRT(int32_t N, std::span<const float> A, std::span<int32_t> order) {
         high = down - 1;
       }
     }
-    if (high - low == 1 && a(low) > a(high)) std::swap(idx(low), idx(high));
+    if (high - low == 1 && valueAt(low) > valueAt(high)) std::swap(entry(low), entry(high));
     if (pending.empty()) return;
     std::tie(low, high) = pending.back();
     pending.pop_back();

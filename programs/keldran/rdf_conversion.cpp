@@ -28,13 +28,14 @@ float askSmoothing(int32_t mode, float& lastAnswer) {
   return smoothing;
 }
 
-// V on the Q axis under the window, then rebinned onto the bin centres binX and smoothed.
-bool convertRebinSmooth(const HistogramData& h, std::span<const float> V, float smoothing, float& qLow, float& qHigh,
-                        std::span<float> qX, std::span<float> qY, std::span<float> binX, std::span<float> binY) {
+// The values on the Q axis under the window, then rebinned onto the bin centres binX and smoothed.
+bool convertRebinSmooth(const HistogramData& h, std::span<const float> values, float smoothing, float& qLow,
+                        float& qHigh, std::span<float> qX, std::span<float> qY, std::span<float> binX,
+                        std::span<float> binY) {
   const auto n = static_cast<std::size_t>(h.pointCount);
-  const std::span<const float> X(h.positions.data(), n);
+  const std::span<const float> positions(h.positions.data(), n);
   const std::span<const int32_t> codes(h.codes.data(), n);
-  if (!windowedOnQ(histogramKind(h.loadedType), X, V, codes, h.constants, qLow, qHigh, qX.first(n),
+  if (!windowedOnQ(histogramKind(h.loadedType), positions, values, codes, h.constants, qLow, qHigh, qX.first(n),
                    qY.first(n))) {
     writeLineOrAbort(kConsoleOut, " Radial distributions will not be plotted");
     writeLineOrAbort(kConsoleOut, " The histogram has no usable Q range");
@@ -52,27 +53,27 @@ bool convertRebinSmooth(const HistogramData& h, std::span<const float> V, float 
 
 }  // namespace
 
-bool RDFQCV(const HistogramData& h, std::span<const float> Y, float& qLow, float& qHigh, std::span<float> qX,
+bool RDFQCV(const HistogramData& h, std::span<const float> intensities, float& qLow, float& qHigh, std::span<float> qX,
             std::span<float> qY, std::span<float> binX, std::span<float> binY) {
   const float smoothing = askSmoothing(1, smoothingAnswers().intensities);
   const auto n = static_cast<std::size_t>(h.pointCount);
-  std::vector<float> V(n);
+  std::vector<float> values(n);
   for (std::size_t i = 0; i < n; ++i) {
-    float B = 0.0f;
+    float background = 0.0f;
     BKGFUN(h.loadedType, h.backgroundScale, h.constants.difc, h.constants.wave, h.rangeMin, h.rangeMax,
-           h.backgroundType, h.backgroundTermCount, h.backgroundCoefficients, h.positions[i], B);
-    V[i] = Y[i] - B;
+           h.backgroundType, h.backgroundTermCount, h.backgroundCoefficients, h.positions[i], background);
+    values[i] = intensities[i] - background;
   }
-  return convertRebinSmooth(h, V, smoothing, qLow, qHigh, qX, qY, binX, binY);
+  return convertRebinSmooth(h, values, smoothing, qLow, qHigh, qX, qY, binX, binY);
 }
 
 bool RDFDLQ(const HistogramData& h, float& qLow, float& qHigh, std::span<float> qX, std::span<float> qY,
             std::span<float> binX, std::span<float> binY) {
   const float smoothing = askSmoothing(0, smoothingAnswers().residuals);
   const auto n = static_cast<std::size_t>(h.pointCount);
-  std::vector<float> V(n);
-  for (std::size_t i = 0; i < n; ++i) V[i] = h.observed[i] - h.calculated[i];
-  return convertRebinSmooth(h, V, smoothing, qLow, qHigh, qX, qY, binX, binY);
+  std::vector<float> values(n);
+  for (std::size_t i = 0; i < n; ++i) values[i] = h.observed[i] - h.calculated[i];
+  return convertRebinSmooth(h, values, smoothing, qLow, qHigh, qX, qY, binX, binY);
 }
 
 }  // namespace varn::keldran

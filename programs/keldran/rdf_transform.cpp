@@ -7,8 +7,8 @@
 
 namespace varn::keldran {
 
-void radialDistribution(std::span<const float> binX, std::span<const float> binY, float rMax, std::span<float> R,
-                        std::span<float> D) {
+void radialDistribution(std::span<const float> binX, std::span<const float> binY, float rMax, std::span<float> radii,
+                        std::span<float> distribution) {
   const std::size_t binCount = binX.size();
   const float firstQ = binX[0];
   const float binWidth = (binX[binCount - 1] - binX[0]) / static_cast<float>(binCount);
@@ -21,8 +21,8 @@ void radialDistribution(std::span<const float> binX, std::span<const float> binY
       const float q = firstQ + (static_cast<float>(j) + 0.5f) * binWidth;
       sum += binY[j] * std::sin(q * r);
     }
-    R[i] = r;
-    D[i] = twoOverPi * binWidth * sum;
+    radii[i] = r;
+    distribution[i] = twoOverPi * binWidth * sum;
   }
 }
 
@@ -30,10 +30,10 @@ void RDFCAL(float& rMin, float& rMax, std::span<float> binX, std::span<float> bi
   rMin = 0.0f;
   rMax = 10.0f;
   ASKREA("Enter maximum radial distance (default=10.0)", 0, rMax);
-  std::vector<float> R(binX.size()), D(binX.size());
-  radialDistribution(binX, binY, rMax, R, D);
-  std::copy(R.begin(), R.end(), binX.begin());
-  std::copy(D.begin(), D.end(), binY.begin());
+  std::vector<float> radii(binX.size()), distribution(binX.size());
+  radialDistribution(binX, binY, rMax, radii, distribution);
+  std::copy(radii.begin(), radii.end(), binX.begin());
+  std::copy(distribution.begin(), distribution.end(), binY.begin());
 }
 
 }  // namespace varn::keldran

@@ -5,14 +5,14 @@
 
 namespace varn::keldran {
 
-void REBINE(std::span<const float> X, std::span<const float> Y, std::span<float> binY) {
-  const std::size_t N = X.size();
+void REBINE(std::span<const float> positions, std::span<const float> values, std::span<float> binY) {
+  const std::size_t pointCount = positions.size();
   const std::size_t binCount = binY.size();
   if (binCount == 0) return;
   std::fill(binY.begin(), binY.end(), 0.0f);
-  if (N < 2) return;
-  const float start = X[0];
-  const float width = (X[N - 1] - X[0]) / static_cast<float>(binCount);
+  if (pointCount < 2) return;
+  const float start = positions[0];
+  const float width = (positions[pointCount - 1] - positions[0]) / static_cast<float>(binCount);
   std::size_t k = 0;
   float sum = 0.0f, length = 0.0f;
   auto add = [&](float value, float from, float to) {
@@ -25,20 +25,20 @@ void REBINE(std::span<const float> X, std::span<const float> Y, std::span<float>
     sum = 0.0f;
     length = 0.0f;
   };
-  for (std::size_t j = 0; j + 1 < N; ++j) {
-    float from = X[j];
-    const float to = X[j + 1];
+  for (std::size_t j = 0; j + 1 < pointCount; ++j) {
+    float from = positions[j];
+    const float to = positions[j + 1];
     // The part of an interval beyond a bin's upper edge goes on into the next bin; the last bin
-    // ends at X(N) itself.
+    // ends at the last position itself.
     while (k + 1 < binCount) {
       const float edge = start + static_cast<float>(k + 1) * width;
       if (!(to > edge)) break;
-      add(Y[j], from, edge);
+      add(values[j], from, edge);
       from = std::max(from, edge);
       closeBin();
       ++k;
     }
-    add(Y[j], from, to);
+    add(values[j], from, to);
   }
   closeBin();
 }

@@ -33,15 +33,15 @@ void writeLines(int32_t unit, const std::vector<std::string>& lines) {
 
 void writeTextExport(std::string_view stem, int32_t& unitHint, int32_t pointCount,
                      const std::array<std::string, 3>& titles, std::string_view xLabel, std::string_view yLabel,
-                     std::span<const float> X, std::span<const float> observed, std::span<const float> calculated,
-                     std::span<const int32_t> codes) {
+                     std::span<const float> positions, std::span<const float> observed,
+                     std::span<const float> calculated, std::span<const int32_t> codes) {
   const std::string tableName = textTableFileName(stem);
   FREEUN(unitHint);
   openOrAbort(unitHint, {tableName, FileStatus::Replace, FileAction::ReadWrite});
   writeLines(unitHint, textTableHeader(titles, xLabel, yLabel));
   for (int32_t i = 0; i < pointCount; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    writeLineOrAbort(unitHint, textTableRecord(i + 1, X[k], observed[k], calculated[k], codes[k]));
+    writeLineOrAbort(unitHint, textTableRecord(i + 1, positions[k], observed[k], calculated[k], codes[k]));
   }
   closeOrAbort(unitHint);
   const std::string scriptName = plotScriptFileName(stem);
@@ -52,7 +52,7 @@ void writeTextExport(std::string_view stem, int32_t& unitHint, int32_t pointCoun
 }
 
 void ASCOUT(int32_t pointCount, const std::array<std::string, 3>& titles, const std::string& xLabel,
-            const std::string& yLabel, std::span<const float> X, std::span<const float> observed,
+            const std::string& yLabel, std::span<const float> positions, std::span<const float> observed,
             std::span<const float> calculated, std::span<const int32_t> codes) {
   ExportState& state = exportState();
   // A blank name would write files called ".TXT" and ".PLT", a name ending in "/" files inside that
@@ -65,7 +65,7 @@ void ASCOUT(int32_t pointCount, const std::array<std::string, 3>& titles, const 
     answerRefused();
   }
   writeLineOrAbort(kConsoleOut, " Output file name is: " + textTableFileName(stem));
-  writeTextExport(stem, state.unit, pointCount, titles, xLabel, yLabel, X, observed, calculated, codes);
+  writeTextExport(stem, state.unit, pointCount, titles, xLabel, yLabel, positions, observed, calculated, codes);
 }
 
 }  // namespace varn::keldran

@@ -14,9 +14,9 @@ namespace varn::keldran {
 std::vector<std::string> textTableHeader(const std::array<std::string, 3>& titles, std::string_view xLabel,
                                          std::string_view yLabel);
 
-// One point of the table with the layout (I5,4G15.6,I10): its number, X, observed, calculated, observed - calculated,
-// code.
-std::string textTableRecord(int32_t pointNumber, float X, float observed, float calculated, int32_t code);
+// One point of the table with the layout (I5,4G15.6,I10): its number, position, observed, calculated, observed -
+// calculated, code.
+std::string textTableRecord(int32_t pointNumber, float position, float observed, float calculated, int32_t code);
 
 // The text of a double-quoted script string: backslash and double quote escaped, a back-quote (which
 // the plotting program would run as a shell command) turned into a single quote, control characters
@@ -33,12 +33,12 @@ std::vector<std::string> plotScriptRecords(std::string_view stem, const std::arr
 // Writes stem.TXT and stem.PLT, each created or replaced, on units chosen from unitHint.
 void writeTextExport(std::string_view stem, int32_t& unitHint, int32_t pointCount,
                      const std::array<std::string, 3>& titles, std::string_view xLabel, std::string_view yLabel,
-                     std::span<const float> X, std::span<const float> observed, std::span<const float> calculated,
-                     std::span<const int32_t> codes);
+                     std::span<const float> positions, std::span<const float> observed,
+                     std::span<const float> calculated, std::span<const int32_t> codes);
 
 // Asks for the file name (the last one is the default) and writes both files.
 void ASCOUT(int32_t pointCount, const std::array<std::string, 3>& titles, const std::string& xLabel,
-            const std::string& yLabel, std::span<const float> X, std::span<const float> observed,
+            const std::string& yLabel, std::span<const float> positions, std::span<const float> observed,
             std::span<const float> calculated, std::span<const int32_t> codes);
 
 }  // namespace varn::keldran

@@ -58,22 +58,23 @@ TEST(ErrorAnalysis, NormalScores) {
       {{-0.841457f, -0.252933f, 0.252933f, 0.841457f}},
   };
   for (const Case& c : cases) {
-    std::vector<float> Z(c.expected.size(), 99.0f);
-    normalScores(Z);
-    for (std::size_t i = 0; i < Z.size(); ++i) EXPECT_NEAR(Z[i], c.expected[i], 2e-6) << Z.size() << " " << i;
+    std::vector<float> scores(c.expected.size(), 99.0f);
+    normalScores(scores);
+    for (std::size_t i = 0; i < scores.size(); ++i)
+      EXPECT_NEAR(scores[i], c.expected[i], 2e-6) << scores.size() << " " << i;
   }
   // The middle of an odd count is exactly zero, not the approximation's small remainder.
-  std::vector<float> Z(9);
-  normalScores(Z);
-  EXPECT_EQ(Z[4], 0.0f);
-  EXPECT_NEAR(Z[0], -Z[8], 1e-6);
+  std::vector<float> scores(9);
+  normalScores(scores);
+  EXPECT_EQ(scores[4], 0.0f);
+  EXPECT_NEAR(scores[0], -scores[8], 1e-6);
 }
 
 TEST(ErrorAnalysis, LineFit) {
   struct Case {
     const char* what;
     float xLow, xHigh;
-    std::vector<float> X, Y;
+    std::vector<float> xValues, yValues;
     float intercept, slope;
   };
   const std::vector<Case> cases{
@@ -85,7 +86,7 @@ TEST(ErrorAnalysis, LineFit) {
   };
   for (const Case& c : cases) {
     float intercept = 99.0f, slope = 99.0f;
-    LINFIT(static_cast<int32_t>(c.X.size()), c.xLow, c.xHigh, c.X, c.Y, intercept, slope);
+    LINFIT(static_cast<int32_t>(c.xValues.size()), c.xLow, c.xHigh, c.xValues, c.yValues, intercept, slope);
     EXPECT_NEAR(intercept, c.intercept, 2e-5) << c.what;
     EXPECT_NEAR(slope, c.slope, 2e-5) << c.what;
   }
@@ -109,35 +110,36 @@ TEST(ErrorAnalysis, IndexSort) {
       many,
       ties,
   };
-  for (const std::vector<float>& A : cases) {
-    const auto n = static_cast<int32_t>(A.size());
-    std::vector<int32_t> IDX(A.size(), -1);
-    IDXSRT(n, A, IDX);
-    std::vector<int32_t> seen(IDX);
+  for (const std::vector<float>& values : cases) {
+    const auto n = static_cast<int32_t>(values.size());
+    std::vector<int32_t> order(values.size(), -1);
+    IDXSRT(n, values, order);
+    std::vector<int32_t> seen(order);
     std::sort(seen.begin(), seen.end());
     for (int32_t i = 0; i < n; ++i) ASSERT_EQ(seen[static_cast<std::size_t>(i)], i) << "not a permutation, n " << n;
-    for (std::size_t i = 1; i < IDX.size(); ++i) {
-      ASSERT_LE(A[static_cast<std::size_t>(IDX[i - 1])], A[static_cast<std::size_t>(IDX[i])]) << "n " << n;
+    for (std::size_t i = 1; i < order.size(); ++i) {
+      ASSERT_LE(values[static_cast<std::size_t>(order[i - 1])], values[static_cast<std::size_t>(order[i])])
+          << "n " << n;
     }
   }
   // A value that compares with nothing still leaves a permutation, and the sort ends.
   const std::vector<float> withNaN{2, std::numeric_limits<float>::quiet_NaN(), 1, 0, 3};
-  std::vector<int32_t> IDX(withNaN.size());
-  IDXSRT(5, withNaN, IDX);
-  std::sort(IDX.begin(), IDX.end());
-  EXPECT_EQ(IDX, (std::vector<int32_t>{0, 1, 2, 3, 4}));
+  std::vector<int32_t> order(withNaN.size());
+  IDXSRT(5, withNaN, order);
+  std::sort(order.begin(), order.end());
+  EXPECT_EQ(order, (std::vector<int32_t>{0, 1, 2, 3, 4}));
 }
 
 // A histogram whose calculated pattern matches the observed one has all residuals equal; the sort
 // must split the ties, not walk them one by one.
 TEST(ErrorAnalysis, IndexSortOfTiesIsNotQuadratic) {
   const std::vector<float> zeros(90000, 0.0f);
-  std::vector<int32_t> IDX(zeros.size());
+  std::vector<int32_t> order(zeros.size());
   const auto start = std::chrono::steady_clock::now();
-  IDXSRT(static_cast<int32_t>(zeros.size()), zeros, IDX);
+  IDXSRT(static_cast<int32_t>(zeros.size()), zeros, order);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-  std::sort(IDX.begin(), IDX.end());
-  for (std::size_t i = 0; i < IDX.size(); ++i) ASSERT_EQ(IDX[i], static_cast<int32_t>(i));
+  std::sort(order.begin(), order.end());
+  for (std::size_t i = 0; i < order.size(); ++i) ASSERT_EQ(order[i], static_cast<int32_t>(i));
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ const std::string kYLabel = "Counts              ";
 TEST(TextExport, TableRecords) {
   struct Case {
     const char* what;
-    int32_t I;
-    float X, observed, calculated;
+    int32_t pointNumber;
+    float position, observed, calculated;
     int32_t code;
     std::string record;
   };
@@ -48,7 +48,7 @@ TEST(TextExport, TableRecords) {
            "        -2"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(textTableRecord(c.I, c.X, c.observed, c.calculated, c.code), c.record) << c.what;
+    EXPECT_EQ(textTableRecord(c.pointNumber, c.position, c.observed, c.calculated, c.code), c.record) << c.what;
   }
 }
 
@@ -101,10 +101,10 @@ TEST(TextExport, GnuplotLoadsTheScript) {
   // A line end in a title or comment would start a command of its own.
   titles[1] = "x\n!touch PWNED\n#";
   titles[2] = "y\r!touch PWNED2\n";
-  const std::vector<float> X{10.0f, 10.5f, 11.0f}, observed{5.0f, 50.0f, 6.0f}, calculated{4.0f, 48.0f, 7.0f};
+  const std::vector<float> positions{10.0f, 10.5f, 11.0f}, observed{5.0f, 50.0f, 6.0f}, calculated{4.0f, 48.0f, 7.0f};
   const std::vector<int32_t> codes{0, 4, 0};
   int32_t unit = 0;
-  writeTextExport("PAT1", unit, 3, titles, kXLabel, std::string("Counts \"/s\"").append(9, ' '), X, observed,
+  writeTextExport("PAT1", unit, 3, titles, kXLabel, std::string("Counts \"/s\"").append(9, ' '), positions, observed,
                   calculated, codes);
   const test::ToolRun gnuplot =
       test::runTool({"gnuplot", "-e", "set terminal dumb; set output 'plot.txt'; load 'PAT1.PLT'"}, dir.path());
@@ -120,11 +120,11 @@ TEST(TextExport, GnuplotLoadsTheScript) {
 TEST(TextExport, ReplacesEarlierFiles) {
   test::TempDir dir;
   test::WorkingDirectory cwd(dir.path());
-  const std::vector<float> X{1.0f, 2.0f}, Y{3.0f, 4.0f};
+  const std::vector<float> positions{1.0f, 2.0f}, values{3.0f, 4.0f};
   const std::vector<int32_t> codes{0, 0};
   int32_t unit = 0;
-  writeTextExport("P", unit, 2, kTitles, kXLabel, kYLabel, X, Y, Y, codes);
-  writeTextExport("P", unit, 1, kTitles, kXLabel, kYLabel, X, Y, Y, codes);
+  writeTextExport("P", unit, 2, kTitles, kXLabel, kYLabel, positions, values, values, codes);
+  writeTextExport("P", unit, 1, kTitles, kXLabel, kYLabel, positions, values, values, codes);
   const std::string table = dir.read("P.TXT");
   EXPECT_EQ(table.substr(table.rfind("ICODE\n") + 6), textTableRecord(1, 1.0f, 3.0f, 3.0f, 0) + "\n");
   const std::string script = dir.read("P.PLT");
@@ -140,11 +140,11 @@ TEST_F(TextExportFailure, ReportNamesTheFile) {
     test::WorkingDirectory cwd(dir.path());
     std::filesystem::create_directory(dir.file(blocked));
     test::ConsoleCapture console;
-    const std::vector<float> X{1.0f}, Y{3.0f};
+    const std::vector<float> positions{1.0f}, values{3.0f};
     const std::vector<int32_t> codes{0};
     int32_t unit = 0;
-    const auto stopped =
-        test::stopOf([&] { writeTextExport("P", unit, 1, kTitles, kXLabel, kYLabel, X, Y, Y, codes); });
+    const auto stopped = test::stopOf(
+        [&] { writeTextExport("P", unit, 1, kTitles, kXLabel, kYLabel, positions, values, values, codes); });
     ASSERT_TRUE(stopped) << blocked;
     EXPECT_EQ(stopped->status, kExitRuntimeError) << blocked;
     EXPECT_NE(console.err().find("Unit 11, file \"" + blocked + "\"\n"), std::string::npos) << console.err();
@@ -160,13 +160,14 @@ TEST_F(TextExportFailure, AFailedCloseOfThePlotScriptIsReported) {
   std::filesystem::create_directories(dir.file(folder));
   const std::string stem = folder + "/P";
   test::ConsoleCapture console;
-  const std::vector<float> X{1.0f}, Y{3.0f};
+  const std::vector<float> positions{1.0f}, values{3.0f};
   const std::vector<int32_t> codes{0};
   int32_t unit = 0;
   std::optional<ProgramStop> stopped;
   {
     test::FileSizeLimit limit(600);
-    stopped = test::stopOf([&] { writeTextExport(stem, unit, 1, kTitles, kXLabel, kYLabel, X, Y, Y, codes); });
+    stopped = test::stopOf(
+        [&] { writeTextExport(stem, unit, 1, kTitles, kXLabel, kYLabel, positions, values, values, codes); });
   }
   ASSERT_TRUE(stopped);
   EXPECT_EQ(stopped->status, kExitRuntimeError);
