@@ -21,7 +21,7 @@ TEST_F(OptionCommands, CompressionRatioKeptWithinLimits) {
   };
   const std::vector<Case> cases{{"0", 1}, {"150", 99}, {"7", 7}, {"-3", 1}};
   for (const Case& c : cases) {
-    resetDialogue();
+    freshRun();
     test::ConsoleCapture console(c.answer + "\n");
     PlotSettings settings;
     askCompression(settings, 1);

@@ -59,8 +59,7 @@ TEST_F(PlotTest, GraphicsOptionDialogue) {
   };
   for (const OptionCase& c : cases) {
     SCOPED_TRACE(c.name);
-    resetPlotLayer();
-    resetDialogue();
+    freshRun();
     ConsoleCapture console(c.input);
     GRFOPT("TEST");
     const PlotDevice& dev = PLTDEV();

@@ -118,8 +118,7 @@ TEST_F(FinishTest, EpsFileNames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    resetPlotLayer();
-    resetDialogue();
+    freshRun();
     dir.write("OLD.EPS", "old");
     std::filesystem::create_directory(dir.file("sub"));
     std::filesystem::create_directory(dir.file("DIR.EPS"));

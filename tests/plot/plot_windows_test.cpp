@@ -109,7 +109,7 @@ TEST_F(WindowTest, AWindowThatCannotBeOpenedStopsTheProgram) {
   for (const Case& c : {Case{"the library refuses", "/GW", true, -1}, Case{"no screen installed", "/GW", false, 1},
                         Case{"not a device type", "AB", true, 1}}) {
     SCOPED_TRACE(c.name);
-    resetPlotLayer();
+    freshRun();
     screenDevice().install(nullptr);
     if (c.install) useRecordingScreen().openResult = c.openResult;
     screenOption(c.scrdev, 1);
@@ -132,7 +132,7 @@ TEST_F(WindowTest, NoScreenOpensNoWindowButStartsTheScratchPlot) {
                         Case{"B", 3299, 2549, "6 slw\n[] 0 sd\n"},
                         Case{"E", 3299, 2549, " 0.0 0.0 0.0 srgb\n6 slw\n[] 0 sd\n"}}) {
     SCOPED_TRACE(c.hcopt);
-    resetPlotLayer();
+    freshRun();
     useRecordingScreen();
     screenOption("Z", 1, c.hcopt);
     ConsoleCapture console;

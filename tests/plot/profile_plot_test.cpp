@@ -141,8 +141,7 @@ TEST_F(ProfilePlotTest, ARangeOfOneXIsDrawnAgainUntilTheEmptyAnswer) {
   for (const Case& c : {Case{"one point, range kept", 1, 10.0f, 10.0f, "/\nA\n\n"},
                         Case{"default range of zero width", 50, 0.0f, 0.0f, "0 0\nS\n\n"}}) {
     SCOPED_TRACE(c.name);
-    resetPlotLayer();
-    resetDialogue();
+    freshRun();
     std::filesystem::remove(dir.file("TEST.PS"));
     ConsoleCapture console("Z\nB\n" + c.answers);
     GRFOPT("TEST");
@@ -183,8 +182,7 @@ TEST_F(ProfilePlotTest, ThinnedToNmaxUnlessHighResolution) {
   plot("B", "\n", c, kFirstCurveAsLine);
   const long low = draws("TEST.PS");
   std::filesystem::remove(dir.file("TEST.PS"));
-  resetPlotLayer();
-  resetDialogue();
+  freshRun();
   plot("B", "\n", c, kFirstCurveAsLine, 0, {}, {}, 0, {}, 1);
   const long high = draws("TEST.PS");
   // The frame, ticks and the rest are the same in both; the curve has about 5000 or all 20000 points.

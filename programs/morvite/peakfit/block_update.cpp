@@ -112,32 +112,17 @@ template <std::size_t C>
 
 }  // namespace
 
-bool kernelAvailable(KernelChoice choice) {
-  switch (choice) {
-    case KernelChoice::Fastest:
-    case KernelChoice::Portable:
-      return true;
+BlockUpdateKernel blockUpdateKernel(KernelChoice choice) {
+  switch (resolvedChoice(choice)) {
 #ifdef VARN_HAVE_X86_KERNELS
-    case KernelChoice::Vectors256:
-      __builtin_cpu_init();
-      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
     case KernelChoice::Vectors512:
-      __builtin_cpu_init();
-      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("fma");
+      return fused512Kernel;
+    case KernelChoice::Vectors256:
+      return fused256Kernel;
 #endif
     default:
-      return false;
+      return portableKernel;
   }
-}
-
-BlockUpdateKernel blockUpdateKernel(KernelChoice choice) {
-#ifdef VARN_HAVE_X86_KERNELS
-  static const bool has512 = kernelAvailable(KernelChoice::Vectors512);
-  static const bool has256 = kernelAvailable(KernelChoice::Vectors256);
-  if (choice == KernelChoice::Vectors512 || (choice == KernelChoice::Fastest && has512)) return fused512Kernel;
-  if (choice == KernelChoice::Vectors256 || (choice == KernelChoice::Fastest && has256)) return fused256Kernel;
-#endif
-  return portableKernel;
 }
 
 }  // namespace varn::morvite

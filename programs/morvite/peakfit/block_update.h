@@ -8,6 +8,8 @@
 #include <array>
 #include <cstddef>
 
+#include "peakfit/kernel_choice.h"
+
 namespace varn::morvite {
 
 inline constexpr std::size_t kGroupVariables = 8;
@@ -26,13 +28,6 @@ struct BlockUpdate {
 };
 
 using BlockUpdateKernel = void (*)(const BlockUpdate&);
-
-// Portable: plain C++ for any processor. Vectors256 and Vectors512: fused multiply-adds on vectors of
-// four or eight doubles, for processors that have them (checked at run time). Fastest: the widest of
-// these that the processor has.
-enum class KernelChoice { Fastest, Portable, Vectors256, Vectors512 };
-
-bool kernelAvailable(KernelChoice choice);
 
 // The kernel of an available choice.
 BlockUpdateKernel blockUpdateKernel(KernelChoice choice);

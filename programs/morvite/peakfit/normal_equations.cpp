@@ -6,9 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <limits>
 
 #include "peakfit/least_squares.h"
 
@@ -18,49 +15,6 @@ namespace {
 
 constexpr std::size_t kGroup = kGroupVariables;
 constexpr std::size_t kTile = NormalEquations::kTilePoints;
-
-using GroupColumns = std::array<const float*, kGroup>;
-
-// A point's values of one group: the derivatives, their doubles and the outcomes of a comparison.
-using Floats = float __attribute__((vector_size(kGroup * sizeof(float))));
-using Doubles = double __attribute__((vector_size(kGroup * sizeof(double))));
-using Flags = int32_t __attribute__((vector_size(kGroup * sizeof(int32_t))));
-constexpr float kLargest = std::numeric_limits<float>::max();
-
-#if defined(__x86_64__) || defined(__i386__)
-#define VARN_PACKING_CLONES [[gnu::target_clones("avx512f", "avx2", "default")]]
-#else
-#define VARN_PACKING_CLONES
-#endif
-
-// One group of a tile, point after point: the derivatives in double (plain) and weight times
-// derivative (weighted), eight values a point, and the group's right-hand side sums; false when a
-// derivative is not finite. Compiled for each width of vectors, the widest the processor has chosen
-// when the program starts.
-VARN_PACKING_CLONES bool packGroup(const GroupColumns& column, const float* w, const double* residual,
-                                   std::size_t points, double* weighted, double* plain, double* rhs) {
-  // Eight sums side by side, each point after point.
-  Doubles sums;
-  std::memcpy(&sums, rhs, sizeof sums);
-  // Without an early exit, so that the loop stays in vector instructions.
-  Flags finite = ~Flags{};
-  for (std::size_t t = 0; t < points; ++t) {
-    Floats d;
-#pragma GCC unroll 8
-    for (std::size_t k = 0; k < kGroup; ++k) d[k] = column[k][t];
-    const Doubles value = __builtin_convertvector(d, Doubles);
-    const Doubles weightedValue = __builtin_convertvector(w[t] * d, Doubles);
-    std::memcpy(plain + kGroup * t, &value, sizeof value);
-    std::memcpy(weighted + kGroup * t, &weightedValue, sizeof weightedValue);
-    sums += residual[t] * value;
-    finite &= (d <= kLargest) & (d >= -kLargest);
-  }
-  std::memcpy(rhs, &sums, sizeof sums);
-  for (std::size_t k = 0; k < kGroup; ++k) {
-    if (finite[k] == 0) return false;
-  }
-  return true;
-}
 
 bool anyNonZero(const double* values) {
   return std::any_of(values, values + kGroup, [](double v) { return v != 0.0; });
@@ -81,6 +35,7 @@ NormalEquations::NormalEquations(std::size_t variables, KernelChoice kernel)
     : variables_(variables),
       groups_((variables + kGroup - 1) / kGroup),
       kernel_(blockUpdateKernel(kernel)),
+      packing_(groupPackingKernel(kernel)),
       matrix_(packedSize(groups_) * kGroup * kGroup),
       rhs_(groups_ * kGroup),
       weighted_(groups_ * kTile * kGroup),
@@ -97,9 +52,8 @@ bool NormalEquations::addTile(std::span<const float> dvar, std::span<const float
   return true;
 }
 
-// Lays out the tile by groups, point after point so that each point's values of a group are written
-// together, adds its right-hand side and finds each group's non-zero stretches; false when a
-// derivative is not finite.
+// Lays out the tile by groups, adds its right-hand side and finds each group's non-zero stretches;
+// false when a derivative is not finite.
 bool NormalEquations::packTile(std::span<const float> dvar, std::span<const float> w, std::span<const float> diff) {
   static constexpr std::array<float, kTile> kZeros{};
   const std::size_t points = w.size();
@@ -108,16 +62,15 @@ bool NormalEquations::packTile(std::span<const float> dvar, std::span<const floa
   columnGroups_.clear();
   bool finite = true;
   for (std::size_t g = 0; g < groups_; ++g) {
-    GroupColumns column;
+    GroupPacking group{{}, w.data(), residual_.data(), points, weighted_.data() + g * kTile * kGroup,
+                       plain_.data() + g * kTile * kGroup, rhs_.data() + g * kGroup};
     for (std::size_t k = 0; k < kGroup; ++k) {
       const std::size_t a = g * kGroup + k;
-      column[k] = a < variables_ ? dvar.data() + a * points : kZeros.data();
+      group.columns[k] = a < variables_ ? dvar.data() + a * points : kZeros.data();
     }
-    double* u = weighted_.data() + g * kTile * kGroup;
-    double* v = plain_.data() + g * kTile * kGroup;
-    finite = packGroup(column, w.data(), residual_.data(), points, u, v, rhs_.data() + g * kGroup) && finite;
-    weightedStretch_[g] = nonZeroStretch(u, points);
-    plainStretch_[g] = nonZeroStretch(v, points);
+    finite = packing_(group) && finite;
+    weightedStretch_[g] = nonZeroStretch(group.weighted, points);
+    plainStretch_[g] = nonZeroStretch(group.plain, points);
     if (weightedStretch_[g].first < weightedStretch_[g].end) rowGroups_.push_back(g);
     if (plainStretch_[g].first < plainStretch_[g].end) columnGroups_.push_back(g);
   }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "peakfit/block_update.h"
+#include "peakfit/group_packing.h"
+#include "peakfit/kernel_choice.h"
 
 namespace varn::morvite {
 
@@ -48,6 +50,7 @@ class NormalEquations {
   std::size_t variables_;
   std::size_t groups_;              // of eight variables, the last one padded with zeros
   BlockUpdateKernel kernel_;
+  GroupPackingKernel packing_;
   std::vector<double> matrix_;      // the blocks of the upper triangle of groups, in packed order
   std::vector<double> rhs_;         // padded to whole groups
   std::array<double, kTilePoints> residual_{};  // weight times difference, per point of the tile

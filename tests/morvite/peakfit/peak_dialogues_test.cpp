@@ -113,7 +113,7 @@ TEST_F(PeakDialogues, ChangeValuesAndFlags) {
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    resetDialogue();
+    freshRun();
     test::ConsoleCapture console(c.input);
     PeakValues peak = c.peakBefore;
     PeakFlags flg{};
@@ -146,7 +146,7 @@ TEST_F(PeakDialogues, QuestionsNameTheSlotsOfTheTable) {
   for (const Case& c : cases) {
     for (const char option : {'C', 'V'}) {
       SCOPED_TRACE(testing::Message() << "type " << c.type << " option " << option);
-      resetDialogue();
+      freshRun();
       std::string input;
       for (int32_t g = 0; g < c.groups; ++g) input += "/\n";
       test::ConsoleCapture console(input);
@@ -233,7 +233,7 @@ TEST_F(PeakDialogues, BoundedRealQuestion) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    resetDialogue();
+    freshRun();
     test::ConsoleCapture console(c.input);
     float value = 12;
     if (c.answer == 0) {
