@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fresh_run_test.h"
 #include "support/temp_dir.h"
 #include "util/units.h"
 
 namespace varn::talvern {
 namespace {
 
-TEST(ParameterTable, HeaderAndRecords) {
+using ParameterTable = test::FreshRunTest;
+
+TEST_F(ParameterTable, HeaderAndRecords) {
   RunTable table;
   table.parameterCount = 2;
   table.runCount = 2;

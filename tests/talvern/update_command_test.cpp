@@ -3,13 +3,16 @@
 
 #include "run_file_fixture.h"
 #include "support/console_capture.h"
+#include "support/fresh_run_test.h"
 #include "support/temp_dir.h"
 #include "talvern_commands.h"
 
 namespace varn::talvern {
 namespace {
 
-TEST(UpdateRuns, LoadsRunsAddedSinceTheLastScan) {
+using UpdateRuns = test::FreshRunTest;
+
+TEST_F(UpdateRuns, LoadsRunsAddedSinceTheLastScan) {
   test::TempDir dir;
   auto series = test::steadySeries(6, 2);
   for (int run = 2; run <= 4; ++run)  // SEQ_1 to SEQ_3; SEQ_4 is still to come

@@ -11,12 +11,15 @@
 
 #include "support/console_capture.h"
 #include "support/file_size_limit.h"
+#include "support/fresh_run_test.h"
 #include "support/temp_dir.h"
 #include "util/program_stop.h"
 #include "util/units.h"
 
 namespace varn {
 namespace {
+
+using BufferedUnits = test::FreshRunTest;
 
 constexpr int32_t kLength = 82;
 constexpr int32_t kRecords = 2000;  // 164 000 bytes: records on both sides of several block edges
@@ -27,7 +30,7 @@ std::string recordText(int32_t record, char mark = 'R') {
   return text;
 }
 
-TEST(BufferedUnits, RecordsReadInAnyOrderAcrossBlocks) {
+TEST_F(BufferedUnits, RecordsReadInAnyOrderAcrossBlocks) {
   test::TempDir dir;
   std::string bytes;
   for (int32_t r = 1; r <= kRecords; ++r) bytes += recordText(r);
@@ -57,7 +60,7 @@ TEST(BufferedUnits, RecordsReadInAnyOrderAcrossBlocks) {
   units().close(31);
 }
 
-TEST(BufferedUnits, RecordWritesAreSeenByLaterReadsAndKeepTheirOrder) {
+TEST_F(BufferedUnits, RecordWritesAreSeenByLaterReadsAndKeepTheirOrder) {
   test::TempDir dir;
   OpenSpec spec{dir.file("rw.EXP"), FileStatus::Replace, FileAction::ReadWrite, FileAccess::Direct, kLength};
   ASSERT_EQ(units().open(32, spec), 0);
@@ -85,7 +88,7 @@ TEST(BufferedUnits, RecordWritesAreSeenByLaterReadsAndKeepTheirOrder) {
   EXPECT_EQ(dir.read("rw.EXP"), expected);
 }
 
-TEST(BufferedUnits, LinesLongerThanTheBuffersGoInAndOutWhole) {
+TEST_F(BufferedUnits, LinesLongerThanTheBuffersGoInAndOutWhole) {
   test::TempDir dir;
   const std::string small = "first line";
   const std::string longer(3 * 1024 * 1024 + 17, 'x');  // beyond the write buffer and many read chunks
@@ -108,7 +111,7 @@ TEST(BufferedUnits, LinesLongerThanTheBuffersGoInAndOutWhole) {
   units().close(33);
 }
 
-TEST(BufferedUnits, BlocksGiveTheFileWholeAfterTheLinesAlreadyRead) {
+TEST_F(BufferedUnits, BlocksGiveTheFileWholeAfterTheLinesAlreadyRead) {
   test::TempDir dir;
   std::string bytes = "first\r\nsecond  \n";
   for (int32_t r = 1; r <= kRecords; ++r) bytes += recordText(r) + "\n";  // several read blocks
@@ -128,7 +131,7 @@ TEST(BufferedUnits, BlocksGiveTheFileWholeAfterTheLinesAlreadyRead) {
   units().close(36);
 }
 
-TEST(BufferedUnits, AWriteThatFailsWhenItsBufferGoesOutIsReported) {
+TEST_F(BufferedUnits, AWriteThatFailsWhenItsBufferGoesOutIsReported) {
   test::TempDir dir;
   struct Case {
     const char* what;
@@ -159,7 +162,7 @@ TEST(BufferedUnits, AWriteThatFailsWhenItsBufferGoesOutIsReported) {
   EXPECT_EQ(dir.read("limit.TXT").size(), 4096u);
 }
 
-TEST(BufferedUnits, ATextFileWrittenToADeviceOrAPipeGoesThroughWhole) {
+TEST_F(BufferedUnits, ATextFileWrittenToADeviceOrAPipeGoesThroughWhole) {
   test::TempDir dir;
   const std::string fifo = dir.file("pipe");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -180,7 +183,7 @@ TEST(BufferedUnits, ATextFileWrittenToADeviceOrAPipeGoesThroughWhole) {
   ::close(reader);
 }
 
-TEST(BufferedUnits, AFailedCloseAtTheEndOfARunIsReported) {
+TEST_F(BufferedUnits, AFailedCloseAtTheEndOfARunIsReported) {
   test::ConsoleCapture console;
   const int status = runProgram([] {
     ASSERT_EQ(units().open(35, {"/dev/full", FileStatus::Old, FileAction::ReadWrite, FileAccess::Append}), 0);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "support/console_capture.h"
+#include "support/fresh_run_test.h"
 #include "support/temp_dir.h"
 #include "support/stop_of.h"
 #include "util/degree_trig.h"
@@ -17,6 +18,10 @@
 
 namespace varn {
 namespace {
+
+using FreeUnit = test::FreshRunTest;
+using IoFailure = test::FreshRunTest;
+using ProgramEnd = test::FreshRunTest;
 
 TEST(DegreeTrig, SingleFactorMultipliedInDouble) {
   EXPECT_EQ(std::bit_cast<uint32_t>(kRadiansPerDegree), 0x3C8EFA35u);
@@ -47,7 +52,7 @@ TEST(DegreeTrig, InverseFunctionsClampAndGiveDegrees) {
   for (const Case& c : cases) EXPECT_FLOAT_EQ(c.fn(c.x), c.degrees) << c.x;
 }
 
-TEST(FreeUnit, HintsAndOpenUnits) {
+TEST_F(FreeUnit, HintsAndOpenUnits) {
   test::TempDir dir;
   test::ConsoleCapture console;
   int32_t unit = 5;
@@ -63,7 +68,7 @@ TEST(FreeUnit, HintsAndOpenUnits) {
   EXPECT_EQ(unit, 13);
 }
 
-TEST(FreeUnit, NoUnitLeftIsAFailureReport) {
+TEST_F(FreeUnit, NoUnitLeftIsAFailureReport) {
   test::TempDir dir;
   test::ConsoleCapture console;
   for (int u = 90; u <= kMaxUnit; ++u)
@@ -75,7 +80,7 @@ TEST(FreeUnit, NoUnitLeftIsAFailureReport) {
   EXPECT_EQ(console.out(), " FORTRAN error number9999 on unit 90\n");
 }
 
-TEST(IoFailure, ReportLineAndFailureStatus) {
+TEST_F(IoFailure, ReportLineAndFailureStatus) {
   test::ConsoleCapture console;
   const auto stop = test::stopOf([] { IOFAIL(-1, 5); });
   ASSERT_TRUE(stop);
@@ -84,7 +89,7 @@ TEST(IoFailure, ReportLineAndFailureStatus) {
   EXPECT_EQ(console.out(), " FORTRAN error number  -1 on unit  5\n");
 }
 
-TEST(ProgramEnd, StopLineAndStatus) {
+TEST_F(ProgramEnd, StopLineAndStatus) {
   struct Case {
     std::string text;
     int status;
@@ -102,13 +107,13 @@ TEST(ProgramEnd, StopLineAndStatus) {
   }
 }
 
-TEST(ProgramEnd, StatusTexts) {
+TEST_F(ProgramEnd, StatusTexts) {
   EXPECT_EQ(ioStatusText(kIosEnd), "end of file");
   EXPECT_EQ(ioStatusText(fmt::kBadFieldStatus), "a field does not read as its layout asks");
   EXPECT_EQ(ioStatusText(ENOENT), "No such file or directory");
 }
 
-TEST(ProgramEnd, RuntimeErrorNamesOperationUnitAndFile) {
+TEST_F(ProgramEnd, RuntimeErrorNamesOperationUnitAndFile) {
   test::TempDir dir;
   test::ConsoleCapture console;
   int status = runProgram([&] {
