@@ -208,17 +208,17 @@ int generalDecimals(T magnitude, int digits) {
   if (magnitude > 0 && (magnitude < lowest || half >= top - magnitude)) return -1;
   if (magnitude == 0) return digits - 1;
   // Bisection over the bands i = 0 .. digits + 1, in the run time's order of comparisons.
-  int low = 0, high = digits + 1, lbound = 0, ubound = digits + 1, mid = 0;
+  int low = 0, high = digits + 1, lowerBand = 0, upperBand = digits + 1, mid = 0;
   while (low <= high) {
     mid = (low + high) / 2;
     const T limit = powerOfTen<T>(mid - 1) * factor;
     if (magnitude < limit) {
-      ubound = mid;
-      if (ubound == lbound + 1) break;
+      upperBand = mid;
+      if (upperBand == lowerBand + 1) break;
       high = mid - 1;
     } else if (magnitude > limit) {
-      lbound = mid;
-      if (ubound == lbound + 1) {
+      lowerBand = mid;
+      if (upperBand == lowerBand + 1) {
         ++mid;
         break;
       }
