@@ -30,6 +30,10 @@ using Value = std::variant<int32_t, float, double, std::string_view>;
 // that does not fit its field's type, or a layout that is not one, throws std::invalid_argument.
 std::string write(std::string_view layout, std::initializer_list<Value> values);
 std::string write(std::string_view layout, std::span<const Value> values);
+// The same records appended to line; a line cleared and reused for every record stops allocating once
+// it has room for the longest. A throw leaves line holding the part written before it.
+void writeInto(std::string& line, std::string_view layout, std::initializer_list<Value> values);
+void writeInto(std::string& line, std::string_view layout, std::span<const Value> values);
 
 // Single fields, appended to out: width is the w of Iw.m, Fw.d, Ew.d and Gw.d, minDigits the m (-1 for
 // no minimum digit count), decimals or digits the d (digits: Gw.d counts significant ones). A scale

@@ -1,6 +1,7 @@
 // The parsed form of a field layout, shared by the output and the input side of the formatter.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -44,23 +45,38 @@ struct Layout {
 };
 
 // The repeat counts of the groups a walk through a layout is inside; both sides of the formatter use it.
+// The usual nesting fits in place, so that a walk allocates nothing; deeper groups go to the heap.
 class GroupRepeats {
  public:
-  void open(std::size_t itemIndex, int repeat) { groups_.push_back({itemIndex, repeat}); }
+  void open(std::size_t itemIndex, int repeat) {
+    if (depth_ < kInPlace)
+      inPlace_[depth_] = {itemIndex, repeat};
+    else
+      deeper_.push_back({itemIndex, repeat});
+    ++depth_;
+  }
   // At a group's ")": where the walk goes on, at its "(" while repeats remain, else at itemIndex itself.
   std::size_t close(std::size_t itemIndex) {
-    if (--groups_.back().left > 0) return groups_.back().open;
-    groups_.pop_back();
+    Group& group = depth_ > kInPlace ? deeper_.back() : inPlace_[depth_ - 1];
+    if (--group.left > 0) return group.open;
+    if (depth_ > kInPlace) deeper_.pop_back();
+    --depth_;
     return itemIndex;
   }
-  void clear() { groups_.clear(); }
+  void clear() {
+    depth_ = 0;
+    deeper_.clear();
+  }
 
  private:
   struct Group {
     std::size_t open;
     int left;
   };
-  std::vector<Group> groups_;
+  static constexpr std::size_t kInPlace = 8;
+  std::array<Group, kInPlace> inPlace_{};
+  std::vector<Group> deeper_;
+  std::size_t depth_ = 0;
 };
 
 // The layout of a text such as "(A,3F10.2)", parsed on first use and cached for the rest of

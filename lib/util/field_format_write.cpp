@@ -14,12 +14,12 @@ using detail::Op;
 
 class Writer {
  public:
-  Writer(std::string_view text, std::span<const Value> values)
-      : text_(text), layout_(detail::parsedLayout(text)), values_(values) {}
+  Writer(std::string& out, std::string_view text, std::span<const Value> values)
+      : text_(text), layout_(detail::parsedLayout(text)), values_(values), out_(out) {}
 
-  std::string run() {
-    // Room for the record at once; a short one stays in the string's own storage.
-    out_.reserve(layout_.textWidth + values_.size() * layout_.widestField);
+  void run() {
+    // Room for the records at once; a short one stays in the string's own storage, a reused line keeps its room.
+    out_.reserve(out_.size() + layout_.textWidth + values_.size() * layout_.widestField);
     const std::vector<Item>& items = layout_.items;
     std::size_t itemIndex = 0;
     for (;;) {
@@ -35,7 +35,7 @@ class Writer {
       const Item& item = items[itemIndex];
       if (detail::isData(item.op)) {
         for (int r = 0; r < item.repeat; ++r) {
-          if (next_ == values_.size()) return finish();
+          if (next_ == values_.size()) return;
           putField(item, values_[next_++]);
         }
         ++itemIndex;
@@ -51,7 +51,7 @@ class Writer {
           break;
         case Op::NewRecord: newRecord(); break;
         case Op::Colon:
-          if (next_ == values_.size()) return finish();
+          if (next_ == values_.size()) return;
           break;
         case Op::Scale:
           scale_ = item.width;
@@ -66,7 +66,6 @@ class Writer {
       }
       ++itemIndex;
     }
-    return finish();
   }
 
  private:
@@ -112,8 +111,6 @@ class Writer {
     out_ += '\n';
   }
 
-  std::string finish() { return std::move(out_); }
-
   [[noreturn]] void fail(const std::string& why) const {
     throw std::invalid_argument("layout \"" + std::string(text_) + "\" " + why);
   }
@@ -122,7 +119,7 @@ class Writer {
   const Layout& layout_;
   std::span<const Value> values_;
   std::size_t next_ = 0;
-  std::string out_;
+  std::string& out_;
   std::size_t pendingBlanks_ = 0;
   int scale_ = 0;
   detail::GroupRepeats groups_;
@@ -130,7 +127,19 @@ class Writer {
 
 }  // namespace
 
-std::string write(std::string_view layout, std::span<const Value> values) { return Writer(layout, values).run(); }
+void writeInto(std::string& line, std::string_view layout, std::span<const Value> values) {
+  Writer(line, layout, values).run();
+}
+
+void writeInto(std::string& line, std::string_view layout, std::initializer_list<Value> values) {
+  writeInto(line, layout, std::span<const Value>(values.begin(), values.size()));
+}
+
+std::string write(std::string_view layout, std::span<const Value> values) {
+  std::string out;
+  writeInto(out, layout, values);
+  return out;
+}
 
 std::string write(std::string_view layout, std::initializer_list<Value> values) {
   return write(layout, std::span<const Value>(values.begin(), values.size()));

@@ -39,9 +39,11 @@ void writeTextExport(std::string_view stem, int32_t& unitHint, int32_t pointCoun
   FREEUN(unitHint);
   openOrAbort(unitHint, {tableName, FileStatus::Replace, FileAction::ReadWrite});
   writeLines(unitHint, textTableHeader(titles, xLabel, yLabel));
+  std::string line;
   for (int32_t i = 0; i < pointCount; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    writeLineOrAbort(unitHint, textTableRecord(i + 1, positions[k], observed[k], calculated[k], codes[k]));
+    textTableRecord(line, i + 1, positions[k], observed[k], calculated[k], codes[k]);
+    writeLineOrAbort(unitHint, line);
   }
   closeOrAbort(unitHint);
   const std::string scriptName = plotScriptFileName(stem);

@@ -15,8 +15,9 @@ std::vector<std::string> textTableHeader(const std::array<std::string, 3>& title
                                          std::string_view yLabel);
 
 // One point of the table with the layout (I5,4G15.6,I10): its number, position, observed, calculated, observed -
-// calculated, code.
-std::string textTableRecord(int32_t pointNumber, float position, float observed, float calculated, int32_t code);
+// calculated, code. It replaces what line held, so that one line serves every point without allocating.
+void textTableRecord(std::string& line, int32_t pointNumber, float position, float observed, float calculated,
+                     int32_t code);
 
 // The text of a double-quoted script string: backslash and double quote escaped, a back-quote (which
 // the plotting program would run as a shell command) turned into a single quote, control characters

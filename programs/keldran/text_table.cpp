@@ -15,9 +15,11 @@ std::vector<std::string> textTableHeader(const std::array<std::string, 3>& title
           "#       X            YOBS           YCALC          YDIFF           ICODE"};
 }
 
-std::string textTableRecord(int32_t pointNumber, float position, float observed, float calculated, int32_t code) {
+void textTableRecord(std::string& line, int32_t pointNumber, float position, float observed, float calculated,
+                     int32_t code) {
   const float difference = observed - calculated;
-  return fmt::write("(I5,4G15.6,I10)", {pointNumber, position, observed, calculated, difference, code});
+  line.clear();
+  fmt::writeInto(line, "(I5,4G15.6,I10)", {pointNumber, position, observed, calculated, difference, code});
 }
 
 }  // namespace varn::keldran

@@ -25,6 +25,8 @@ void writeParameterTable(int32_t unit, const RunTable& table, std::string_view x
   }
   writeLineOrAbort(unit, fmt::write("(1X,A,200(4X,A,4X,A,4X,:))", fields));
 
+  // One line reused for every run, so that the runs allocate nothing once it has grown.
+  std::string line;
   for (int32_t run = 1; run <= table.runCount; ++run) {
     fields.clear();
     fields.emplace_back(table.runX[static_cast<std::size_t>(run - 1)]);
@@ -32,7 +34,9 @@ void writeParameterTable(int32_t unit, const RunTable& table, std::string_view x
       fields.emplace_back(table.value(run, par));
       fields.emplace_back(table.sigma(run, par));
     }
-    writeLineOrAbort(unit, fmt::write("(401(G14.6))", fields));
+    line.clear();
+    fmt::writeInto(line, "(401(G14.6))", fields);
+    writeLineOrAbort(unit, line);
   }
 }
 

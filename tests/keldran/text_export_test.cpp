@@ -24,6 +24,12 @@ const std::array<std::string, 3> kTitles{std::string("Sodium chloride").append(5
 const std::string kXLabel = "2-Theta, deg        ";
 const std::string kYLabel = "Counts              ";
 
+std::string recordOf(int32_t pointNumber, float position, float observed, float calculated, int32_t code) {
+  std::string line;
+  textTableRecord(line, pointNumber, position, observed, calculated, code);
+  return line;
+}
+
 TEST(TextExport, TableRecords) {
   struct Case {
     const char* what;
@@ -47,8 +53,11 @@ TEST(TextExport, TableRecords) {
        std::string("*****") + "  -0.500000    " + "    1.00000    " + "    1.00000    " + "    0.00000    " +
            "        -2"},
   };
+  // One line serves every point: each record replaces the one before.
+  std::string line = "left from before";
   for (const Case& c : cases) {
-    EXPECT_EQ(textTableRecord(c.pointNumber, c.position, c.observed, c.calculated, c.code), c.record) << c.what;
+    textTableRecord(line, c.pointNumber, c.position, c.observed, c.calculated, c.code);
+    EXPECT_EQ(line, c.record) << c.what;
   }
 }
 
@@ -126,7 +135,7 @@ TEST(TextExport, ReplacesEarlierFiles) {
   writeTextExport("P", unit, 2, kTitles, kXLabel, kYLabel, positions, values, values, codes);
   writeTextExport("P", unit, 1, kTitles, kXLabel, kYLabel, positions, values, values, codes);
   const std::string table = dir.read("P.TXT");
-  EXPECT_EQ(table.substr(table.rfind("ICODE\n") + 6), textTableRecord(1, 1.0f, 3.0f, 3.0f, 0) + "\n");
+  EXPECT_EQ(table.substr(table.rfind("ICODE\n") + 6), recordOf(1, 1.0f, 3.0f, 3.0f, 0) + "\n");
   const std::string script = dir.read("P.PLT");
   EXPECT_EQ(std::count(script.begin(), script.end(), '\n'), 6);
 }
@@ -174,7 +183,7 @@ TEST_F(TextExportFailure, AFailedCloseOfThePlotScriptIsReported) {
   EXPECT_NE(console.err().find("Run-time error: CLOSE failed: File too large (status 27)\nUnit "), std::string::npos)
       << console.err();
   EXPECT_NE(console.err().find(", file \"" + stem + ".PLT\"\n"), std::string::npos) << console.err();
-  EXPECT_TRUE(dir.read(stem + ".TXT").ends_with(textTableRecord(1, 1.0f, 3.0f, 3.0f, 0) + "\n"));
+  EXPECT_TRUE(dir.read(stem + ".TXT").ends_with(recordOf(1, 1.0f, 3.0f, 3.0f, 0) + "\n"));
   EXPECT_EQ(dir.read(stem + ".PLT").size(), 600u);
 }
 

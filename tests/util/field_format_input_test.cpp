@@ -163,6 +163,15 @@ TEST(FieldFormatRead, RecordsThroughLayouts) {
   EXPECT_EQ(j, 4);
   EXPECT_EQ(f, 1.25f);
 
+  // groups nested ten deep, the innermost two beyond what the walk keeps in place
+  std::string nested = "(";
+  for (int depth = 0; depth < 9; ++depth) nested += "1(";
+  nested += "2(I2,1X)" + std::string(9, ')') + ",F4.0)";
+  EXPECT_EQ(read(nested, " 5  6 2.50", {&i, &j, &f}), 0);
+  EXPECT_EQ(i, 5);
+  EXPECT_EQ(j, 6);
+  EXPECT_EQ(f, 2.5f);
+
   // kP divides a value without exponent
   EXPECT_EQ(read("(2P,F8.2,F8.2)", "12345678   1.5E1", {&x, &y}), 0);
   EXPECT_EQ(x, 1234.5678);

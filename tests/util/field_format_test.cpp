@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "util/field_format.h"
@@ -74,6 +75,33 @@ TEST(FieldFormatWrite, AValueListOfThousandsOfFieldsMakesRecordsOfTheLastGroup) 
   EXPECT_EQ(out[401 * 14], '\n');
   EXPECT_EQ(out[802 * 14 + 1], '\n');
   EXPECT_EQ(out.substr(401 * 14 + 1, 14), "   200.500    ");
+}
+
+// Groups nested deeper than the walk keeps in place go on the heap; the repeats count the same.
+TEST(FieldFormatWrite, DeeplyNestedGroupsRepeatAndRestart) {
+  std::string layout = "(2(";
+  for (int depth = 0; depth < 8; ++depth) layout += "1(";
+  layout += "2(A)" + std::string(8, ')') + "))";
+  const std::vector<std::pair<std::vector<Value>, const char*>> cases = {
+      {{"a", "b", "c", "d"}, "abcd"},
+      {{"a", "b", "c", "d", "e"}, "abcd\ne"},
+      {{"a", "b", "c", "d", "e", "f", "g", "h", "i"}, "abcd\nefgh\ni"},
+  };
+  for (const auto& [values, expected] : cases) {
+    EXPECT_EQ(write(layout, std::span<const Value>(values)), expected) << values.size() << " values";
+  }
+}
+
+// A line reused for records: each call appends, and what the line held before stays.
+TEST(FieldFormatWrite, WriteIntoAppendsToTheLine) {
+  std::string line = "> ";
+  writeInto(line, "(I3,F6.2)", {7, 1.5});
+  EXPECT_EQ(line, ">   7  1.50");
+  writeInto(line, "(A,/,A)", {"x", "y"});
+  EXPECT_EQ(line, ">   7  1.50x\ny");
+  line.clear();
+  writeInto(line, "(2X,A)", {"z"});
+  EXPECT_EQ(line, "  z");
 }
 
 TEST(FieldFormatWrite, WrongLayoutsAndValuesThrow) {
