@@ -1,5 +1,6 @@
 /* The baseline of bench/run-ratios: a plain C fprintf loop writing lines of the sizes the programs write.
- *   fprintf_loop path FILE N           N plot path lines "%5d %5d l"
+ *   fprintf_loop path FILE M L S       the lines of a PostScript plot, taking turns: M moves "n %5d%5d m",
+ *                                      L path lines "%5d%5d l", S strokes "st"
  *   fprintf_loop export FILE N         N table lines of I5, four reals in 15 columns and I10
  *   fprintf_loop table FILE RUNS N     RUNS lines of N reals in 14 columns each
  */
@@ -8,7 +9,8 @@
 #include <string.h>
 
 static int usage(void) {
-  fprintf(stderr, "usage: fprintf_loop path|export FILE N, or fprintf_loop table FILE RUNS N\n");
+  fprintf(stderr,
+          "usage: fprintf_loop export FILE N, fprintf_loop table FILE RUNS N, or fprintf_loop path FILE M L S\n");
   return 2;
 }
 
@@ -20,8 +22,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   long n = atol(argv[3]);
-  if (strcmp(argv[1], "path") == 0) {
-    for (long i = 0; i < n; ++i) fprintf(out, "%5d %5d l\n", (int)(i % 10000), (int)(i * 7 % 7000));
+  if (strcmp(argv[1], "path") == 0 && argc == 6) {
+    long lines = atol(argv[4]), strokes = atol(argv[5]);
+    for (long i = 0; i < n || i < lines || i < strokes; ++i) {
+      if (i < n) fprintf(out, "n %5d%5d m\n", (int)(i % 3000), (int)(i * 7 % 2400));
+      if (i < lines) fprintf(out, "%5d%5d l\n", (int)(i % 3000), (int)(i * 3 % 2400));
+      if (i < strokes) fputs("st\n", out);
+    }
   } else if (strcmp(argv[1], "export") == 0) {
     for (long i = 0; i < n; ++i) {
       float x = 10.0f + 110.0f * (float)i / (float)n;
