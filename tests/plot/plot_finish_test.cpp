@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "input/dialogue.h"
@@ -15,6 +16,7 @@
 #include "plot/primitives.h"
 #include "plot/scratch_plot.h"
 #include "support/console_capture.h"
+#include "support/file_size_limit.h"
 #include "support/hardcopy_readers.h"
 #include "util/program_stop.h"
 
@@ -175,6 +177,40 @@ TEST_F(FinishTest, AFailureStopLeavesEveryTakenPageReadable) {
   EXPECT_EQ(status, kExitFailure);
   EXPECT_TRUE(dir.read("TEST.PS").ends_with("showpage\n"));
   test::expectGhostscriptRenders(dir.path().string(), "TEST.PS");
+}
+
+// The hardcopy is the largest file a run writes: a write or flush that fails is reported with the file's
+// name and ends the run. A plot that fits the unit's buffer fails at the flush after it, a larger one at
+// the copy of its lines.
+TEST_F(FinishTest, AFailedWriteOfTheHardcopyIsReported) {
+  struct Case {
+    const char* what;
+    int scratchLines;
+    const char* operation;
+  };
+  const std::vector<Case> cases = {
+      {"a plot that fits the buffer", 10, "FLUSH"},
+      {"a plot larger than the buffer", 5000, "WRITE"},
+  };
+  for (const Case& c : cases) {
+    freshRun();
+    choose("Z\nB\n");
+    ConsoleCapture console;
+    int status = 0;
+    {
+      test::FileSizeLimit limit(1000);
+      status = runProgram([&] {
+        PLTBEG();
+        for (int i = 0; i < c.scratchLines; ++i) writeScratch(std::string(255, 'x'));
+        PLTFIN();
+      });
+    }
+    EXPECT_EQ(status, kExitRuntimeError) << c.what;
+    EXPECT_NE(console.err().find(std::string("Run-time error: ") + c.operation +
+                                 " failed: File too large (status 27)\nUnit 50, file \"TEST.PS\"\n"),
+              std::string::npos)
+        << c.what << ": " << console.err();
+  }
 }
 
 }  // namespace
