@@ -132,8 +132,8 @@ std::optional<std::string> bankLine(int32_t instrumentUnit, ConstantsLayout layo
 
 void readInstrumentFields(int32_t unit, std::string_view layout, std::string_view value,
                           std::span<const fmt::Target> targets) {
-  const int ios = fmt::read(layout, value, targets);
-  if (ios != 0) runtimeError("READ", ios, unit);
+  const int ioStatus = fmt::read(layout, value, targets);
+  if (ioStatus != 0) runtimeError("READ", ioStatus, unit);
 }
 
 void readInstrumentFields(int32_t unit, std::string_view layout, std::string_view value,

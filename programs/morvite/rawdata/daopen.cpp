@@ -44,8 +44,9 @@ int readWholeFile(const std::string& path, std::string& bytes) {
 
 void copyIntoScratch(int32_t& unit, const RecordImage& records) {
   FREEUN(unit);
-  const int ios = units().open(unit, {"", FileStatus::Scratch, FileAction::ReadWrite, FileAccess::Direct, kCrLfRecordLength});
-  if (ios != 0) runtimeError("OPEN", ios, unit, "scratch file");
+  const int ioStatus =
+      units().open(unit, {"", FileStatus::Scratch, FileAction::ReadWrite, FileAccess::Direct, kCrLfRecordLength});
+  if (ioStatus != 0) runtimeError("OPEN", ioStatus, unit, "scratch file");
   std::string record;
   for (int64_t k = 1; k <= records.count(); ++k) {
     record.assign(records.record(k));

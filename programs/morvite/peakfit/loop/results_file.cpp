@@ -112,8 +112,8 @@ void writeResultsFile(const FitBank& bank, PeakFitState& fit) {
   const bool withProfile = askYes("Do you want observed & fitted profile appended to list file (Y,<N>)?", 1);
   openResultsFile(fit);
   writeResults(bank, fit, fit.resultsUnit, withProfile);
-  const int ios = units().close(fit.resultsUnit);
-  if (ios != 0) runtimeError("CLOSE", ios, fit.resultsUnit);
+  const int ioStatus = units().close(fit.resultsUnit);
+  if (ioStatus != 0) runtimeError("CLOSE", ioStatus, fit.resultsUnit);
 }
 
 }  // namespace varn::morvite
