@@ -51,6 +51,25 @@ const std::string kShortHelp =
     "  T   - Select new profile function type\n"
     "  X   - Exit from peak fitting\n";
 
+const std::string kFullHelp =
+    " Peak fit commands:\n"
+    "  <?> - Type this help listing\n"
+    "  B   - Select order of polynomial for background and refinement flags\n"
+    "  C p - Change parameters for peak\n"
+    "  D p - Delete peak from list\n"
+    "  E   - Erase peak list\n"
+    "  G   - Global setting of peak fit variable flags\n"
+    "  I   - Insert peak to be fitted\n"
+    "  K   - Toggle cursor control\n"
+    "  L   - List results of peak fit\n"
+    "  M   - Select range for peak fit\n"
+    "  O   - Output fitted peak list\n"
+    "  P   - Plot histogram\n"
+    "  R   - Refine peak profiles\n"
+    "  T   - Select new profile function type\n"
+    "  V p - Set refinement flags for peak fit\n"
+    "  X   - Exit from peak fitting\n";
+
 // Headless, the X-ray scan (one instrument set, so no set question), then the answers.
 ProgramResult runXray(const TempDir& dir, const std::string& answers) {
   return runProgram("morvite", {}, "Z\nB\nXPEAK.RAW\n\n\n1\n" + answers, dir.path().string());
@@ -88,6 +107,52 @@ TEST_F(PeakFitProgram, FirstCallListsTheProfileSetThenAnEmptyPeakList) {
   EXPECT_EQ(fromPeakFit(r.out), kXrayProfileListing + kEmptyListing + kShortPrompt + kShortHelp + kShortPrompt +
                                     " *** Illegal option - C - try again ***\n" + kShortHelp + kShortPrompt +
                                     kEmptyListing + kShortPrompt + kMorvitePrompt);
+}
+
+// Every question answered on a line of its own, so that each prompt shows.
+TEST_F(PeakFitProgram, CommandTextsWithPeaks) {
+  const ProgramResult r = runXray(dir_,
+                                  "R\nI\n30\n?\nC\n1\n30.01/\n/\nD\n5\nV\n1\nY Y\n/\nE\nN\nM\n29.5\n30.5\n"
+                                  "O\n\nRES.TXT\nX\nX\n");
+  ASSERT_EQ(r.err, kDone) << r.out;
+  const std::string listing =
+      " No. background terms = 1 refine Y\n"
+      " Coeff.    0.000    \n"
+      " Selected d-spacing range is from  2.882432 to  3.076510\n"
+      " Selected scan range is from   29.0000 to   31.0000\n"
+      " Selected peak list:\n"
+      " Peak profile type no. 2 Number of coefficients:  5\n"
+      " Peak no.  1 d-spacing  2.975228 Coeff.:\n";
+  EXPECT_EQ(fromPeakFit(r.out),
+            kXrayProfileListing + kEmptyListing + kShortPrompt + " Enter position of Ka1 peak only >" +
+                " D-spacing for this peak is:    2.9762\n" + kFullPrompt + kFullHelp + kFullPrompt +
+                " Enter peak no. to change > Enter new values for pos and int >"
+                " Enter new values for asy, sig and gam >" +
+                kFullPrompt + " Enter peak no. to delete > Requested peak no. out of range\n" + listing +
+                " #1(pos) =   3.0010E+01 N #2(int) =   1.7198E+04 Y\n"
+                " #3(asy) =   0.0000E+00 N #4(sig) =   2.5000E+01 N #5(gam) =   1.0353E+00 N\n" +
+                kFullPrompt +
+                " Enter peak no. to set refinement flags > Enter refinement flags for pos and int (Y/<N>) >"
+                " Enter refinement flags for asy, sig and gam (Y/<N>) >" +
+                kFullPrompt + " Are you sure you want to erase peak list (Y/<N>)? >" + listing +
+                " #1(pos) =   3.0010E+01 Y #2(int) =   1.7198E+04 Y\n"
+                " #3(asy) =   0.0000E+00 N #4(sig) =   2.5000E+01 N #5(gam) =   1.0353E+00 N\n" +
+                kFullPrompt + " Enter minimum and maximum of scan for peak fit > Enter maximum of scan for peak fit >"
+                " Selected d-spacing range is from  2.928536 to  3.025493\n"
+                " Selected scan range is from   29.5000 to   30.5000\n" +
+                kFullPrompt +
+                " Do you want observed & fitted profile appended to list file (Y,<N>)? > Enter output file name >" +
+                kFullPrompt + kMorvitePrompt);
+  // The empty answer to the profile question leaves the profile table out.
+  EXPECT_TRUE(dir_.read("RES.TXT").ends_with(" Input for CRYSFIRE:\n    2.975228\n"));
+
+  // Data of another kind than X-rays with Ka2 ask for the peak's position alone.
+  const ProgramResult flight = runFlight(dir_, "R\nI\n5\nX\nX\n");
+  ASSERT_EQ(flight.err, kDone) << flight.out;
+  EXPECT_NE(flight.out.find(kShortPrompt + " Enter position of peak > D-spacing for this peak is:    1.0000\n" +
+                            kFullPrompt),
+            std::string::npos)
+      << flight.out;
 }
 
 TEST_F(PeakFitProgram, RefinesThePeakAndWritesTheResultsFile) {

@@ -190,14 +190,19 @@ void PKREFN(std::string_view htype, float wave1, float wave2, float ratio, float
   ASKINT("Enter number of refinement cycles", 1, cycles);
   cycles = std::max(cycles, 1);
 
+  // Points of weight 0 (time of flight without a spectrum) add nothing to the normal equations. While
+  // more points are fitted than variables refined, the chi-squared's divisor (points - variables) stays
+  // positive.
+  const auto fitted =
+      static_cast<std::size_t>(std::count_if(pts.w.begin(), pts.w.end(), [](float w) { return w > 0.0F; }));
   Damping& state = damping();
   for (int32_t icyc = 1; icyc <= cycles; ++icyc) {
     PeakModel model({htype, wave1, wave2, ratio, zero, points > 0 ? xf[0] : 0.0F, background, bkgRefined, ntyp,
                      peakSlots, pflag.first(peaks)});
     const std::size_t nvar = model.variables();
-    if (points <= nvar) {
+    if (fitted <= nvar) {
       say(fmt::write("(' Only',I6,' fit points for',I4,' refined variables')",
-                     {static_cast<int32_t>(points), static_cast<int32_t>(nvar)}));
+                     {static_cast<int32_t>(fitted), static_cast<int32_t>(nvar)}));
       say(kProblems);
       ierr = 1;
       return;

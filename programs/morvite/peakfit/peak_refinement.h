@@ -16,7 +16,8 @@ inline constexpr std::size_t kMaxFitPeaks = 75;
 // Asks for the number of cycles and runs them on the nfpts points xf, yf, wf, leaving in yc the model of
 // the parameters as they entered the last cycle. The background (nbkg terms) is refined when bkgflg is
 // 'Y'; a peak slot when its flag is 'Y'. ierr receives 0, or 1 when a cycle could not be solved (zero
-// columns, too few points, a value that is not a number): then that cycle shifts nothing.
+// columns, no more points of positive weight than variables, a value that is not a number): then that
+// cycle shifts nothing.
 // zero is in the profile unit (centidegrees for constant wavelength); wave2 > 0 adds the Ka2 copy of each
 // peak for the X-ray constant-wavelength kind, scaled by ratio.
 void PKREFN(std::string_view htype, float wave1, float wave2, float ratio, float zero, int32_t nfpts,

@@ -178,6 +178,9 @@ TEST_F(PeakRefinement, ProblemsChangeNothing) {
          for (int i = 0; i < 4; ++i) f.addPeak({19.5f + 0.5f * static_cast<float>(i), 400, 0.01f}, "YYYYYYYYYY");
        },
        " Only    40 fit points for  44 refined variables\n Refinement terminated because of problems\n"},
+      {"points of weight 0 are not fitted",
+       [](Fit& f) { std::fill(f.w.begin() + 4, f.w.end(), 0.0f); },
+       " Only     4 fit points for   4 refined variables\n Refinement terminated because of problems\n"},
       {"observed value not a number", [](Fit& f) { f.y[7] = std::nanf(""); },
        " Cycle   1: the calculated profile or the normal equations are not finite\n"
        " Refinement terminated because of problems\n"},
