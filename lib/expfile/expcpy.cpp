@@ -27,9 +27,9 @@ void copyRecords(int32_t from, int32_t to) {
   } while (EXPGET(from, key, value) == 0);
 }
 
-[[noreturn]] void abandonCopy(int32_t oldUnit, int32_t copyUnit, int32_t ios) {
+[[noreturn]] void abandonCopy(int32_t oldUnit, int32_t copyUnit, int32_t ioStatus) {
   ISAMCL(copyUnit, "DELETE");
-  IOFAIL(ios, oldUnit);
+  IOFAIL(ioStatus, oldUnit);
 }
 
 }  // namespace
@@ -43,9 +43,9 @@ void EXPCPY(int32_t& unit, std::string_view status) {
   // A copy left over from an interrupted run must not be mixed into this one.
   std::remove(copyName.c_str());
   int32_t copyUnit = unit;
-  int32_t ios = 0;
-  OPNEXP("NEW", copyName, copyUnit, ios);
-  if (ios != 0) IOFAIL(ios, copyUnit);
+  int32_t ioStatus = 0;
+  OPNEXP("NEW", copyName, copyUnit, ioStatus);
+  if (ioStatus != 0) IOFAIL(ioStatus, copyUnit);
 
   if (direct) copyRecords(unit, copyUnit);
 
@@ -73,8 +73,8 @@ void EXPCPY(int32_t& unit, std::string_view status) {
 
   ISAMCL(copyUnit, "KEEP");
   if (const int32_t renamed = RENAMF(copyName, oldName); renamed != 0) IOFAIL(renamed, copyUnit);
-  OPNEXP("SHARED", oldName, unit, ios);
-  if (ios != 0) IOFAIL(ios, unit);
+  OPNEXP("SHARED", oldName, unit, ioStatus);
+  if (ioStatus != 0) IOFAIL(ioStatus, unit);
 }
 
 }  // namespace varn

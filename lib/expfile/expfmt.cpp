@@ -17,27 +17,27 @@ namespace {
 
 constexpr int32_t kBareRecord = 80;
 
-// Reads record n of the old file: 80-byte records, or text lines cut or padded to 80.
-int readOldRecord(int32_t unit, bool direct, int32_t n, std::string& record) {
-  const int ios = direct ? units().readRecord(unit, n, record) : units().readLine(unit, record);
-  if (ios == 0) record = fixedText(record, kBareRecord);
-  return ios;
+// Reads one record of the old file: 80-byte records, or text lines cut or padded to 80.
+int readOldRecord(int32_t unit, bool direct, int32_t recordNumber, std::string& record) {
+  const int ioStatus = direct ? units().readRecord(unit, recordNumber, record) : units().readLine(unit, record);
+  if (ioStatus == 0) record = fixedText(record, kBareRecord);
+  return ioStatus;
 }
 
 }  // namespace
 
-void EXPFMT(std::string_view nameField, int32_t nameLength, int32_t& ios) {
+void EXPFMT(std::string_view nameField, int32_t nameLength, int32_t& ioStatus) {
   const std::string name(nameField.substr(0, static_cast<std::size_t>(nameLength)));
   const std::string expName = experimentFileName(name);
   const std::string crpName = reformatSourceName(name);
-  ios = RENAMF(expName, crpName);
-  if (ios != 0) return;
+  ioStatus = RENAMF(expName, crpName);
+  if (ioStatus != 0) return;
   writeLineOrAbort(kConsoleOut, "");
   writeLineOrAbort(kConsoleOut, " File " + expName + " Renamed to " + crpName);
   writeLineOrAbort(kConsoleOut, "");
 
-  struct stat st {};
-  const bool direct = ::stat(crpName.c_str(), &st) == 0 && st.st_size % kBareRecord == 0;
+  struct stat info {};
+  const bool direct = ::stat(crpName.c_str(), &info) == 0 && info.st_size % kBareRecord == 0;
   if (direct) {
     writeLineOrAbort(kConsoleOut, " File is apparently unix direct access format");
   } else {
@@ -47,9 +47,9 @@ void EXPFMT(std::string_view nameField, int32_t nameLength, int32_t& ios) {
 
   int32_t oldUnit = 0;
   FREEUN(oldUnit);
-  ios = units().open(oldUnit, {crpName, FileStatus::Old, FileAction::Read,
-                               direct ? FileAccess::Direct : FileAccess::Sequential, direct ? kBareRecord : 0});
-  if (ios != 0) return;
+  ioStatus = units().open(oldUnit, {crpName, FileStatus::Old, FileAction::Read,
+                                    direct ? FileAccess::Direct : FileAccess::Sequential, direct ? kBareRecord : 0});
+  if (ioStatus != 0) return;
   int32_t newUnit = oldUnit + 1;
   FREEUN(newUnit);
   if (const int created = units().open(newUnit, {expName, FileStatus::New, FileAction::ReadWrite,
@@ -58,8 +58,8 @@ void EXPFMT(std::string_view nameField, int32_t nameLength, int32_t& ios) {
     IOFAIL(created, newUnit);
 
   std::string record;
-  for (int32_t n = 1; readOldRecord(oldUnit, direct, n, record) == 0; ++n) {
-    const int written = units().writeRecord(newUnit, n, fmt::write("(A80,2A1)", {record, "\r", "\n"}));
+  for (int32_t recordNumber = 1; readOldRecord(oldUnit, direct, recordNumber, record) == 0; ++recordNumber) {
+    const int written = units().writeRecord(newUnit, recordNumber, fmt::write("(A80,2A1)", {record, "\r", "\n"}));
     if (written != 0) IOFAIL(written, newUnit);
   }
   units().close(oldUnit);

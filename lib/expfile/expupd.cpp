@@ -28,10 +28,10 @@ void checkConvertible(int32_t unit, int32_t version) {
 void backUp(int32_t unit) {
   const std::string name = units().fileName(unit);
   const auto backup = nextBackupName(experimentStem(name));
-  int32_t ios = backup ? copyFileNew(name, *backup) : EEXIST;
-  if (ios == 0) return;
+  int32_t ioStatus = backup ? copyFileNew(name, *backup) : EEXIST;
+  if (ioStatus == 0) return;
   writeLineOrAbort(kConsoleOut, " *** ERROR - No backup of the EXP file could be made; it was not converted ***");
-  IOFAIL(ios, unit);
+  IOFAIL(ioStatus, unit);
 }
 
 }  // namespace

@@ -19,9 +19,8 @@ ConversionTables readConversionTables(int32_t unit) {
 
   if (recordValue(unit, kPhaseFlagsKey, value)) {
     auto& f = tables.phaseFlags;
-    const int ios =
-        fmt::read("(9I5)", value, {&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8]});
-    if (ios != 0) runtimeError("READ", ios, unit);
+    const int ioStatus = fmt::read("(9I5)", value, {&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8]});
+    if (ioStatus != 0) runtimeError("READ", ioStatus, unit);
   }
   return tables;
 }

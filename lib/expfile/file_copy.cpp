@@ -12,22 +12,22 @@ int32_t copyFileNew(const std::string& from, const std::string& to) {
   if (!in) return errno != 0 ? errno : EIO;
   std::FILE* out = std::fopen(to.c_str(), "wbx");
   if (!out) {
-    const int32_t ios = errno != 0 ? errno : EIO;
+    const int32_t ioStatus = errno != 0 ? errno : EIO;
     std::fclose(in);
-    return ios;
+    return ioStatus;
   }
-  int32_t ios = 0;
+  int32_t ioStatus = 0;
   char buffer[65536];
   std::size_t got;
-  while (ios == 0 && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
-    if (std::fwrite(buffer, 1, got, out) != got) ios = errno != 0 ? errno : EIO;
+  while (ioStatus == 0 && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+    if (std::fwrite(buffer, 1, got, out) != got) ioStatus = errno != 0 ? errno : EIO;
   }
-  if (ios == 0 && std::ferror(in)) ios = EIO;
+  if (ioStatus == 0 && std::ferror(in)) ioStatus = EIO;
   std::fclose(in);
-  if (std::fclose(out) != 0 && ios == 0) ios = errno != 0 ? errno : EIO;
+  if (std::fclose(out) != 0 && ioStatus == 0) ioStatus = errno != 0 ? errno : EIO;
   // A partial backup is worse than none: it would pass for a complete one.
-  if (ios != 0) std::remove(to.c_str());
-  return ios;
+  if (ioStatus != 0) std::remove(to.c_str());
+  return ioStatus;
 }
 
 }  // namespace varn

@@ -12,8 +12,8 @@ namespace {
 std::string readKeyedRecord(const IsamSlot& slot, int32_t place) {
   std::string bytes;
   const int32_t record = slot.recordNumbers[slot.keyOrder[place - 1] - 1];
-  const int ios = units().readRecord(slot.unit, record, bytes);
-  if (ios != 0) runtimeError("READ", ios, slot.unit);
+  const int ioStatus = units().readRecord(slot.unit, record, bytes);
+  if (ioStatus != 0) runtimeError("READ", ioStatus, slot.unit);
   return bytes;
 }
 

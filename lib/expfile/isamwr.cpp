@@ -21,9 +21,9 @@ int32_t findKey(const IsamSlot& slot, std::string_view key) {
 
 // Writes a record and pushes it to the disk; a failure ends the program before the index changes.
 void writeKeyedRecord(int32_t unit, int32_t record, std::string_view key, std::string_view value) {
-  int ios = units().writeRecord(unit, record, formatRecord(key, value));
-  if (ios == 0) ios = units().flush(unit);
-  if (ios != 0) IOFAIL(ios, unit);
+  int ioStatus = units().writeRecord(unit, record, formatRecord(key, value));
+  if (ioStatus == 0) ioStatus = units().flush(unit);
+  if (ioStatus != 0) IOFAIL(ioStatus, unit);
 }
 
 }  // namespace

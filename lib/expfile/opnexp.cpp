@@ -27,16 +27,16 @@ int32_t fileVersion(int32_t unit) {
 
 }  // namespace
 
-void OPNEXP(std::string_view openMode, const std::string& fileName, int32_t& experimentUnit, int32_t& ios) {
+void OPNEXP(std::string_view openMode, const std::string& fileName, int32_t& experimentUnit, int32_t& ioStatus) {
   FREEUN(experimentUnit);
   // A slot left on a unit that is no longer open describes some earlier file.
   ISAMCL(experimentUnit, "KEEP");
   const int32_t current = listingState().experimentVersion;
 
   if (openMode == "NEW") {
-    ios = units().open(experimentUnit,
-                       {fileName, FileStatus::New, FileAction::ReadWrite, FileAccess::Direct, kRecordBytes});
-    if (ios != 0) return;
+    ioStatus = units().open(experimentUnit,
+                            {fileName, FileStatus::New, FileAction::ReadWrite, FileAccess::Direct, kRecordBytes});
+    if (ioStatus != 0) return;
     std::string date;
     PRGDAT(date);
     WRITEXP(experimentUnit, kVersionKey, fmt::write("(I5,5X,A)", {current, date}));
@@ -44,9 +44,10 @@ void OPNEXP(std::string_view openMode, const std::string& fileName, int32_t& exp
   }
 
   const bool readOnly = openMode == "READ";
-  ios = units().open(experimentUnit, {fileName, FileStatus::Old, readOnly ? FileAction::Read : FileAction::ReadWrite,
-                                      FileAccess::Direct, kRecordBytes});
-  if (ios != 0) return;
+  ioStatus =
+      units().open(experimentUnit, {fileName, FileStatus::Old, readOnly ? FileAction::Read : FileAction::ReadWrite,
+                                    FileAccess::Direct, kRecordBytes});
+  if (ioStatus != 0) return;
 
   int32_t version = fileVersion(experimentUnit);
   if (version >= 0 && version < current) {

@@ -40,9 +40,9 @@ void createExperiment(const std::string& name, const std::string& dir, const std
   writeLineOrAbort(kConsoleOut, " Experiment - " + name + " - was not found in directory");
   writeLineOrAbort(kConsoleOut, " " + dir);
   if (!askYes("Do you wish to create it (Y/<N>)?")) stop("Run terminated in STRTRN", kExitFailure);
-  int32_t ios = 0;
-  OPNEXP("NEW", fileName, experimentUnit, ios);
-  if (ios != 0) IOFAIL(ios, experimentUnit);
+  int32_t ioStatus = 0;
+  OPNEXP("NEW", fileName, experimentUnit, ioStatus);
+  if (ioStatus != 0) IOFAIL(ioStatus, experimentUnit);
   WRITEXP(experimentUnit, kEndKey, "  Last EXP file record");
   writeLineOrAbort(kConsoleOut, " The new experiment - " + name + " - has been created.");
   std::string title(kTitleLength, ' ');
@@ -57,10 +57,10 @@ void refuseIncomplete(std::string_view prog, const std::string& nameField, int32
   if (!equalFixed(prog, "VOLMAR")) stop(" Run terminated in STRTRN", kExitFailure);
   if (!askYes("Do you wish to try reformatting it (Y/<N>)?")) stop("Run terminated in STRTRN", kExitFailure);
   ISAMCL(experimentUnit, "KEEP");
-  int32_t ios = 0;
-  EXPFMT(nameField, nameLength, ios);
-  if (ios == 0) OPNEXP("READ", fileName, experimentUnit, ios);
-  if (ios != 0 || !hasEndRecord(experimentUnit)) {
+  int32_t ioStatus = 0;
+  EXPFMT(nameField, nameLength, ioStatus);
+  if (ioStatus == 0) OPNEXP("READ", fileName, experimentUnit, ioStatus);
+  if (ioStatus != 0 || !hasEndRecord(experimentUnit)) {
     writeLineOrAbort(kConsoleOut, " *** ERROR - Experiment file is still incomplete ***");
     stop(" Run terminated in STRTRN", kExitFailure);
   }
@@ -90,17 +90,17 @@ void STRTRN(std::string_view prog, std::string_view openMode, std::string_view l
   const std::string directory = dir.substr(0, static_cast<std::size_t>(dirLength));
   const std::string fileName = experimentFileName(name);
 
-  int32_t ios = 0;
-  OPNEXP("READ", fileName, experimentUnit, ios);
-  const bool created = ios != 0 && openMode == "NEW" && !fileExists(fileName);
+  int32_t ioStatus = 0;
+  OPNEXP("READ", fileName, experimentUnit, ioStatus);
+  const bool created = ioStatus != 0 && openMode == "NEW" && !fileExists(fileName);
   if (created) {
     createExperiment(name, directory, fileName, experimentUnit);
-  } else if (ios != 0) {
+  } else if (ioStatus != 0) {
     if (openMode == "NOTNEEDED")
       writeLineOrAbort(kConsoleOut, " ERROR - File " + fileName + " is in error or else not accessible");
     else if (openMode != "NEW")
       writeLineOrAbort(kConsoleOut, " ERROR - File " + fileName + " does not exist - check your directory");
-    IOFAIL(ios, experimentUnit);
+    IOFAIL(ioStatus, experimentUnit);
   }
 
   if (!created) {
@@ -110,8 +110,8 @@ void STRTRN(std::string_view prog, std::string_view openMode, std::string_view l
       EXPCPY(experimentUnit, "KEEP");
     } else if (openMode != "READ" && openMode != "NOTNEEDED") {
       ISAMCL(experimentUnit, "KEEP");
-      OPNEXP("SHARED", fileName, experimentUnit, ios);
-      if (ios != 0) IOFAIL(ios, experimentUnit);
+      OPNEXP("SHARED", fileName, experimentUnit, ioStatus);
+      if (ioStatus != 0) IOFAIL(ioStatus, experimentUnit);
     }
   }
 

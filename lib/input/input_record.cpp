@@ -18,14 +18,14 @@ constexpr std::size_t kLongestInputLine = std::size_t{1} << 20;
 bool readInputRecord(std::string& text, int& terminalFailures) {
   MacroIo& io = MACIO();
   std::string record;
-  const int ios = units().readLine(io.inputUnit, record, text.size(), kLongestInputLine);
-  if (ios == 0) {
+  const int ioStatus = units().readLine(io.inputUnit, record, text.size(), kLongestInputLine);
+  if (ioStatus == 0) {
     assignFixed(text, record);
     return true;
   }
   if (io.inputUnit == io.terminalUnit) {
     // One end of input per call is forgiven; a second one would only loop.
-    if (++terminalFailures > 1) IOFAIL(ios, io.terminalUnit);
+    if (++terminalFailures > 1) IOFAIL(ioStatus, io.terminalUnit);
     return false;
   }
   units().close(io.inputUnit);

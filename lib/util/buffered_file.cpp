@@ -56,7 +56,7 @@ int BufferedFile::fill(int64_t start, std::size_t wanted, bool whole) {
   }
   readStart_ = start;
   readFilled_ = 0;
-  if (int ios = seekTo(start); ios != 0) return ios;
+  if (int ioStatus = seekTo(start); ioStatus != 0) return ioStatus;
   while (readFilled_ < wanted) {
     errno = 0;
     const ssize_t got = ::read(fd_, readBuffer_.get() + readFilled_, wanted - readFilled_);
@@ -74,7 +74,7 @@ int BufferedFile::fill(int64_t start, std::size_t wanted, bool whole) {
 }
 
 int BufferedFile::writeOut(const char* data, std::size_t count) {
-  if (int ios = seekTo(writeStart_); ios != 0) return ios;
+  if (int ioStatus = seekTo(writeStart_); ioStatus != 0) return ioStatus;
   writeStart_ += static_cast<int64_t>(count);
   while (count > 0) {
     errno = 0;
@@ -99,15 +99,15 @@ int BufferedFile::flush() {
 }
 
 int BufferedFile::rewind() {
-  const int ios = flush();
+  const int ioStatus = flush();
   writing_ = false;
   position_ = 0;
-  return ios;
+  return ioStatus;
 }
 
 int BufferedFile::append(const char* data, std::size_t count) {
   if (writeFilled_ + count > kWriteBuffer) {
-    if (int ios = flush(); ios != 0) return ios;
+    if (int ioStatus = flush(); ioStatus != 0) return ioStatus;
     if (count > kWriteBuffer) return writeOut(data, count);
   }
   if (!writeBuffer_) writeBuffer_ = std::make_unique_for_overwrite<char[]>(kWriteBuffer);
@@ -119,14 +119,14 @@ int BufferedFile::append(const char* data, std::size_t count) {
 int BufferedFile::readLine(std::string& line, std::size_t keep, std::size_t limit) {
   line.clear();
   if (writing_) {
-    if (int ios = flush(); ios != 0) return ios;
+    if (int ioStatus = flush(); ioStatus != 0) return ioStatus;
     writing_ = false;
   }
   bool any = false;
   std::size_t taken = 0;  // bytes of this line read so far
   for (;;) {
     if (position_ < readStart_ || position_ >= readStart_ + static_cast<int64_t>(readFilled_)) {
-      if (int ios = fill(position_, kReadBlock, false); ios != 0) return ios;
+      if (int ioStatus = fill(position_, kReadBlock, false); ioStatus != 0) return ioStatus;
       if (readFilled_ == 0) break;
     }
     const char* begin = readBuffer_.get() + (position_ - readStart_);
@@ -151,11 +151,11 @@ int BufferedFile::readLine(std::string& line, std::size_t keep, std::size_t limi
 int BufferedFile::readBlock(std::string& bytes) {
   bytes.clear();
   if (writing_) {
-    if (int ios = flush(); ios != 0) return ios;
+    if (int ioStatus = flush(); ioStatus != 0) return ioStatus;
     writing_ = false;
   }
   if (position_ < readStart_ || position_ >= readStart_ + static_cast<int64_t>(readFilled_)) {
-    if (int ios = fill(position_, kReadBlock, false); ios != 0) return ios;
+    if (int ioStatus = fill(position_, kReadBlock, false); ioStatus != 0) return ioStatus;
     if (readFilled_ == 0) return kIosEnd;
   }
   const auto available = static_cast<std::size_t>(readStart_ + static_cast<int64_t>(readFilled_) - position_);
@@ -181,17 +181,18 @@ int BufferedFile::write(std::string_view text, bool lineEnd) {
     writeFilled_ += count;
     return 0;
   }
-  int ios = append(text.data(), text.size());
-  if (ios == 0 && lineEnd) ios = append("\n", 1);
-  return ios;
+  int ioStatus = append(text.data(), text.size());
+  if (ioStatus == 0 && lineEnd) ioStatus = append("\n", 1);
+  return ioStatus;
 }
 
 int BufferedFile::readAt(int64_t offset, std::size_t length, std::string& bytes) {
-  if (int ios = flush(); ios != 0) return ios;
+  if (int ioStatus = flush(); ioStatus != 0) return ioStatus;
   const auto end = offset + static_cast<int64_t>(length);
   if (offset < readStart_ || end > readStart_ + static_cast<int64_t>(readFilled_)) {
     const int64_t block = offset - offset % static_cast<int64_t>(kReadBlock);
-    if (int ios = fill(block, std::max(kReadBlock, static_cast<std::size_t>(end - block)), true); ios != 0) return ios;
+    if (int ioStatus = fill(block, std::max(kReadBlock, static_cast<std::size_t>(end - block)), true); ioStatus != 0)
+      return ioStatus;
   }
   const int64_t held = std::clamp<int64_t>(readStart_ + static_cast<int64_t>(readFilled_) - offset, 0,
                                            static_cast<int64_t>(length));
@@ -214,32 +215,32 @@ int BufferedFile::writeAt(int64_t offset, std::string_view bytes, std::size_t le
     readBuffer_[static_cast<std::size_t>(at - readStart_)] = i < bytes.size() ? bytes[i] : ' ';
   }
   if (writeFilled_ > 0 && offset != writeStart_ + static_cast<int64_t>(writeFilled_)) {
-    if (int ios = flush(); ios != 0) return ios;
+    if (int ioStatus = flush(); ioStatus != 0) return ioStatus;
   }
   if (writeFilled_ == 0) writeStart_ = offset;
-  int ios = append(bytes.data(), bytes.size());
+  int ioStatus = append(bytes.data(), bytes.size());
   static const std::string blanks(256, ' ');
-  for (std::size_t padded = bytes.size(); ios == 0 && padded < length;) {
+  for (std::size_t padded = bytes.size(); ioStatus == 0 && padded < length;) {
     const std::size_t count = std::min(blanks.size(), length - padded);
-    ios = append(blanks.data(), count);
+    ioStatus = append(blanks.data(), count);
     padded += count;
   }
-  return ios;
+  return ioStatus;
 }
 
 int BufferedFile::close() {
-  int ios = flush();
+  int ioStatus = flush();
   errno = 0;
-  if (::close(fd_) != 0 && ios == 0) ios = errnoOr(EIO);
+  if (::close(fd_) != 0 && ioStatus == 0) ioStatus = errnoOr(EIO);
   fd_ = -1;
-  return ios;
+  return ioStatus;
 }
 
 int64_t BufferedFile::size() const {
-  struct stat st {};
-  if (::fstat(fd_, &st) != 0) return -1;
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0) return -1;
   const int64_t pendingEnd = writeFilled_ > 0 ? writeStart_ + static_cast<int64_t>(writeFilled_) : 0;
-  return std::max<int64_t>(st.st_size, pendingEnd);
+  return std::max<int64_t>(info.st_size, pendingEnd);
 }
 
 }  // namespace varn

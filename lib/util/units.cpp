@@ -47,9 +47,9 @@ int openFlags(const OpenSpec& spec, bool exists) {
 // other run or file of the user can meet it, and it is gone at every end of the run.
 int scratchDescriptorIn(std::string_view folder, std::string& name) {
   name = std::string(folder) + "/scratch.XXXXXX";
-  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd >= 0) ::unlink(name.c_str());
-  return fd;
+  const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
+  if (descriptor >= 0) ::unlink(name.c_str());
+  return descriptor;
 }
 
 // In TMPDIR, or in the working folder when TMPDIR is not set, names no folder or one this run may
@@ -57,9 +57,9 @@ int scratchDescriptorIn(std::string_view folder, std::string& name) {
 int scratchDescriptor(std::string& name) {
   const char* folder = std::getenv("TMPDIR");
   if (folder && *folder) {
-    const int fd = scratchDescriptorIn(folder, name);
+    const int descriptor = scratchDescriptorIn(folder, name);
     const bool noFolderToWrite = errno == ENOENT || errno == ENOTDIR || errno == EACCES || errno == EROFS;
-    if (fd >= 0 || !noFolderToWrite) return fd;
+    if (descriptor >= 0 || !noFolderToWrite) return descriptor;
     errno = 0;
   }
   return scratchDescriptorIn(".", name);
@@ -89,9 +89,9 @@ bool UnitTable::isConnected(const std::string& name) const {
   struct stat wanted {};
   if (::stat(name.c_str(), &wanted) != 0) return false;
   for (int unit = 1; unit <= kMaxUnit; ++unit) {
-    const Unit* u = find(unit);
+    const Unit* entry = find(unit);
     struct stat held {};
-    if (!u || fstat(u->file->descriptor(), &held) != 0) continue;
+    if (!entry || fstat(entry->file->descriptor(), &held) != 0) continue;
     if (held.st_dev == wanted.st_dev && held.st_ino == wanted.st_ino) return true;
   }
   return false;
@@ -105,47 +105,47 @@ bool UnitTable::isOpen(int unit) const {
 std::string UnitTable::fileName(int unit) const {
   if (unit == kConsoleIn) return "stdin";
   if (unit == kConsoleOut) return "stdout";
-  const Unit* u = find(unit);
-  return u ? u->name : std::string();
+  const Unit* entry = find(unit);
+  return entry ? entry->name : std::string();
 }
 
 int UnitTable::open(int unit, const OpenSpec& spec) {
   if (unit < 1 || unit > kMaxUnit || unit == kConsoleIn || unit == kConsoleOut) return EBADF;
   if (find(unit)) close(unit);
-  auto u = std::make_unique<Unit>();
-  u->spec = spec;
-  u->name = spec.name;
+  auto entry = std::make_unique<Unit>();
+  entry->spec = spec;
+  entry->name = spec.name;
   errno = 0;
-  int fd = -1;
+  int descriptor = -1;
   if (spec.status == FileStatus::Scratch) {
-    fd = scratchDescriptor(u->name);
-    u->scratch = true;
+    descriptor = scratchDescriptor(entry->name);
+    entry->scratch = true;
   } else {
     const bool exists = fileExists(spec.name);
     if (spec.status == FileStatus::Old && !exists) return ENOENT;
     if (spec.status == FileStatus::New && exists) return EEXIST;
-    fd = ::open(spec.name.c_str(), openFlags(spec, exists) | O_CLOEXEC, 0666);
+    descriptor = ::open(spec.name.c_str(), openFlags(spec, exists) | O_CLOEXEC, 0666);
   }
-  if (fd < 0) return errnoOr(EIO);
+  if (descriptor < 0) return errnoOr(EIO);
   // A sequential write cuts the file after what it writes; a device or a pipe has no length to cut.
   struct stat status {};
-  const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-  u->file = std::make_unique<BufferedFile>(fd, spec.access == FileAccess::Sequential && regular);
+  const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+  entry->file = std::make_unique<BufferedFile>(descriptor, spec.access == FileAccess::Sequential && regular);
   if (spec.access == FileAccess::Append) {
-    if (int ios = u->file->seekToEnd(); ios != 0) return ios;
+    if (int ioStatus = entry->file->seekToEnd(); ioStatus != 0) return ioStatus;
   }
-  units_[unit] = std::move(u);
+  units_[unit] = std::move(entry);
   return 0;
 }
 
 int UnitTable::close(int unit, bool deleteFile) {
   if (unit == kConsoleOut) return flush(unit);
-  Unit* u = find(unit);
-  if (!u) return 0;
-  int ios = u->file->close();
-  if (deleteFile && !u->scratch && std::remove(u->name.c_str()) != 0 && ios == 0) ios = errnoOr(EIO);
+  Unit* entry = find(unit);
+  if (!entry) return 0;
+  int ioStatus = entry->file->close();
+  if (deleteFile && !entry->scratch && std::remove(entry->name.c_str()) != 0 && ioStatus == 0) ioStatus = errnoOr(EIO);
   units_[unit].reset();
-  return ios;
+  return ioStatus;
 }
 
 void UnitTable::closeAll() {
@@ -161,15 +161,15 @@ int readStreamLine(std::istream& in, std::string& line, std::size_t keep, std::s
   std::streambuf* source = in.rdbuf();
   std::size_t taken = 0;
   for (;;) {
-    const int c = source->sgetc();
-    if (c == std::char_traits<char>::eof()) {
+    const int next = source->sgetc();
+    if (next == std::char_traits<char>::eof()) {
       in.setstate(std::ios::eofbit);
       return taken > 0 ? 0 : kIosEnd;
     }
-    if (c != '\n' && taken == limit) return EOVERFLOW;
+    if (next != '\n' && taken == limit) return EOVERFLOW;
     source->sbumpc();
-    if (c == '\n') return 0;
-    if (line.size() < keep) line.push_back(static_cast<char>(c));
+    if (next == '\n') return 0;
+    if (line.size() < keep) line.push_back(static_cast<char>(next));
     ++taken;
   }
 }
@@ -182,11 +182,11 @@ int UnitTable::readLine(int unit, std::string& line, std::size_t keep, std::size
   const std::size_t held = keep == std::string::npos ? keep : keep + 1;
   if (unit == kConsoleIn) {
     out_->flush();
-    if (int ios = readStreamLine(*in_, line, held, limit); ios != 0) return ios;
+    if (int ioStatus = readStreamLine(*in_, line, held, limit); ioStatus != 0) return ioStatus;
   } else {
-    Unit* u = find(unit);
-    if (!u) return EBADF;
-    if (int ios = u->file->readLine(line, held, limit); ios != 0) return ios;
+    Unit* entry = find(unit);
+    if (!entry) return EBADF;
+    if (int ioStatus = entry->file->readLine(line, held, limit); ioStatus != 0) return ioStatus;
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > keep) line.resize(keep);
@@ -194,16 +194,16 @@ int UnitTable::readLine(int unit, std::string& line, std::size_t keep, std::size
 }
 
 int UnitTable::rewind(int unit) {
-  Unit* u = find(unit);
-  if (!u || u->spec.access == FileAccess::Direct) return EBADF;
-  return u->file->rewind();
+  Unit* entry = find(unit);
+  if (!entry || entry->spec.access == FileAccess::Direct) return EBADF;
+  return entry->file->rewind();
 }
 
 int UnitTable::readBlock(int unit, std::string& bytes) {
   bytes.clear();
-  Unit* u = find(unit);
-  if (!u || u->spec.access == FileAccess::Direct) return EBADF;
-  return u->file->readBlock(bytes);
+  Unit* entry = find(unit);
+  if (!entry || entry->spec.access == FileAccess::Direct) return EBADF;
+  return entry->file->readBlock(bytes);
 }
 
 int UnitTable::writeText(int unit, std::string_view text) { return put(unit, text, false); }
@@ -216,10 +216,10 @@ int UnitTable::put(int unit, std::string_view text, bool lineEnd) {
     if (lineEnd) out_->put('\n');
     return out_->good() ? 0 : EIO;
   }
-  Unit* u = find(unit);
-  if (!u) return EBADF;
-  if (u->spec.action == FileAction::Read) return EBADF;
-  return u->file->write(text, lineEnd);
+  Unit* entry = find(unit);
+  if (!entry) return EBADF;
+  if (entry->spec.action == FileAction::Read) return EBADF;
+  return entry->file->write(text, lineEnd);
 }
 
 int UnitTable::flush(int unit) {
@@ -227,37 +227,37 @@ int UnitTable::flush(int unit) {
     out_->flush();
     return out_->good() ? 0 : EIO;
   }
-  Unit* u = find(unit);
-  if (!u) return 0;
-  return u->file->flush();
+  Unit* entry = find(unit);
+  if (!entry) return 0;
+  return entry->file->flush();
 }
 
 int UnitTable::readRecord(int unit, int32_t record, std::string& bytes) {
-  Unit* u = find(unit);
-  if (!u || u->spec.access != FileAccess::Direct) return EBADF;
+  Unit* entry = find(unit);
+  if (!entry || entry->spec.access != FileAccess::Direct) return EBADF;
   if (record < 1) return EINVAL;
-  const auto length = static_cast<std::size_t>(u->spec.recordLength);
-  return u->file->readAt((static_cast<int64_t>(record) - 1) * u->spec.recordLength, length, bytes);
+  const auto length = static_cast<std::size_t>(entry->spec.recordLength);
+  return entry->file->readAt((static_cast<int64_t>(record) - 1) * entry->spec.recordLength, length, bytes);
 }
 
 int UnitTable::writeRecord(int unit, int32_t record, std::string_view bytes) {
-  Unit* u = find(unit);
-  if (!u || u->spec.access != FileAccess::Direct || u->spec.action == FileAction::Read) return EBADF;
+  Unit* entry = find(unit);
+  if (!entry || entry->spec.access != FileAccess::Direct || entry->spec.action == FileAction::Read) return EBADF;
   if (record < 1) return EINVAL;
-  const auto length = static_cast<std::size_t>(u->spec.recordLength);
-  return u->file->writeAt((static_cast<int64_t>(record) - 1) * u->spec.recordLength, bytes, length);
+  const auto length = static_cast<std::size_t>(entry->spec.recordLength);
+  return entry->file->writeAt((static_cast<int64_t>(record) - 1) * entry->spec.recordLength, bytes, length);
 }
 
 int32_t UnitTable::recordLength(int unit) const {
-  const Unit* u = find(unit);
-  return u ? u->spec.recordLength : 0;
+  const Unit* entry = find(unit);
+  return entry ? entry->spec.recordLength : 0;
 }
 
 int32_t UnitTable::recordCount(int unit) const {
-  const Unit* u = find(unit);
-  if (!u || u->spec.recordLength <= 0) return 0;
-  const int64_t size = u->file->size();
-  return size < 0 ? 0 : static_cast<int32_t>(size / u->spec.recordLength);
+  const Unit* entry = find(unit);
+  if (!entry || entry->spec.recordLength <= 0) return 0;
+  const int64_t size = entry->file->size();
+  return size < 0 ? 0 : static_cast<int32_t>(size / entry->spec.recordLength);
 }
 
 UnitTable& units() {
@@ -272,29 +272,29 @@ void closeEveryUnit() { units().closeAll(); }
 }  // namespace
 
 bool fileExists(const std::string& name) {
-  struct stat st {};
-  return !name.empty() && ::stat(name.c_str(), &st) == 0;
+  struct stat info {};
+  return !name.empty() && ::stat(name.c_str(), &info) == 0;
 }
 
 void writeLineOrAbort(int unit, std::string_view text) {
-  int ios = units().writeLine(unit, text);
-  if (ios != 0) runtimeError("WRITE", ios, unit);
+  int ioStatus = units().writeLine(unit, text);
+  if (ioStatus != 0) runtimeError("WRITE", ioStatus, unit);
 }
 
 void writeTextOrAbort(int unit, std::string_view text) {
-  int ios = units().writeText(unit, text);
-  if (ios != 0) runtimeError("WRITE", ios, unit);
+  int ioStatus = units().writeText(unit, text);
+  if (ioStatus != 0) runtimeError("WRITE", ioStatus, unit);
 }
 
 void closeOrAbort(int unit, bool deleteFile) {
   const std::string name = units().fileName(unit);
-  const int ios = units().close(unit, deleteFile);
-  if (ios != 0) runtimeError("CLOSE", ios, unit, name);
+  const int ioStatus = units().close(unit, deleteFile);
+  if (ioStatus != 0) runtimeError("CLOSE", ioStatus, unit, name);
 }
 
 void openOrAbort(int unit, const OpenSpec& spec) {
-  int ios = units().open(unit, spec);
-  if (ios != 0) runtimeError("OPEN", ios, unit, spec.name);
+  int ioStatus = units().open(unit, spec);
+  if (ioStatus != 0) runtimeError("OPEN", ioStatus, unit, spec.name);
 }
 
 }  // namespace varn

@@ -1,7 +1,7 @@
 // The table of open files by unit number, standing in for the run time the programs were written for.
 //
 // Units 1 to 99. Unit 5 is console input and unit 6 console output; both can be bound to any stream
-// (tests drive whole dialogues through strings). Every operation returns a status ("ios"):
+// (tests drive whole dialogues through strings). Every operation returns an I/O status:
 // 0 success, kIosEnd at end of file, a positive errno value on failure.
 #pragma once
 

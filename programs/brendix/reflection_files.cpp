@@ -41,18 +41,19 @@ uint32_t littleEndianWord(const std::string& bytes, std::size_t word) {
 
 // Reads record `record` into the buffer; on failure the buffer keeps the record read before.
 int readIntoBuffer(ReflectionBlock& block, int32_t record) {
-  const int ios = units().readRecord(block.unit, record, block.bytes);
-  if (ios != 0) return ios;
-  for (int32_t w = 0; w < block.words; ++w)
-    block.buffer[static_cast<std::size_t>(w)] = littleEndianWord(block.bytes, static_cast<std::size_t>(w));
+  const int ioStatus = units().readRecord(block.unit, record, block.bytes);
+  if (ioStatus != 0) return ioStatus;
+  for (int32_t word = 0; word < block.words; ++word)
+    block.buffer[static_cast<std::size_t>(word)] = littleEndianWord(block.bytes, static_cast<std::size_t>(word));
   return 0;
 }
 
 void openDirect(int32_t experimentUnit, int32_t& unit, int32_t histogram, ReflectionKind kind, int32_t wordCount) {
   FREEUN(unit);
   const std::string name = reflectionFileName(experimentStem(units().fileName(experimentUnit)), kind, histogram);
-  const int ios = units().open(unit, {name, FileStatus::Old, FileAction::Read, FileAccess::Direct, RECLBY(wordCount)});
-  if (ios != 0) IOFAIL(ios, unit);
+  const int ioStatus =
+      units().open(unit, {name, FileStatus::Old, FileAction::Read, FileAccess::Direct, RECLBY(wordCount)});
+  if (ioStatus != 0) IOFAIL(ioStatus, unit);
 }
 
 // The words of a record: the mask bit that selects word n (4 to 24), or the group starting at n.
@@ -93,9 +94,9 @@ int32_t readReflection(int32_t recordId, int32_t mask, int32_t lastWord, Reflect
     open(block, histogram);
     block.histogram = histogram;
   }
-  const int32_t ios = readIntoBuffer(block, recordId - kRecordIdBase * histogram);
+  const int32_t ioStatus = readIntoBuffer(block, recordId - kRecordIdBase * histogram);
   copySelected(block, mask, lastWord, out);
-  return ios;
+  return ioStatus;
 }
 
 }  // namespace

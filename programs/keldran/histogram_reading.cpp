@@ -37,9 +37,9 @@ void readConstants(KeldranSession& s, const std::string& key, HistogramKind kind
     h.constants.difc /= 1000.0f;
     h.constants.difa /= 1000.0f;
     h.constants.zero /= 1000.0f;
-    float ityp = 0.0f;
-    readRecordValue(s.experimentUnit, key + "I ITYP", "(15X,F10.4)", {&ityp});
-    h.backgroundScale = 180.0f / ityp;
+    float spectrumEnd = 0.0f;
+    readRecordValue(s.experimentUnit, key + "I ITYP", "(15X,F10.4)", {&spectrumEnd});
+    h.backgroundScale = 180.0f / spectrumEnd;
   } else if (kind == HistogramKind::ConstantWavelength) {
     readRecordValue(s.experimentUnit, key + " ICONS", "(F10.0,10X,F10.0)", {&h.constants.wave, &h.constants.zero});
     h.constants.zero /= 100.0f;
@@ -74,15 +74,15 @@ void readRefinementValues(KeldranSession& s, const std::string& key, HistogramKi
                                      kMaxBackgroundTerms, " terms"}));
     h.backgroundTermCount = kMaxBackgroundTerms;
   }
-  for (int32_t I = 1; I <= (h.backgroundTermCount - 1) / 4 + 1; ++I) {
+  for (int32_t record = 1; record <= (h.backgroundTermCount - 1) / 4 + 1; ++record) {
     std::string value;
-    const std::string coefKey = key + "BAKGD" + std::to_string(I);
+    const std::string coefKey = key + "BAKGD" + std::to_string(record);
     recordValue(s.experimentUnit, coefKey, value);
-    const int32_t first = 4 * I - 3;
-    const int32_t last = std::min(4 * I, h.backgroundTermCount);
-    float c[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    readValue(coefKey, value, "(4E15.6)", {&c[0], &c[1], &c[2], &c[3]});
-    for (int32_t j = first; j <= last; ++j) h.backgroundCoefficients[j - 1] = c[j - first];
+    const int32_t first = 4 * record - 3;
+    const int32_t last = std::min(4 * record, h.backgroundTermCount);
+    float coefficients[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    readValue(coefKey, value, "(4E15.6)", {&coefficients[0], &coefficients[1], &coefficients[2], &coefficients[3]});
+    for (int32_t term = first; term <= last; ++term) h.backgroundCoefficients[term - 1] = coefficients[term - first];
   }
 }
 

@@ -40,15 +40,15 @@ uint32_t littleEndianWord(const std::string& bytes, std::size_t word) {
   return uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
 }
 
-[[noreturn]] void profileReadError(int32_t unit, int32_t record, int ios) {
+[[noreturn]] void profileReadError(int32_t unit, int32_t record, int ioStatus) {
   writeLineOrAbort(kConsoleOut, fmt::write("(A,I5)", {" **** Profile read error on record ", record}));
-  IOFAIL(ios, unit);
+  IOFAIL(ioStatus, unit);
 }
 
 void loadRecord(int32_t unit, int32_t record) {
   ProfileBuffer& block = profileBuffer();
-  const int ios = units().readRecord(unit, record, block.bytes);
-  if (ios != 0) profileReadError(unit, record, ios);
+  const int ioStatus = units().readRecord(unit, record, block.bytes);
+  if (ioStatus != 0) profileReadError(unit, record, ioStatus);
   block.loadedRecord = record;
 }
 
@@ -78,9 +78,9 @@ void OPNPRF(std::string_view stem, int32_t histogramNumber, int32_t& unit) {
   const std::string name = profileFileName(stem, histogramNumber);
   profileBuffer().loadedRecord = 0;
   FREEUN(unit);
-  const int ios =
+  const int ioStatus =
       units().open(unit, {name, FileStatus::Old, FileAction::Read, FileAccess::Direct, kProfileRecordBytes});
-  if (ios != 0) IOFAIL(ios, unit);
+  if (ioStatus != 0) IOFAIL(ioStatus, unit);
 }
 
 void requireProfilePoints(int32_t unit, int32_t pointCount) {

@@ -90,24 +90,24 @@ void readSpectrum(int32_t instrumentUnit, const std::string& prefix, InstrumentC
   }
 }
 
-// The list line of bank b, or none when the bank has no instrument data of its type.
-std::optional<std::string> bankLine(int32_t instrumentUnit, ConstantsLayout layout, int32_t b) {
+// The list line of a bank, or none when the bank has no instrument data of its type.
+std::optional<std::string> bankLine(int32_t instrumentUnit, ConstantsLayout layout, int32_t bankNumber) {
   bool found = false;
-  const std::string icons = valueOf(instrumentUnit, INSKEY(b) + " ICONS", &found);
+  const std::string icons = valueOf(instrumentUnit, INSKEY(bankNumber) + " ICONS", &found);
   switch (layout) {
     case ConstantsLayout::TimeOfFlight: {
       float difc = 0.0f, twoTheta = 0.0f;
       readInstrumentFields(instrumentUnit, "(F10.0)", icons, {&difc});
-      readInstrumentFields(instrumentUnit, "(10X,F10.0)", valueOf(instrumentUnit, INSKEY(b) + "BNKPAR", &found),
-                           {&twoTheta});
+      readInstrumentFields(instrumentUnit, "(10X,F10.0)",
+                           valueOf(instrumentUnit, INSKEY(bankNumber) + "BNKPAR", &found), {&twoTheta});
       if (!found || difc <= 0.0f) return std::nullopt;
-      return fmt::write("(' Bank ',I2,' DIFC = ',F10.2,' 2-theta = ',F10.3)", {b, difc, twoTheta});
+      return fmt::write("(' Bank ',I2,' DIFC = ',F10.2,' 2-theta = ',F10.3)", {bankNumber, difc, twoTheta});
     }
     case ConstantsLayout::NeutronWavelength: {
       if (!found) return std::nullopt;
       float wave = 0.0f;
       readInstrumentFields(instrumentUnit, "(F10.0)", icons, {&wave});
-      return fmt::write("(' Bank ',I2,' Lambda = ',F10.5)", {b, wave});
+      return fmt::write("(' Bank ',I2,' Lambda = ',F10.5)", {bankNumber, wave});
     }
     case ConstantsLayout::XrayWavelength: {
       if (!found) return std::nullopt;
@@ -115,13 +115,13 @@ std::optional<std::string> bankLine(int32_t instrumentUnit, ConstantsLayout layo
       readInstrumentFields(instrumentUnit, "(2F10.0,20X,F10.0)", icons,
                            {&firstWavelength, &secondWavelength, &polarization});
       return fmt::write("(' Bank ',I2,' Lambda-1 = ',F10.5,' Lambda-2 = ',F10.5,' Polariz. = ',F10.5)",
-                        {b, firstWavelength, secondWavelength, polarization});
+                        {bankNumber, firstWavelength, secondWavelength, polarization});
     }
     case ConstantsLayout::XrayEnergy: {
       if (!found) return std::nullopt;
       float twoTheta = 0.0f, polarization = 0.0f;
       readInstrumentFields(instrumentUnit, "(F10.0,30X,F10.0)", icons, {&twoTheta, &polarization});
-      return fmt::write("(' Bank ',I2,' 2-Theta = ',F10.5,' Polariz. = ',F10.5)", {b, twoTheta, polarization});
+      return fmt::write("(' Bank ',I2,' 2-Theta = ',F10.5,' Polariz. = ',F10.5)", {bankNumber, twoTheta, polarization});
     }
     case ConstantsLayout::None: break;
   }
@@ -132,8 +132,8 @@ std::optional<std::string> bankLine(int32_t instrumentUnit, ConstantsLayout layo
 
 void readInstrumentFields(int32_t unit, std::string_view layout, std::string_view value,
                           std::span<const fmt::Target> targets) {
-  const int ios = fmt::read(layout, value, targets);
-  if (ios != 0) runtimeError("READ", ios, unit);
+  const int ioStatus = fmt::read(layout, value, targets);
+  if (ioStatus != 0) runtimeError("READ", ioStatus, unit);
 }
 
 void readInstrumentFields(int32_t unit, std::string_view layout, std::string_view value,
@@ -168,12 +168,12 @@ void INSBNKS(int32_t instrumentUnit, int32_t bankCount, std::string_view histogr
   const ConstantsLayout layout = layoutOf(histogramType);
   if (layout == ConstantsLayout::None) return;
   int32_t listed = 0;
-  for (int32_t b = 1; listed < bankCount && b < 100; ++b) {
-    if (const auto line = bankLine(instrumentUnit, layout, b)) {
+  for (int32_t bankNumber = 1; listed < bankCount && bankNumber < 100; ++bankNumber) {
+    if (const auto line = bankLine(instrumentUnit, layout, bankNumber)) {
       say(*line);
       ++listed;
     } else {
-      say(fmt::write("(A,I2)", {" No instrument data available for bank ", b}));
+      say(fmt::write("(A,I2)", {" No instrument data available for bank ", bankNumber}));
     }
   }
 }

@@ -120,9 +120,9 @@ TEST_F(BufferedUnits, BlocksGiveTheFileWholeAfterTheLinesAlreadyRead) {
   ASSERT_EQ(units().open(36, {dir.file("copy.TXT"), FileStatus::Old, FileAction::Read}), 0);
   std::string line, block, copied;
   ASSERT_EQ(units().readLine(36, line), 0);
-  int ios = 0;
-  while ((ios = units().readBlock(36, block)) == 0) copied += block;
-  EXPECT_EQ(ios, kIosEnd);
+  int ioStatus = 0;
+  while ((ioStatus = units().readBlock(36, block)) == 0) copied += block;
+  EXPECT_EQ(ioStatus, kIosEnd);
   EXPECT_EQ(copied, bytes.substr(std::string("first\r\n").size()));
   units().close(36);
 

@@ -26,7 +26,7 @@ TEST_F(Units, OpenStatuses) {
   struct Case {
     const char* name;
     FileStatus status;
-    int ios;
+    int ioStatus;
     std::string contentAfter;
   };
   const Case cases[] = {
@@ -40,7 +40,7 @@ TEST_F(Units, OpenStatuses) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (std::string(c.name) == "old.txt") dir.write("old.txt", "kept\n");
-    EXPECT_EQ(units().open(20, {dir.file(c.name), c.status}), c.ios);
+    EXPECT_EQ(units().open(20, {dir.file(c.name), c.status}), c.ioStatus);
     units().close(20);
     EXPECT_EQ(dir.read(c.name), c.contentAfter);
   }
@@ -175,7 +175,7 @@ TEST_F(Units, ConsoleFlushesBeforeReading) {
 // Kept and limited lines read the same from a file (across its read blocks) and from the console.
 TEST_F(Units, LinesKeptShortAndLimitedInLength) {
   struct Step {
-    int ios;
+    int ioStatus;
     std::string line;
   };
   const std::string big(200000, 'x');
@@ -192,8 +192,8 @@ TEST_F(Units, LinesKeptShortAndLimitedInLength) {
     SCOPED_TRACE(unit);
     for (const Step& step : steps) {
       std::string line;
-      EXPECT_EQ(units().readLine(unit, line, 5, 200000), step.ios);
-      if (step.ios == 0) {
+      EXPECT_EQ(units().readLine(unit, line, 5, 200000), step.ioStatus);
+      if (step.ioStatus == 0) {
         EXPECT_EQ(line, step.line);
       }
     }

@@ -22,15 +22,18 @@ constexpr int32_t kCrLfRecordLength = 82;
 // The whole file, read once; 0 or the error number.
 int readWholeFile(const std::string& path, std::string& bytes) {
   // Non-blocking, so that opening a pipe does not wait for a writer; regular files are not affected.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return errno;
-  struct stat st {};
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) return errno;
+  struct stat info {};
   // Only a regular file has records: a folder, a device or a pipe is refused rather than read.
-  int status = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : !S_ISREG(st.st_mode) ? EINVAL : 0;
-  if (status == 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  int status = ::fstat(descriptor, &info) != 0 ? errno
+               : S_ISDIR(info.st_mode)         ? EISDIR
+               : !S_ISREG(info.st_mode)        ? EINVAL
+                                               : 0;
+  if (status == 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[1 << 16];
   while (status == 0) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
     if (got == 0) break;
     if (got > 0) {
       bytes.append(buffer, static_cast<std::size_t>(got));
@@ -38,19 +41,20 @@ int readWholeFile(const std::string& path, std::string& bytes) {
       status = errno;
     }
   }
-  ::close(fd);
+  ::close(descriptor);
   return status;
 }
 
 void copyIntoScratch(int32_t& unit, const RecordImage& records) {
   FREEUN(unit);
-  const int ios = units().open(unit, {"", FileStatus::Scratch, FileAction::ReadWrite, FileAccess::Direct, kCrLfRecordLength});
-  if (ios != 0) runtimeError("OPEN", ios, unit, "scratch file");
+  const int ioStatus =
+      units().open(unit, {"", FileStatus::Scratch, FileAction::ReadWrite, FileAccess::Direct, kCrLfRecordLength});
+  if (ioStatus != 0) runtimeError("OPEN", ioStatus, unit, "scratch file");
   std::string record;
-  for (int64_t k = 1; k <= records.count(); ++k) {
-    record.assign(records.record(k));
+  for (int64_t recordNumber = 1; recordNumber <= records.count(); ++recordNumber) {
+    record.assign(records.record(recordNumber));
     record += "\r\n";
-    const int written = units().writeRecord(unit, static_cast<int32_t>(k), record);
+    const int written = units().writeRecord(unit, static_cast<int32_t>(recordNumber), record);
     if (written != 0) runtimeError("WRITE", written, unit);
   }
 }

@@ -166,6 +166,41 @@ TEST_F(PeakRefinement, PerfectFitConvergesWithoutNotANumber) {
   EXPECT_EQ(fit.peak[0][1], 400);
 }
 
+TEST_F(PeakRefinement, RFactorsWithoutDenominatorPrintAsterisks) {
+  struct Case {
+    std::string name;
+    float (*observed)(std::size_t point);
+    bool weightedStars;  // RPW's denominator, the weighted squares of the observed values, is 0 too
+  };
+  const std::vector<Case> cases = {
+      {"every observed value 0", [](std::size_t) { return 0.0f; }, true},
+      {"observed values that sum to 0", [](std::size_t i) { return i % 2 == 0 ? 5.0f : -5.0f; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetPeakRefinement();
+    Fit fit = smallGaussian();
+    for (std::size_t i = 0; i < fit.y.size(); ++i) fit.y[i] = c.observed(i);
+    const std::string out = fit.refine("1\n");
+    EXPECT_TRUE(out.starts_with(" Enter number of refinement cycles > Cycle   1 RP= ********** RPW= ")) << out;
+    EXPECT_EQ(out.find(" RPW= ********** CHISQ= ") != std::string::npos, c.weightedStars) << out;
+    EXPECT_EQ(fit.ierr, 0);
+  }
+}
+
+TEST_F(PeakRefinement, ZeroPreviousChiSquaredThenAWorseOneRaisesTheDamping) {
+  // A pattern the model fits exactly leaves a previous chi-squared of 0. The next refinement's first
+  // cycle counts as worse, and is not taken as converged: the later cycles run.
+  Fit fit = smallGaussian();
+  const std::vector<float> observed = fit.y;
+  fit.makePattern({fit.peak[0]}, {8}, false);
+  fit.refine("1\n");
+  fit.y = observed;
+  const std::string out = fit.refine("2\n");
+  EXPECT_NE(out.find(" MARQ=    9.990\n Cycle   2 "), std::string::npos) << out;
+  EXPECT_EQ(fit.ierr, 0);
+}
+
 TEST_F(PeakRefinement, ProblemsChangeNothing) {
   struct Case {
     std::string name;
@@ -233,6 +268,94 @@ TEST_F(PeakRefinement, NoVariables) {
   EXPECT_EQ(fit.ierr, 0);
   EXPECT_EQ(fit.peak[0], peak);
   EXPECT_EQ(fit.pesd[0], PeakValues{});
+}
+
+// Two variables whose model is linear in them: g0 and g1 are their derivatives at each point, d the
+// observed minus calculated values. The normal equations with their diagonal damped by marq are solved
+// by Cramer's rule; the esds are sqrt(chi-squared) times the square roots of the damped inverse's
+// diagonal multiplied by marq.
+struct ByHand {
+  double shift[2], esd[2];
+};
+
+ByHand dampedByHand(const std::vector<double>& g0, const std::vector<double>& g1, const std::vector<float>& w,
+                    const std::vector<double>& d, double marq) {
+  double a = 0, b = 0, c = 0, r0 = 0, r1 = 0, wd2 = 0;
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    a += w[i] * g0[i] * g0[i];
+    b += w[i] * g0[i] * g1[i];
+    c += w[i] * g1[i] * g1[i];
+    r0 += w[i] * d[i] * g0[i];
+    r1 += w[i] * d[i] * g1[i];
+    wd2 += w[i] * d[i] * d[i];
+  }
+  const double chisq = wd2 / static_cast<double>(d.size() - 2);
+  const double a2 = marq * a, c2 = marq * c, det = a2 * c2 - b * b;
+  return {{(c2 * r0 - b * r1) / det, (a2 * r1 - b * r0) / det},
+          {std::sqrt(chisq * marq * c2 / det), std::sqrt(chisq * marq * a2 / det)}};
+}
+
+void expectClose(double value, double expected) { EXPECT_NEAR(value, expected, 2e-5 * std::fabs(expected)); }
+
+TEST_F(PeakRefinement, EsdsComeFromTheDampedInverse) {
+  // A straight background alone: the first cycle of the run damps by 1.01.
+  Fit fit;
+  fit.htype = "PXE ";
+  fit.x = range(10.0f, 0.5f, 12);
+  fit.nbkg = 2;
+  fit.bkgcof = {18, 1};
+  std::vector<double> ones, h, d;
+  for (std::size_t i = 0; i < fit.x.size(); ++i) {
+    const auto k = static_cast<float>(i);
+    fit.y.push_back(20 + 3 * k + static_cast<float>((i * 7) % 5) - 2);
+    fit.w.push_back(1.0f / static_cast<float>(1 + i % 3));
+    ones.push_back(1);
+    h.push_back(fit.x[i] - fit.x[0]);
+    d.push_back(fit.y[i] - (18.0 + h.back()));
+  }
+  fit.yc.assign(fit.x.size(), 0);
+  const ByHand expected = dampedByHand(ones, h, fit.w, d, 1.01);
+  fit.refine("1\n");
+  ASSERT_EQ(fit.ierr, 0);
+  for (std::size_t j = 0; j < 2; ++j) {
+    SCOPED_TRACE("background term " + std::to_string(j + 1));
+    expectClose(fit.bkgesd[j], expected.esd[j]);
+    expectClose(fit.bkgcof[j] - (j == 0 ? 18.0 : 1.0), expected.shift[j]);
+  }
+}
+
+TEST_F(PeakRefinement, EsdsOfPeakSlotsComeFromTheDampedInverse) {
+  // A constant background and the intensity of a peak whose shape is held. A first refinement of a
+  // pattern the model fits exactly leaves a previous chi-squared of 0, so the next cycle damps by 9.99.
+  Fit fit = smallGaussian();
+  fit.pflag[0] = {'N', 'Y', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N'};
+  const std::vector<float> observed = fit.y;
+  const std::vector<float> weights = fit.w;
+  fit.makePattern({fit.peak[0]}, {8}, false);
+  fit.refine("1\n");
+  fit.y = observed;
+  fit.w = weights;
+
+  Fit shape = smallGaussian();
+  PeakValues unit = fit.peak[0];
+  unit[1] = 1;
+  shape.makePattern({unit}, {0}, false);
+  std::vector<double> ones, profile, d;
+  for (std::size_t i = 0; i < fit.x.size(); ++i) {
+    ones.push_back(1);
+    profile.push_back(shape.y[i]);
+    d.push_back(fit.y[i] - (8.0 + 400.0 * shape.y[i]));
+  }
+  const ByHand expected = dampedByHand(ones, profile, fit.w, d, 9.99);
+  const std::string out = fit.refine("1\n");
+  ASSERT_EQ(fit.ierr, 0) << out;
+  ASSERT_NE(out.find(" MARQ=    9.990"), std::string::npos) << out;
+  expectClose(fit.bkgesd[0], expected.esd[0]);
+  expectClose(fit.pesd[0][1], expected.esd[1]);
+  expectClose(fit.bkgcof[0] - 8.0, expected.shift[0]);
+  expectClose(fit.peak[0][1] - 400.0, expected.shift[1]);
+  EXPECT_EQ(fit.pesd[0][0], 0);
+  EXPECT_EQ(fit.pesd[0][2], 0);
 }
 
 TEST_F(PeakRefinement, RefinedSlotsStayNonNegative) {

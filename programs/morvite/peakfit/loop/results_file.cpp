@@ -56,48 +56,53 @@ void openResultsFile(PeakFitState& fit) {
 }
 
 // The esd of a peak's d-spacing, 0 unless its position was refined; then its d-spacing is recomputed.
-float dSpacingEsd(const FitBank& bank, PeakFitState& fit, std::size_t p) {
-  if (fit.peakFlags[p][0] != 'Y') return 0.0f;
-  float dddp = 0.0f;
-  fit.peakDSpacings[p] = dSpacingOf(bank, fit, fit.peaks[p][0], dddp);
+float dSpacingEsd(const FitBank& bank, PeakFitState& fit, std::size_t peak) {
+  if (fit.peakFlags[peak][0] != 'Y') return 0.0f;
+  float dSpacingSlope = 0.0f;
+  fit.peakDSpacings[peak] = dSpacingOf(bank, fit, fit.peaks[peak][0], dSpacingSlope);
   const float perPosition = bank.type().kind == HistogramKind::ConstantWavelength ? kTwoThetaDegreeInThetaRadians : fit.unitFactor;
-  return std::abs(dddp) * fit.peakEsds[p][0] * perPosition;
+  return std::abs(dSpacingSlope) * fit.peakEsds[peak][0] * perPosition;
 }
 
 // A layout's leading values followed by a run of numbers.
 template <typename Number>
 std::string numbersLine(std::string_view layout, std::vector<fmt::Value> head, std::span<const Number> numbers) {
-  for (Number v : numbers) head.emplace_back(v);
+  for (Number number : numbers) head.emplace_back(number);
   return fmt::write(layout, head);
 }
 
-void writePeak(const FitBank& bank, PeakFitState& fit, int32_t unit, std::size_t p) {
-  const float esd = dSpacingEsd(bank, fit, p);
-  const int32_t peakNumber = static_cast<int32_t>(p) + 1;
+void writePeak(const FitBank& bank, PeakFitState& fit, int32_t unit, std::size_t peak) {
+  const float esd = dSpacingEsd(bank, fit, peak);
+  const int32_t peakNumber = static_cast<int32_t>(peak) + 1;
   writeLineOrAbort(unit, fmt::write("(A,I3,2(A,F12.6))",
-                                    {" Peak no.", peakNumber, " D-spacing:", fit.peakDSpacings[p], " Esd:", esd}));
-  const auto nslot = static_cast<std::size_t>(fit.slotCount);
-  std::vector<int32_t> slotNumbers(nslot);
-  for (std::size_t s = 0; s < nslot; ++s) slotNumbers[s] = static_cast<int32_t>(s) + 1;
+                                    {" Peak no.", peakNumber, " D-spacing:", fit.peakDSpacings[peak], " Esd:", esd}));
+  const auto slotCount = static_cast<std::size_t>(fit.slotCount);
+  std::vector<int32_t> slotNumbers(slotCount);
+  for (std::size_t slot = 0; slot < slotCount; ++slot) slotNumbers[slot] = static_cast<int32_t>(slot) + 1;
   writeLineOrAbort(unit, numbersLine<int32_t>("(A,7I12)", {" Parm."}, slotNumbers));
-  writeLineOrAbort(unit, numbersLine<float>("(A,6X,1P7G12.6)", {" Value"}, std::span(fit.peaks[p]).first(nslot)));
-  writeLineOrAbort(unit, numbersLine<float>("(A,6X,1P7G12.4)", {" Esd  "}, std::span(fit.peakEsds[p]).first(nslot)));
+  writeLineOrAbort(unit,
+                   numbersLine<float>("(A,6X,1P7G12.6)", {" Value"}, std::span(fit.peaks[peak]).first(slotCount)));
+  writeLineOrAbort(unit,
+                   numbersLine<float>("(A,6X,1P7G12.4)", {" Esd  "}, std::span(fit.peakEsds[peak]).first(slotCount)));
 }
 
 void writeResults(const FitBank& bank, PeakFitState& fit, int32_t unit, bool withProfile) {
-  const auto nbkg = static_cast<std::size_t>(fit.backgroundTermCount);
-  const auto npeak = static_cast<std::size_t>(fit.peakCount);
+  const auto backgroundTermCount = static_cast<std::size_t>(fit.backgroundTermCount);
+  const auto peakCount = static_cast<std::size_t>(fit.peakCount);
   writeLineOrAbort(unit, " Peak fit results for " + fixedText((*bank.captions)[0], 66));
   writeLineOrAbort(unit, fmt::write("(2(A,I3))", {" Bank no.", bank.bankNumber, " Profile fxn type", fit.profileType}));
   writeLineOrAbort(unit, fmt::write("(A,I2)", {" No. background terms =", fit.backgroundTermCount}));
-  writeLineOrAbort(unit,
-                   numbersLine<float>("(A,1P5G12.4)", {" Coeff. "}, std::span(fit.backgroundCoefficients).first(nbkg)));
-  writeLineOrAbort(unit, numbersLine<float>("(A,1P5G12.4)", {" Esd    "}, std::span(fit.backgroundEsds).first(nbkg)));
-  for (std::size_t p = 0; p < npeak; ++p) writePeak(bank, fit, unit, p);
+  writeLineOrAbort(unit, numbersLine<float>("(A,1P5G12.4)", {" Coeff. "},
+                                            std::span(fit.backgroundCoefficients).first(backgroundTermCount)));
+  writeLineOrAbort(
+      unit, numbersLine<float>("(A,1P5G12.4)", {" Esd    "}, std::span(fit.backgroundEsds).first(backgroundTermCount)));
+  for (std::size_t peak = 0; peak < peakCount; ++peak) writePeak(bank, fit, unit, peak);
   writeLineOrAbort(unit, " Input for MORVITE:");
-  for (std::size_t p = 0; p < npeak; ++p) writeLineOrAbort(unit, fmt::write("(A,F12.6)", {" I", fit.peaks[p][0]}));
+  for (std::size_t peak = 0; peak < peakCount; ++peak)
+    writeLineOrAbort(unit, fmt::write("(A,F12.6)", {" I", fit.peaks[peak][0]}));
   writeLineOrAbort(unit, " Input for CRYSFIRE:");
-  for (std::size_t p = 0; p < npeak; ++p) writeLineOrAbort(unit, fmt::write("(F12.6)", {fit.peakDSpacings[p]}));
+  for (std::size_t peak = 0; peak < peakCount; ++peak)
+    writeLineOrAbort(unit, fmt::write("(F12.6)", {fit.peakDSpacings[peak]}));
   if (!withProfile) return;
   writeLineOrAbort(unit, "    Pos        ICODE       Y(obs)       Y(calc)       Weight");
   for (std::size_t i = 0; i < static_cast<std::size_t>(fit.fitPointCount); ++i) {
@@ -112,8 +117,8 @@ void writeResultsFile(const FitBank& bank, PeakFitState& fit) {
   const bool withProfile = askYes("Do you want observed & fitted profile appended to list file (Y,<N>)?", 1);
   openResultsFile(fit);
   writeResults(bank, fit, fit.resultsUnit, withProfile);
-  const int ios = units().close(fit.resultsUnit);
-  if (ios != 0) runtimeError("CLOSE", ios, fit.resultsUnit);
+  const int ioStatus = units().close(fit.resultsUnit);
+  if (ioStatus != 0) runtimeError("CLOSE", ioStatus, fit.resultsUnit);
 }
 
 }  // namespace varn::morvite
