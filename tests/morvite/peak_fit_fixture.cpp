@@ -98,4 +98,10 @@ void writeFlightPeakFiles(const TempDir& dir) {
                          }));
 }
 
+void writeLogBinnedFlightFile(const TempDir& dir) {
+  std::vector<std::string> raw = {"BANK 1 10 1 SLOG 4800.0 20000.0 0.1 0 STD"};
+  for (const std::string& r : stdRecords(10, [](int i) { return 100.0 + 10.0 * i; })) raw.push_back(r);
+  dir.write("SPEAK.RAW", expFileBytes(withHeader(raw, "Log-binned time-of-flight fixture", "TPEAK.PRM")));
+}
+
 }  // namespace varn::test

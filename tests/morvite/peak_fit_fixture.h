@@ -15,4 +15,9 @@ void writeXrayPeakFiles(const TempDir& dir);
 // bank 2 of 51 points without incident spectrum or profile sets.
 void writeFlightPeakFiles(const TempDir& dir);
 
+// SPEAK.RAW: one time-of-flight bank of 10 points binned logarithmically (SLOG: 4800 microseconds, steps
+// of 0.1 in the logarithm), measured on TPEAK.PRM's bank 1 (written by writeFlightPeakFiles). Each
+// point's position lies half a bin below its bin's centre, where the scheme rounds to the channel below.
+void writeLogBinnedFlightFile(const TempDir& dir);
+
 }  // namespace varn::test

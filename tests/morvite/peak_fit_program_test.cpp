@@ -461,6 +461,38 @@ TEST_F(PeakFitProgram, FitRangeBoundsAndPeakPositions) {
       << r.out;
 }
 
+// The first point of the log-binned bank is at 5.0396 ms, its bin's centre at 5.0461: a range starting
+// between the two would begin at channel 0 under the scheme, and is held to the bank's first channel.
+TEST_F(PeakFitProgram, FitRangeStaysWithinTheBank) {
+  writeLogBinnedFlightFile(dir_);
+  struct Case {
+    std::string range;
+    std::vector<std::string> positions;  // of the profile table
+  };
+  const std::vector<Case> cases = {
+      {"5.042 12.3",
+       {"    5.03958", "    5.56959", "    6.15535", "    6.80272", "    7.51817", "    8.30886", "    9.18271",
+        "    10.1485", "    11.2158"}},
+      {"5.040 5.042", {"    5.03958"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.range);
+    std::filesystem::remove(dir_.file("RES.TXT"));
+    const ProgramResult r = runProgram(
+        "morvite", {}, "Z\nB\nSPEAK.RAW\n\n\n1\nR\nM " + c.range + "\nO\nY\nRES.TXT\nX\nX\n", dir_.path().string());
+    ASSERT_EQ(r.err, kDone) << r.out;
+    const std::string results = dir_.read("RES.TXT");
+    const std::string header = "    Pos        ICODE       Y(obs)       Y(calc)       Weight\n";
+    const std::size_t table = results.find(header);
+    ASSERT_NE(table, std::string::npos) << results;
+    std::vector<std::string> positions;
+    for (std::size_t at = table + header.size(); at < results.size(); at = results.find('\n', at) + 1) {
+      positions.push_back(results.substr(at, 11));
+    }
+    EXPECT_EQ(positions, c.positions) << results;
+  }
+}
+
 TEST_F(PeakFitProgram, PlotsTheDataThenTheFitWithItsDifference) {
   const ProgramResult r = runXray(dir_, "R\nI 30\nP\n\nR\n2\nP\n\nX\nX\n");
   ASSERT_EQ(r.err, kDone) << r.out;

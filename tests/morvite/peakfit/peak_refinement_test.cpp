@@ -166,6 +166,41 @@ TEST_F(PeakRefinement, PerfectFitConvergesWithoutNotANumber) {
   EXPECT_EQ(fit.peak[0][1], 400);
 }
 
+TEST_F(PeakRefinement, RFactorsWithoutDenominatorPrintAsterisks) {
+  struct Case {
+    std::string name;
+    float (*observed)(std::size_t point);
+    bool weightedStars;  // RPW's denominator, the weighted squares of the observed values, is 0 too
+  };
+  const std::vector<Case> cases = {
+      {"every observed value 0", [](std::size_t) { return 0.0f; }, true},
+      {"observed values that sum to 0", [](std::size_t i) { return i % 2 == 0 ? 5.0f : -5.0f; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetPeakRefinement();
+    Fit fit = smallGaussian();
+    for (std::size_t i = 0; i < fit.y.size(); ++i) fit.y[i] = c.observed(i);
+    const std::string out = fit.refine("1\n");
+    EXPECT_TRUE(out.starts_with(" Enter number of refinement cycles > Cycle   1 RP= ********** RPW= ")) << out;
+    EXPECT_EQ(out.find(" RPW= ********** CHISQ= ") != std::string::npos, c.weightedStars) << out;
+    EXPECT_EQ(fit.ierr, 0);
+  }
+}
+
+TEST_F(PeakRefinement, ZeroPreviousChiSquaredThenAWorseOneRaisesTheDamping) {
+  // A pattern the model fits exactly leaves a previous chi-squared of 0. The next refinement's first
+  // cycle counts as worse, and is not taken as converged: the later cycles run.
+  Fit fit = smallGaussian();
+  const std::vector<float> observed = fit.y;
+  fit.makePattern({fit.peak[0]}, {8}, false);
+  fit.refine("1\n");
+  fit.y = observed;
+  const std::string out = fit.refine("2\n");
+  EXPECT_NE(out.find(" MARQ=    9.990\n Cycle   2 "), std::string::npos) << out;
+  EXPECT_EQ(fit.ierr, 0);
+}
+
 TEST_F(PeakRefinement, ProblemsChangeNothing) {
   struct Case {
     std::string name;
