@@ -18,8 +18,10 @@ ConversionTables readConversionTables(int32_t unit) {
   if (tables.hasHistograms) HSTTYP(unit, tables.histogramCount, tables.types);
 
   if (recordValue(unit, kPhaseFlagsKey, value)) {
-    auto& f = tables.phaseFlags;
-    const int ioStatus = fmt::read("(9I5)", value, {&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8]});
+    auto& flags = tables.phaseFlags;
+    const int ioStatus =
+        fmt::read("(9I5)", value,
+                  {&flags[0], &flags[1], &flags[2], &flags[3], &flags[4], &flags[5], &flags[6], &flags[7], &flags[8]});
     if (ioStatus != 0) runtimeError("READ", ioStatus, unit);
   }
   return tables;

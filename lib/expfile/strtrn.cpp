@@ -35,10 +35,10 @@ bool hasEndRecord(int32_t unit) {
   return EXPGET(unit, key, value) == 0;
 }
 
-void createExperiment(const std::string& name, const std::string& dir, const std::string& fileName,
+void createExperiment(const std::string& name, const std::string& directory, const std::string& fileName,
                       int32_t& experimentUnit) {
   writeLineOrAbort(kConsoleOut, " Experiment - " + name + " - was not found in directory");
-  writeLineOrAbort(kConsoleOut, " " + dir);
+  writeLineOrAbort(kConsoleOut, " " + directory);
   if (!askYes("Do you wish to create it (Y/<N>)?")) stop("Run terminated in STRTRN", kExitFailure);
   int32_t ioStatus = 0;
   OPNEXP("NEW", fileName, experimentUnit, ioStatus);
@@ -71,7 +71,7 @@ void requireLeastSquaresData(int32_t experimentUnit) {
   int32_t histogramCount = 0;
   HSTTYP(experimentUnit, histogramCount, types);
   const bool any = std::any_of(types.begin(), types.begin() + std::max(histogramCount, 0),
-                               [](const std::string& t) { return t[3] == ' ' || t[3] == 'D'; });
+                               [](const std::string& type) { return type[3] == ' ' || type[3] == 'D'; });
   if (!any) {
     writeLineOrAbort(kConsoleOut, " *** ERROR - No data available for least squares");
     stop(" Run terminated in STRTRN", kExitFailure);
@@ -83,11 +83,11 @@ void requireLeastSquaresData(int32_t experimentUnit) {
 void STRTRN(std::string_view prog, std::string_view openMode, std::string_view listMode, int32_t& experimentUnit,
             int32_t& listingUnit, int32_t& terminalUnit) {
   terminalUnit = kConsoleOut;
-  std::string nameField, dir;
-  int32_t nameLength = 0, dirLength = 0, wasAsked = 0;
-  EXPNAM(prog, nameField, nameLength, dir, dirLength, wasAsked);
+  std::string nameField, directoryField;
+  int32_t nameLength = 0, directoryLength = 0, wasAsked = 0;
+  EXPNAM(prog, nameField, nameLength, directoryField, directoryLength, wasAsked);
   const std::string name = nameField.substr(0, static_cast<std::size_t>(nameLength));
-  const std::string directory = dir.substr(0, static_cast<std::size_t>(dirLength));
+  const std::string directory = directoryField.substr(0, static_cast<std::size_t>(directoryLength));
   const std::string fileName = experimentFileName(name);
 
   int32_t ioStatus = 0;

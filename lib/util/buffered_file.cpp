@@ -22,16 +22,16 @@ int errnoOr(int fallback) { return errno != 0 ? errno : fallback; }
 
 }  // namespace
 
-BufferedFile::BufferedFile(int descriptor, bool cutAtWrite) : fd_(descriptor), cutAtWrite_(cutAtWrite) {}
+BufferedFile::BufferedFile(int descriptor, bool cutAtWrite) : descriptor_(descriptor), cutAtWrite_(cutAtWrite) {}
 
 BufferedFile::~BufferedFile() {
-  if (fd_ >= 0) close();
+  if (descriptor_ >= 0) close();
 }
 
 int BufferedFile::seekTo(int64_t offset) {
   if (kernelOffset_ == offset) return 0;
   errno = 0;
-  if (::lseek(fd_, offset, SEEK_SET) < 0) {
+  if (::lseek(descriptor_, offset, SEEK_SET) < 0) {
     kernelOffset_ = -1;
     return errnoOr(EIO);
   }
@@ -41,7 +41,7 @@ int BufferedFile::seekTo(int64_t offset) {
 
 int BufferedFile::seekToEnd() {
   errno = 0;
-  const off_t end = ::lseek(fd_, 0, SEEK_END);
+  const off_t end = ::lseek(descriptor_, 0, SEEK_END);
   if (end < 0) return errnoOr(EIO);
   kernelOffset_ = position_ = end;
   return 0;
@@ -59,7 +59,7 @@ int BufferedFile::fill(int64_t start, std::size_t wanted, bool whole) {
   if (int ioStatus = seekTo(start); ioStatus != 0) return ioStatus;
   while (readFilled_ < wanted) {
     errno = 0;
-    const ssize_t got = ::read(fd_, readBuffer_.get() + readFilled_, wanted - readFilled_);
+    const ssize_t got = ::read(descriptor_, readBuffer_.get() + readFilled_, wanted - readFilled_);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       kernelOffset_ = -1;
@@ -78,7 +78,7 @@ int BufferedFile::writeOut(const char* data, std::size_t count) {
   writeStart_ += static_cast<int64_t>(count);
   while (count > 0) {
     errno = 0;
-    const ssize_t put = ::write(fd_, data, count);
+    const ssize_t put = ::write(descriptor_, data, count);
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) {
       kernelOffset_ = -1;
@@ -166,7 +166,7 @@ int BufferedFile::readBlock(std::string& bytes) {
 
 int BufferedFile::write(std::string_view text, bool lineEnd) {
   if (!writing_) {
-    if (cutAtWrite_ && ::ftruncate(fd_, position_) != 0) return errnoOr(EIO);
+    if (cutAtWrite_ && ::ftruncate(descriptor_, position_) != 0) return errnoOr(EIO);
     writing_ = true;
     writeStart_ = position_;
     readFilled_ = 0;
@@ -231,14 +231,14 @@ int BufferedFile::writeAt(int64_t offset, std::string_view bytes, std::size_t le
 int BufferedFile::close() {
   int ioStatus = flush();
   errno = 0;
-  if (::close(fd_) != 0 && ioStatus == 0) ioStatus = errnoOr(EIO);
-  fd_ = -1;
+  if (::close(descriptor_) != 0 && ioStatus == 0) ioStatus = errnoOr(EIO);
+  descriptor_ = -1;
   return ioStatus;
 }
 
 int64_t BufferedFile::size() const {
   struct stat info {};
-  if (::fstat(fd_, &info) != 0) return -1;
+  if (::fstat(descriptor_, &info) != 0) return -1;
   const int64_t pendingEnd = writeFilled_ > 0 ? writeStart_ + static_cast<int64_t>(writeFilled_) : 0;
   return std::max<int64_t>(info.st_size, pendingEnd);
 }

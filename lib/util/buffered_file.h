@@ -24,7 +24,7 @@ class BufferedFile {
   BufferedFile(const BufferedFile&) = delete;
   BufferedFile& operator=(const BufferedFile&) = delete;
 
-  int descriptor() const { return fd_; }
+  int descriptor() const { return descriptor_; }
   // Places the sequential position at the end of the file.
   int seekToEnd();
 
@@ -58,7 +58,7 @@ class BufferedFile {
   int append(const char* data, std::size_t count);
   int writeOut(const char* data, std::size_t count);
 
-  int fd_;
+  int descriptor_;
   bool cutAtWrite_;
   int64_t kernelOffset_ = 0;  // where the descriptor stands; -1 after a failed transfer
   int64_t position_ = 0;      // sequential: where the next line is read or written

@@ -35,8 +35,8 @@ ReflectionBlock& openReflectionFile() {
 
 // The file's words are little-endian whatever the host is.
 uint32_t littleEndianWord(const std::string& bytes, std::size_t word) {
-  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data()) + 4 * word;
-  return uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
+  const auto* byte = reinterpret_cast<const unsigned char*>(bytes.data()) + 4 * word;
+  return uint32_t{byte[0]} | uint32_t{byte[1]} << 8 | uint32_t{byte[2]} << 16 | uint32_t{byte[3]} << 24;
 }
 
 // Reads record `record` into the buffer; on failure the buffer keeps the record read before.
@@ -56,24 +56,25 @@ void openDirect(int32_t experimentUnit, int32_t& unit, int32_t histogram, Reflec
   if (ioStatus != 0) IOFAIL(ioStatus, unit);
 }
 
-// The words of a record: the mask bit that selects word n (4 to 24), or the group starting at n.
+// The words of a record that the mask selects: one bit per word from 4 to 24, then one per group of words.
 void copySelected(const ReflectionBlock& block, int32_t mask, int32_t lastWord, ReflectionWords& out) {
-  const auto bit = [mask](int b) { return (static_cast<uint32_t>(mask) >> b & 1u) != 0; };
-  const auto word = [&block](int n) { return block.buffer[static_cast<std::size_t>(n - 1)]; };
+  const auto bit = [mask](int bitNumber) { return (static_cast<uint32_t>(mask) >> bitNumber & 1u) != 0; };
+  const auto word = [&block](int wordNumber) { return block.buffer[static_cast<std::size_t>(wordNumber - 1)]; };
   if (bit(0)) {
-    for (int n = 1; n <= 3; ++n) {
-      out.hkl[static_cast<std::size_t>(n - 1)] = block.integerIndices != 0
-                                                     ? static_cast<float>(std::bit_cast<int32_t>(word(n)))
-                                                     : std::bit_cast<float>(word(n));
+    for (int wordNumber = 1; wordNumber <= 3; ++wordNumber) {
+      out.hkl[static_cast<std::size_t>(wordNumber - 1)] =
+          block.integerIndices != 0 ? static_cast<float>(std::bit_cast<int32_t>(word(wordNumber)))
+                                    : std::bit_cast<float>(word(wordNumber));
     }
   }
   const auto copy = [&](int first, int count) {
-    for (int n = first; n < first + count && n <= block.words; ++n) out.word[static_cast<std::size_t>(n)] = word(n);
+    for (int wordNumber = first; wordNumber < first + count && wordNumber <= block.words; ++wordNumber)
+      out.word[static_cast<std::size_t>(wordNumber)] = word(wordNumber);
   };
   // Bits 20 and up only count in records longer than a merged record.
   const int singleBits = block.words > kMergedWords ? 21 : 19;
-  for (int n = 4; n <= std::min(lastWord, 24) && n - 3 <= singleBits; ++n) {
-    if (bit(n - 3)) copy(n, 1);
+  for (int wordNumber = 4; wordNumber <= std::min(lastWord, 24) && wordNumber - 3 <= singleBits; ++wordNumber) {
+    if (bit(wordNumber - 3)) copy(wordNumber, 1);
   }
   if (lastWord <= 24 || block.words <= kMergedWords) return;
   if (bit(22)) copy(25, 3);
@@ -106,17 +107,17 @@ int32_t HEXINT(std::string_view str) {
   text.resize(8, ' ');
   // Blanks are ignored, as in every numeric field; a text with other characters gives 0.
   uint32_t bits = 0;
-  for (char c : text) {
+  for (char character : text) {
     int digit = 0;
-    if (c >= '0' && c <= '9')
-      digit = c - '0';
-    else if (c >= 'A' && c <= 'F')
-      digit = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f')
-      digit = c - 'a' + 10;
-    else if (c != ' ')
+    if (character >= '0' && character <= '9')
+      digit = character - '0';
+    else if (character >= 'A' && character <= 'F')
+      digit = character - 'A' + 10;
+    else if (character >= 'a' && character <= 'f')
+      digit = character - 'a' + 10;
+    else if (character != ' ')
       return 0;
-    if (c != ' ') bits = bits << 4 | static_cast<uint32_t>(digit);
+    if (character != ' ') bits = bits << 4 | static_cast<uint32_t>(digit);
   }
   return std::bit_cast<int32_t>(bits);
 }
@@ -152,8 +153,8 @@ void OPNRFS(int32_t experimentUnit, int32_t& unit, int32_t histogram, int32_t& w
   probe.words = wordCount;
   readIntoBuffer(probe, 1);
   int64_t sum = 0;
-  for (std::size_t n = 0; n < 3; ++n)
-    sum += std::llabs(static_cast<long long>(std::bit_cast<int32_t>(probe.buffer[n])));
+  for (std::size_t index = 0; index < 3; ++index)
+    sum += std::llabs(static_cast<long long>(std::bit_cast<int32_t>(probe.buffer[index])));
   integerIndices = sum < 10000 ? 1 : 0;
 }
 

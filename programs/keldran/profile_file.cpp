@@ -36,8 +36,8 @@ void emptyProfileBuffer() { profileBuffer() = ProfileBuffer{}; }
 
 // The file's words are little-endian whatever the host is.
 uint32_t littleEndianWord(const std::string& bytes, std::size_t word) {
-  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data()) + 4 * word;
-  return uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
+  const auto* byte = reinterpret_cast<const unsigned char*>(bytes.data()) + 4 * word;
+  return uint32_t{byte[0]} | uint32_t{byte[1]} << 8 | uint32_t{byte[2]} << 16 | uint32_t{byte[3]} << 24;
 }
 
 [[noreturn]] void profileReadError(int32_t unit, int32_t record, int ioStatus) {
@@ -56,7 +56,7 @@ void loadRecord(int32_t unit, int32_t record) {
 ProfilePoint bufferedPoint(const ProfileBuffer& block, int32_t index) {
   const auto first = static_cast<std::size_t>(index * kWordsPerPoint);
   std::array<uint32_t, kWordsPerPoint> word;
-  for (std::size_t w = 0; w < word.size(); ++w) word[w] = littleEndianWord(block.bytes, first + w);
+  for (std::size_t index = 0; index < word.size(); ++index) word[index] = littleEndianWord(block.bytes, first + index);
   ProfilePoint point;
   point.code = std::bit_cast<int32_t>(word[0]);
   point.position = std::bit_cast<float>(word[1]);

@@ -60,8 +60,8 @@ PeakModel::PeakModel(const PeakModelSetup& setup) : setup_(setup) {
   hasKa2_ = xrayConstantWavelength(setup.htype) && setup.wave2 > 0;
   if (hasKa2_) {
     for (const PeakValues& pk : setup.peak) {
-      float dddp = 0;
-      const float d = POSTOD(kKa2Type, 1.0F, 0.0F, setup.zero, setup.wave1, pk[0] * kCentidegrees, dddp);
+      float dSpacingSlope = 0;
+      const float d = POSTOD(kKa2Type, 1.0F, 0.0F, setup.zero, setup.wave1, pk[0] * kCentidegrees, dSpacingSlope);
       ka2Position_.push_back(DTOPOS(kKa2Type, 1.0F, 0.0F, setup.zero, setup.wave2, d) / kCentidegrees);
     }
   }

@@ -8,26 +8,26 @@
 
 namespace varn::morvite {
 
-float POSTOD(std::string_view htype, float difc, float difa, float zero, float wave, float pos, float& dddp) {
+float POSTOD(std::string_view htype, float difc, float difa, float zero, float wave, float pos, float& dSpacingSlope) {
   const float t = pos - zero;
   switch (histogramKind(htype)) {
     case HistogramKind::TimeOfFlight: {
       // The root of difa*d^2 + difc*d - t written so that difa = 0 loses no digits.
       const float c = std::sqrt(difc * difc + 4.0f * difa * t);
-      dddp = 1.0f / c;
+      dSpacingSlope = 1.0f / c;
       return 2.0f * t / (difc + c);
     }
     case HistogramKind::ConstantWavelength: {
       const float theta = t / 200.0f;
       const float s = SIND(theta);
       const float halfWave = wave / 2.0f;
-      dddp = -halfWave * COSD(theta) / (s * s);
+      dSpacingSlope = -halfWave * COSD(theta) / (s * s);
       return halfWave / s;
     }
     case HistogramKind::EnergyDispersive: {
       const float s = SIND(wave / 2.0f);
       const float twoT = 2.0f * t;
-      dddp = -2.0f * kEnergyWavelengthProduct / (s * (twoT * twoT));
+      dSpacingSlope = -2.0f * kEnergyWavelengthProduct / (s * (twoT * twoT));
       return kEnergyWavelengthProduct / (twoT * s);
     }
     default:

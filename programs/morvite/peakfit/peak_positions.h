@@ -11,9 +11,9 @@ namespace varn::morvite {
 // wave the wavelength in angstroms ("C") or the detector's 2-theta in degrees ("E"). Only letter 3 of
 // htype counts.
 
-// The d-spacing of a position; dddp receives its derivative by the position (for "C" per radian of
-// theta). Another letter gives 0 and leaves dddp as it was.
-float POSTOD(std::string_view htype, float difc, float difa, float zero, float wave, float pos, float& dddp);
+// The d-spacing of a position; dSpacingSlope receives its derivative by the position (for "C" per radian of
+// theta). Another letter gives 0 and leaves dSpacingSlope as it was.
+float POSTOD(std::string_view htype, float difc, float difa, float zero, float wave, float pos, float& dSpacingSlope);
 
 // The position of a d-spacing; another letter gives 0. For "C" a d-spacing too short for the wavelength
 // lands at 2-theta 180 degrees.

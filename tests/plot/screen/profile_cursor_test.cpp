@@ -116,21 +116,31 @@ TEST_P(ProfileCursor, ReadoutsOnTheScreenAndInTheHardcopy) {
   const std::optional<FrameBox> frame = test::findFrame(before);
   ASSERT_TRUE(frame.has_value() && showsIn(before, kHelpLine)) << "no frame with the help line under it in the window";
 
-  // Keys go to the focused window; without a window manager nobody else gives it the focus.
+  // Keys go to the focused window; without a window manager nobody else gives it the focus. Each
+  // cursor read puts the pointer back where the last one ended and drops events that came before it,
+  // so a key is sent only once the previous one has been drawn and the program has had time to wait
+  // for the next: under load the program can lag far behind xdotool.
   const auto at = [&](double x, double y) {
-    return std::vector<std::string>{"mousemove", "--window", "%1", std::to_string(frame->px(x)),
+    return std::vector<std::string>{"sleep", "0.3", "mousemove", "--window", "%1", std::to_string(frame->px(x)),
                                     std::to_string(frame->py(y)), "sleep", "0.5"};
   };
-  std::vector<std::string> typing{"xdotool", "search", "--sync", "--name", kTitle, "windowfocus", "--sync", "%1"};
   const auto press = [&](const char* key, const char* button) {
-    return c.buttons ? std::vector<std::string>{"click", button, "sleep", "0.3"}
-                     : std::vector<std::string>{"key", key, "sleep", "0.3"};
+    return c.buttons ? std::vector<std::string>{"click", button} : std::vector<std::string>{"key", key};
   };
-  for (const auto& step : {at(kLocationX, kLocationY), press("w", "3"), at(kHeightX, kHeightY), press("h", "1"),
-                           press("x", "2")}) {
-    typing.insert(typing.end(), step.begin(), step.end());
-  }
-  EXPECT_EQ(test::runTool(typing, where).status, 0);
+  const auto send = [&](std::vector<std::string> move, const std::vector<std::string>& key) {
+    std::vector<std::string> typing{"xdotool", "search", "--sync", "--name", kTitle, "windowfocus", "--sync", "%1"};
+    typing.insert(typing.end(), move.begin(), move.end());
+    typing.insert(typing.end(), key.begin(), key.end());
+    EXPECT_EQ(test::runTool(typing, where).status, 0);
+  };
+  const auto waitUntilShown = [&](const PageRect& rect) {
+    XwdImage::captureWhen(kTitle, where, [&](const XwdImage& image) { return showsIn(image, rect); });
+  };
+  send(at(kLocationX, kLocationY), press("w", "3"));
+  waitUntilShown(kLocationText);
+  send(at(kHeightX, kHeightY), press("h", "1"));
+  waitUntilShown(kHeightText);
+  send({"sleep", "0.3"}, press("x", "2"));
   ASSERT_TRUE(plot.waitFor(kHardcopyQuestion)) << plot.out();
   const XwdImage after = XwdImage::captureWhen(kTitle, where, [](const XwdImage& image) {
     return showsIn(image, kLocationText) && showsIn(image, kHeightText);

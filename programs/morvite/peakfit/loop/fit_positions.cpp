@@ -13,14 +13,15 @@ constexpr float kCentidegrees = 100.0f;
 
 }  // namespace
 
-float dSpacingOf(const FitBank& bank, const PeakFitState& fit, float position, float& dddp) {
+float dSpacingOf(const FitBank& bank, const PeakFitState& fit, float position, float& dSpacingSlope) {
   const float u = fit.unitFactor;
-  return POSTOD(bank.histogramType, bank.difc * u, bank.difa * u, bank.zero * u, bank.wave, position * u, dddp);
+  return POSTOD(bank.histogramType, bank.difc * u, bank.difa * u, bank.zero * u, bank.wave, position * u,
+                dSpacingSlope);
 }
 
 float dSpacingOf(const FitBank& bank, const PeakFitState& fit, float position) {
-  float dddp = 0.0f;
-  return dSpacingOf(bank, fit, position, dddp);
+  float dSpacingSlope = 0.0f;
+  return dSpacingOf(bank, fit, position, dSpacingSlope);
 }
 
 int32_t bankChannelOf(const PeakFitState& fit, float position) {
@@ -42,8 +43,8 @@ void markFitPoint(PeakFitState& fit, int32_t channel, int32_t code) {
 
 float ka2PositionOf(const FitBank& bank, float position) {
   const float zero = bank.zero * kCentidegrees;
-  float dddp = 0.0f;
-  const float d = POSTOD(kXrayWavelengthType, 1.0f, 0.0f, zero, bank.wave, position * kCentidegrees, dddp);
+  float dSpacingSlope = 0.0f;
+  const float d = POSTOD(kXrayWavelengthType, 1.0f, 0.0f, zero, bank.wave, position * kCentidegrees, dSpacingSlope);
   return DTOPOS(kXrayWavelengthType, 1.0f, 0.0f, zero, bank.secondWavelength, d) / kCentidegrees;
 }
 

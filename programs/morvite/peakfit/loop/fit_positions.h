@@ -9,9 +9,9 @@
 
 namespace varn::morvite {
 
-// The d-spacing of a position in the data's units; dddp receives its derivative by the position
+// The d-spacing of a position in the data's units; dSpacingSlope receives its derivative by the position
 // in the profile unit (per radian of theta for constant wavelength).
-float dSpacingOf(const FitBank& bank, const PeakFitState& fit, float position, float& dddp);
+float dSpacingOf(const FitBank& bank, const PeakFitState& fit, float position, float& dSpacingSlope);
 float dSpacingOf(const FitBank& bank, const PeakFitState& fit, float position);
 
 // The bank channel holding a position in the data's units.
