@@ -35,8 +35,9 @@ class PeakFitCost : public ceres::CostFunction {
         p.peak[k][s] = static_cast<float>(parameters[1 + k][s]);
       }
     }
-    morvite::PeakModel model({PeakFitProblem::kType, 0, 0, 0, 0, p.x.front(), std::span<const float>(p.bkgcof).first(nbkg),
-                              true, PeakFitProblem::kProfileType, p.peak, p.pflag});
+    morvite::PeakModel model({PeakFitProblem::kType, 0, 0, 0, 0, p.x.front(),
+                              std::span<const float>(p.bkgcof).first(nbkg), true, PeakFitProblem::kProfileType, p.peak,
+                              p.pflag});
     const std::size_t nvar = model.variables();
     std::vector<float> yc(kTile), dvar(kTile * nvar);
     for (std::size_t first = 0; first < p.x.size(); first += kTile) {
@@ -56,7 +57,8 @@ class PeakFitCost : public ceres::CostFunction {
           double* block = jacobians[1 + k];
           if (block == nullptr) continue;
           for (std::size_t s = 0; s < PeakFitProblem::kRefinedSlots; ++s) {
-            block[i * PeakFitProblem::kRefinedSlots + s] = -root * derivative(nbkg + k * PeakFitProblem::kRefinedSlots + s);
+            block[i * PeakFitProblem::kRefinedSlots + s] =
+                -root * derivative(nbkg + k * PeakFitProblem::kRefinedSlots + s);
           }
         }
       }
@@ -73,7 +75,8 @@ class PeakFitCost : public ceres::CostFunction {
 CeresRun refineWithCeres(PeakFitProblem& problem, double functionTolerance) {
   std::vector<double> background(problem.bkgcof.begin(), problem.bkgcof.begin() + problem.nbkg);
   std::vector<std::vector<double>> peaks;
-  for (const morvite::PeakValues& pk : problem.peak) peaks.emplace_back(pk.begin(), pk.begin() + PeakFitProblem::kRefinedSlots);
+  for (const morvite::PeakValues& pk : problem.peak)
+    peaks.emplace_back(pk.begin(), pk.begin() + PeakFitProblem::kRefinedSlots);
   std::vector<double*> blocks = {background.data()};
   for (std::vector<double>& pk : peaks) blocks.push_back(pk.data());
 
@@ -94,7 +97,8 @@ CeresRun refineWithCeres(PeakFitProblem& problem, double functionTolerance) {
 
   for (std::size_t j = 0; j < background.size(); ++j) problem.bkgcof[j] = static_cast<float>(background[j]);
   for (std::size_t k = 0; k < peaks.size(); ++k) {
-    for (std::size_t s = 0; s < PeakFitProblem::kRefinedSlots; ++s) problem.peak[k][s] = static_cast<float>(peaks[k][s]);
+    for (std::size_t s = 0; s < PeakFitProblem::kRefinedSlots; ++s)
+      problem.peak[k][s] = static_cast<float>(peaks[k][s]);
   }
   return {summary.num_successful_steps + summary.num_unsuccessful_steps, elapsed.count()};
 }

@@ -75,9 +75,7 @@ void BM_SnprintfI5(benchmark::State& s) { snprintfLoop(s, integers(), "%5d"); }
 void BM_FormatterF10_3(benchmark::State& s) {
   formatterLoop(s, reals(), [](std::string& out, float v) { varn::fmt::putF(out, v, 10, 3); });
 }
-void BM_SnprintfF10_3(benchmark::State& s) {
-  snprintfLoop(s, reals(), "%10.3f");
-}
+void BM_SnprintfF10_3(benchmark::State& s) { snprintfLoop(s, reals(), "%10.3f"); }
 
 void BM_FormatterE15_6(benchmark::State& s) {
   formatterLoop(s, reals(), [](std::string& out, float v) { varn::fmt::putE(out, v, 15, 6); });

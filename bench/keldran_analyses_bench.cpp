@@ -29,7 +29,8 @@ const Pattern& pattern() {
     for (std::size_t i = 0; i < kPoints; ++i) {
       const float x = 10.0f + 110.0f * static_cast<float>(i) / static_cast<float>(kPoints - 1);
       float y = 50.0f - 0.2f * x;
-      for (float centre = 15.0f; centre < 120.0f; centre += 7.3f) y += 400.0f * std::exp(-std::pow((x - centre) / 0.08f, 2.0f));
+      for (float centre = 15.0f; centre < 120.0f; centre += 7.3f)
+        y += 400.0f * std::exp(-std::pow((x - centre) / 0.08f, 2.0f));
       const float observed = y + std::sqrt(y) * noise(random);
       made.x.push_back(x);
       made.calculated.push_back(y);
@@ -50,7 +51,7 @@ void BM_TextExport(benchmark::State& state) {
   int32_t unit = 0;
   for (auto _ : state) {
     varn::keldran::writeTextExport("BENCH", unit, static_cast<int32_t>(kPoints), titles, "2-Theta, deg        ",
-                          "Counts              ", p.x, p.observed, p.calculated, p.codes);
+                                   "Counts              ", p.x, p.observed, p.calculated, p.codes);
   }
 }
 BENCHMARK(BM_TextExport)->Unit(benchmark::kMillisecond);

@@ -44,8 +44,9 @@ const varn::test::TempDir& largeBank() {
                                varn::test::recordText("INS  1 ICONS", "    5000.0      -1.0       2.0"),
                                varn::test::recordText("INS  1BNKPAR", "    1.5000     150.0"),
                                varn::test::recordText("INS  1I ITYP", "    2     0.500    30.000"),
-                               varn::test::recordText("INS  1ICOFF1", "   1.000000E-01   3.000000E+03   2.250000E+01"
-                                                                      "   5.000000E-01"),
+                               varn::test::recordText("INS  1ICOFF1",
+                                                      "   1.000000E-01   3.000000E+03   2.250000E+01"
+                                                      "   5.000000E-01"),
                                varn::test::recordText("INS  1ICOFF2", "   1.000000E-02"),
                                varn::test::recordText("INS  1ICOFF3", ""),
                            }));

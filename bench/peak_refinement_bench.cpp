@@ -30,9 +30,9 @@ OurRun refineWithPkrefn(PeakFitProblem& p) {
   varn::morvite::resetPeakRefinement();
   varn::test::ConsoleCapture console("100\n");
   const auto start = std::chrono::steady_clock::now();
-  varn::morvite::PKREFN(PeakFitProblem::kType, 0, 0, 0, 0, static_cast<int32_t>(p.x.size()), p.x, p.y, p.w, yc,
-                        p.nbkg, p.bkgcof, bkgesd, 'Y', static_cast<int32_t>(p.peak.size()),
-                        PeakFitProblem::kProfileType, p.peak, p.pflag, pesd, ierr);
+  varn::morvite::PKREFN(PeakFitProblem::kType, 0, 0, 0, 0, static_cast<int32_t>(p.x.size()), p.x, p.y, p.w, yc, p.nbkg,
+                        p.bkgcof, bkgesd, 'Y', static_cast<int32_t>(p.peak.size()), PeakFitProblem::kProfileType,
+                        p.peak, p.pflag, pesd, ierr);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   OurRun run{0, elapsed.count(), console.out()};
   for (std::size_t at = run.console.find(" Cycle"); at != std::string::npos; at = run.console.find(" Cycle", at + 1)) {

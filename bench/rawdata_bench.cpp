@@ -58,17 +58,20 @@ const std::map<std::string, std::string>& bankFiles() {
       altPoints.push_back({32000 + 16 * i, 1000000 + 10000 * (i % 977), 100000 + 10000 * (i % 13)});
     }
     const std::string bank = "BANK 1 90000 ";
-    const std::vector<std::string> stdBank = withHeader(bank + "9000 CONS 1000 5 0 0", varn::test::stdRecords(stdPoints));
+    const std::vector<std::string> stdBank =
+        withHeader(bank + "9000 CONS 1000 5 0 0", varn::test::stdRecords(stdPoints));
     std::map<std::string, std::string> contents = {
         {"STD", varn::test::rawBytes(stdBank, RawForm::CrLf)},
         {"STD text lines", varn::test::rawBytes(stdBank, RawForm::Text)},
         {"ESD", varn::test::rawBytes(withHeader(bank + "18000 CONS 1000 5 0 0 ESD", varn::test::esdRecords(esdPoints)),
                                      RawForm::CrLf)},
-        {"ALT", varn::test::rawBytes(withHeader(bank + "22500 RALF 32000 16 64000 0.0005 ALT",
-                                                varn::test::altRecords(altPoints)),
-                                     RawForm::CrLf)},
-        {"FXY", varn::test::rawBytes({"Benchmark bank", bank + "90000 EDS 0 1 0 0 FXY"}, RawForm::CrLf) + fxyRecords(false)},
-        {"FXYE", varn::test::rawBytes({"Benchmark bank", bank + "90000 EDS 0 1 0 0 FXYE"}, RawForm::CrLf) + fxyRecords(true)},
+        {"ALT", varn::test::rawBytes(
+                    withHeader(bank + "22500 RALF 32000 16 64000 0.0005 ALT", varn::test::altRecords(altPoints)),
+                    RawForm::CrLf)},
+        {"FXY",
+         varn::test::rawBytes({"Benchmark bank", bank + "90000 EDS 0 1 0 0 FXY"}, RawForm::CrLf) + fxyRecords(false)},
+        {"FXYE",
+         varn::test::rawBytes({"Benchmark bank", bank + "90000 EDS 0 1 0 0 FXYE"}, RawForm::CrLf) + fxyRecords(true)},
     };
     std::map<std::string, std::string> paths;
     int n = 0;

@@ -17,35 +17,35 @@ struct ReadLayout {
 };
 
 constexpr std::array kLayouts{
-    ReadLayout{"(I5)", "i"},                                  // counts and versions
-    ReadLayout{"(I2)", "i"},                                  // page length
-    ReadLayout{"(9X,I3)", "i"},                               // history record number
-    ReadLayout{"(I1,I3)", "ii"},                              // constraint fields
-    ReadLayout{"(9I5)", "iiiiiiiii"},                         // phase flags
-    ReadLayout{"(3E15.6,I3,2X,A1,4X,I1,4X,A)", "fffiaia"},    // old background record
-    ReadLayout{"(3E15.4)", "fff"},                            // old background continuation
-    ReadLayout{"(3X,A,1X,2G16.6)", "nff"},                    // first run file record
-    ReadLayout{"(12X,2G16.6)", "ff"},                         // later run file record
-    ReadLayout{"(10X,F10.0)", "f"},                           // bank 2-theta
-    ReadLayout{"(15X,F10.4)", "f"},                           // background scale
-    ReadLayout{"(20X,I10)", "i"},                             // channel count
-    ReadLayout{"(2F10.0)", "ff"},                             // range
-    ReadLayout{"(2I5,15X)", "ii"},                            // background type and terms
-    ReadLayout{"(3F10.0)", "fff"},                            // instrument constants
-    ReadLayout{"(43X,I4)", "i"},                              // least-squares cycle
-    ReadLayout{"(4E15.6)", "ffff"},                           // background coefficients
-    ReadLayout{"(F10.0)", "f"},                               // energy-dispersive 2-theta
-    ReadLayout{"(F10.0,10X,F10.0)", "ff"},                    // wavelength and zero
-    ReadLayout{"(2F10.0,20X,F10.0)", "fff"},                  // two wavelengths and polarization
-    ReadLayout{"(2I5,F10.2)", "iif"},                         // profile type, terms and cut-off
-    ReadLayout{"(3F10.0,10X,F10.0,I5,F10.0)", "ffffif"},      // X-ray wavelengths, zero, polarization
-    ReadLayout{"(F10.0,30X,F10.0)", "ff"},                    // energy-dispersive 2-theta, polarization
-    ReadLayout{"(F10.0,30X,F10.0,I5)", "ffi"},                // monochromatic wavelength, polarization
-    ReadLayout{"(I5,2F10.3)", "iff"},                         // incident spectrum type and range
-    ReadLayout{"(F15.5)", "f"},                               // histogram value
-    ReadLayout{"(I5,F10.5,4X,A)", "ifa"},                     // reflection count and flag
-    ReadLayout{"(I4)", "i"},                                  // cycle limit
-    ReadLayout{"(15I3)", "iiiiiiiiiiiiiii"},                  // narrow phase flags
+    ReadLayout{"(I5)", "i"},                                // counts and versions
+    ReadLayout{"(I2)", "i"},                                // page length
+    ReadLayout{"(9X,I3)", "i"},                             // history record number
+    ReadLayout{"(I1,I3)", "ii"},                            // constraint fields
+    ReadLayout{"(9I5)", "iiiiiiiii"},                       // phase flags
+    ReadLayout{"(3E15.6,I3,2X,A1,4X,I1,4X,A)", "fffiaia"},  // old background record
+    ReadLayout{"(3E15.4)", "fff"},                          // old background continuation
+    ReadLayout{"(3X,A,1X,2G16.6)", "nff"},                  // first run file record
+    ReadLayout{"(12X,2G16.6)", "ff"},                       // later run file record
+    ReadLayout{"(10X,F10.0)", "f"},                         // bank 2-theta
+    ReadLayout{"(15X,F10.4)", "f"},                         // background scale
+    ReadLayout{"(20X,I10)", "i"},                           // channel count
+    ReadLayout{"(2F10.0)", "ff"},                           // range
+    ReadLayout{"(2I5,15X)", "ii"},                          // background type and terms
+    ReadLayout{"(3F10.0)", "fff"},                          // instrument constants
+    ReadLayout{"(43X,I4)", "i"},                            // least-squares cycle
+    ReadLayout{"(4E15.6)", "ffff"},                         // background coefficients
+    ReadLayout{"(F10.0)", "f"},                             // energy-dispersive 2-theta
+    ReadLayout{"(F10.0,10X,F10.0)", "ff"},                  // wavelength and zero
+    ReadLayout{"(2F10.0,20X,F10.0)", "fff"},                // two wavelengths and polarization
+    ReadLayout{"(2I5,F10.2)", "iif"},                       // profile type, terms and cut-off
+    ReadLayout{"(3F10.0,10X,F10.0,I5,F10.0)", "ffffif"},    // X-ray wavelengths, zero, polarization
+    ReadLayout{"(F10.0,30X,F10.0)", "ff"},                  // energy-dispersive 2-theta, polarization
+    ReadLayout{"(F10.0,30X,F10.0,I5)", "ffi"},              // monochromatic wavelength, polarization
+    ReadLayout{"(I5,2F10.3)", "iff"},                       // incident spectrum type and range
+    ReadLayout{"(F15.5)", "f"},                             // histogram value
+    ReadLayout{"(I5,F10.5,4X,A)", "ifa"},                   // reflection count and flag
+    ReadLayout{"(I4)", "i"},                                // cycle limit
+    ReadLayout{"(15I3)", "iiiiiiiiiiiiiii"},                // narrow phase flags
 };
 
 void readThrough(const ReadLayout& layout, std::string_view record) {
@@ -57,8 +57,14 @@ void readThrough(const ReadLayout& layout, std::string_view record) {
     switch (layout.targets[k]) {
       case 'i': targets.emplace_back(&integers[k]); break;
       case 'f': targets.emplace_back(&reals[k]); break;
-      case 'a': texts[k].assign(1, ' '); targets.emplace_back(&texts[k]); break;
-      case 'n': texts[k].assign(8, ' '); targets.emplace_back(&texts[k]); break;
+      case 'a':
+        texts[k].assign(1, ' ');
+        targets.emplace_back(&texts[k]);
+        break;
+      case 'n':
+        texts[k].assign(8, ' ');
+        targets.emplace_back(&texts[k]);
+        break;
       default: targets.emplace_back(&texts[k]); break;
     }
   }

@@ -12,8 +12,7 @@
 
 namespace {
 
-constexpr std::string_view kAnswers =
-    "Z\nB\nFZ.RAW\n\n\n1\nP\n\nI\nT\nP\n\nK 3\nP\n\nO\nFZOUT.TXT\nB\n2\n1\nP\n\nX\n";
+constexpr std::string_view kAnswers = "Z\nB\nFZ.RAW\n\n\n1\nP\n\nI\nT\nP\n\nK 3\nP\n\nO\nFZOUT.TXT\nB\n2\n1\nP\n\nX\n";
 
 }  // namespace
 

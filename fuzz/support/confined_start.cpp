@@ -93,8 +93,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     std::error_code ignored;
     if (!fs::is_directory(folder, ignored)) continue;
     if (holdsTemporaryRoot(folder)) {
-      std::fprintf(stderr, "fuzz: %s holds the temporary folder and stays read-only: name output folders "
-                           "of their own (-artifact_prefix=...)\n", folder.c_str());
+      std::fprintf(stderr,
+                   "fuzz: %s holds the temporary folder and stays read-only: name output folders "
+                   "of their own (-artifact_prefix=...)\n",
+                   folder.c_str());
       continue;
     }
     writable.push_back(folder);

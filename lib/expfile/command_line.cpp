@@ -1,8 +1,9 @@
 // The program's command line.
 #include "expfile/command_line.h"
-#include "util/run_state.h"
 
 #include <vector>
+
+#include "util/run_state.h"
 
 namespace varn {
 
@@ -16,13 +17,9 @@ void forgetCommandLine() { arguments().clear(); }
 [[maybe_unused]] const bool registered = registerRunState("command line", forgetCommandLine);
 }  // namespace
 
-void setCommandLine(int argc, const char* const* argv) {
-  arguments().assign(argv, argv + argc);
-}
+void setCommandLine(int argc, const char* const* argv) { arguments().assign(argv, argv + argc); }
 
-int commandArgumentCount() {
-  return arguments().empty() ? 0 : static_cast<int>(arguments().size()) - 1;
-}
+int commandArgumentCount() { return arguments().empty() ? 0 : static_cast<int>(arguments().size()) - 1; }
 
 std::string commandArgument(int i) {
   if (i < 0 || i >= static_cast<int>(arguments().size())) return "";

@@ -58,8 +58,7 @@ std::string backgroundProblem(int32_t unit, const ConversionTables& tables) {
     std::string flag1(1, ' '), flag2(1, ' ');
     if (fmt::read("(3E15.6,I3,2X,A1,4X,I1,4X,A)", value, {&c[0], &c[1], &c[2], &n, &flag1, &flagNumber, &flag2}) != 0)
       return "The background of histogram " + std::to_string(h) + " does not read: " + value;
-    if (n > kMaxBackgroundTerms)
-      return "Histogram " + std::to_string(h) + " has more than 8 background terms";
+    if (n > kMaxBackgroundTerms) return "Histogram " + std::to_string(h) + " has more than 8 background terms";
     if (recordValue(unit, HSTKEY(h) + "BAKGD2", value) && fmt::read("(3E15.4)", value, {&c[0], &c[1], &c[2]}) != 0)
       return "The background of histogram " + std::to_string(h) + " does not read: " + value;
   }

@@ -1,7 +1,7 @@
 // The element symbols of the atom data file, in order of atomic number after H, D and T.
-#include "expfile/atom_data.h"
-
 #include <array>
+
+#include "expfile/atom_data.h"
 
 namespace varn {
 

@@ -34,9 +34,7 @@ std::string listingFileName(std::string_view stem) { return withExtension(stem, 
 std::string reformatSourceName(std::string_view stem) { return withExtension(stem, ".CRP"); }
 std::string copyFileName(std::string_view stem) { return withExtension(stem, ".NEW"); }
 
-std::string backupFileName(std::string_view stem, int32_t n) {
-  return withExtension(stem, ".O") + HEXSTR(n).substr(2);
-}
+std::string backupFileName(std::string_view stem, int32_t n) { return withExtension(stem, ".O") + HEXSTR(n).substr(2); }
 
 std::optional<std::string> nextBackupName(std::string_view stem) {
   for (int32_t n = kHighestBackup; n > 0; --n) {

@@ -14,10 +14,10 @@ inline constexpr std::string_view kExperimentExtension = ".EXP";
 // elsewhere in the name or its folder stays, so every file below belongs to this experiment alone.
 std::string experimentStem(std::string_view experimentFileName);
 
-std::string experimentFileName(std::string_view stem);   // <stem>.EXP
-std::string listingFileName(std::string_view stem);      // <stem>.LST, the appended listing
-std::string reformatSourceName(std::string_view stem);   // <stem>.CRP, the file as it was before reformatting
-std::string copyFileName(std::string_view stem);         // <stem>.NEW, the copy under construction
+std::string experimentFileName(std::string_view stem);  // <stem>.EXP
+std::string listingFileName(std::string_view stem);     // <stem>.LST, the appended listing
+std::string reformatSourceName(std::string_view stem);  // <stem>.CRP, the file as it was before reformatting
+std::string copyFileName(std::string_view stem);        // <stem>.NEW, the copy under construction
 
 // The backup numbered n (0 to 255): <stem>.O and n as two upper-case hexadecimal digits.
 std::string backupFileName(std::string_view stem, int32_t n);

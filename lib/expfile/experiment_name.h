@@ -11,8 +11,8 @@ inline constexpr std::size_t kNameLength = 255;
 
 // The experiment name record: the name, the directory it was found in and where the name came from.
 struct ExperimentName {
-  std::string name;            // without ".EXP"; upper case after its folder part
-  std::string directory;       // the current directory at start-up
+  std::string name;       // without ".EXP"; upper case after its folder part
+  std::string directory;  // the current directory at start-up
   bool fromCommandLine = false;
 };
 

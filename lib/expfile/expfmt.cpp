@@ -52,8 +52,8 @@ void EXPFMT(std::string_view nameField, int32_t nameLength, int32_t& ioStatus) {
   if (ioStatus != 0) return;
   int32_t newUnit = oldUnit + 1;
   FREEUN(newUnit);
-  if (const int created = units().open(newUnit, {expName, FileStatus::New, FileAction::ReadWrite,
-                                                 FileAccess::Direct, kRecordBytes});
+  if (const int created =
+          units().open(newUnit, {expName, FileStatus::New, FileAction::ReadWrite, FileAccess::Direct, kRecordBytes});
       created != 0)
     IOFAIL(created, newUnit);
 

@@ -14,9 +14,9 @@ namespace varn {
 inline constexpr int32_t kMaxPhases = 9;
 
 struct ConversionTables {
-  bool hasHistograms = false;            // " EXPR  NHST" exists
+  bool hasHistograms = false;  // " EXPR  NHST" exists
   int32_t histogramCount = 0;
-  std::vector<std::string> types;        // 4-character type of histogram h at types[h-1]
+  std::vector<std::string> types;                // 4-character type of histogram h at types[h-1]
   std::array<int32_t, kMaxPhases> phaseFlags{};  // from " EXPR NPHAS " (9I5); 0 when missing
   bool powder(int32_t h) const { return readHistogramType(types[static_cast<std::size_t>(h - 1)]).powder(); }
   bool singleCrystal(int32_t h) const {
@@ -31,11 +31,11 @@ ConversionTables readConversionTables(int32_t unit);
 bool firstOfFamily(int32_t unit, std::string_view prefix, std::string& key, std::string& value);
 
 // The conversion steps, each from the version in its name to the next.
-void updateAtomTypes(int32_t unit);                                   // 0 to 1
-void updateBackground(int32_t unit, const ConversionTables& tables);  // 1 to 2
-void updateExtinction(int32_t unit, const ConversionTables& tables);  // 2 to 3
-void updateEndRecord(int32_t unit);                                   // 3 to 4
-void updateConstraints(int32_t unit);                                 // 4 to 5
+void updateAtomTypes(int32_t unit);                                       // 0 to 1
+void updateBackground(int32_t unit, const ConversionTables& tables);      // 1 to 2
+void updateExtinction(int32_t unit, const ConversionTables& tables);      // 2 to 3
+void updateEndRecord(int32_t unit);                                       // 3 to 4
+void updateConstraints(int32_t unit);                                     // 4 to 5
 void updatePhaseFractions(int32_t unit, const ConversionTables& tables);  // 5 to 6
 
 // Why the file on unit of the given version cannot be converted; empty when it can.

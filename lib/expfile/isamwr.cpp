@@ -38,7 +38,7 @@ void ISAMWR(int32_t unit, std::string_view key, std::string_view value) {
 
   if (slot.keyCount >= kMaxKeyedRecords) {
     writeLineOrAbort(kConsoleOut,
-                      " *** ERROR *** No room for another record: a keyed file holds at most 30000 records");
+                     " *** ERROR *** No room for another record: a keyed file holds at most 30000 records");
     stop("Halt in STARTISAM", kExitFailure);
   }
   const int32_t k = slot.keyCount + 1;

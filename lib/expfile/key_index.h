@@ -12,8 +12,8 @@ namespace varn {
 
 // One open keyed file. Key numbers and record numbers count from 1, as on disk.
 struct IsamSlot {
-  int32_t unit = 0;                // 0: the slot is free
-  std::vector<std::string> keys;   // keys[k-1]: key of record k; deleted records hold the deleted key
+  int32_t unit = 0;                    // 0: the slot is free
+  std::vector<std::string> keys;       // keys[k-1]: key of record k; deleted records hold the deleted key
   std::vector<int32_t> recordNumbers;  // recordNumbers[k-1]: record number of key k (equal to k)
   std::vector<int32_t> keyOrder;       // keyOrder[j-1]: key number in place j of key order
   int32_t keyCount = 0;                // records in the file, deleted ones included

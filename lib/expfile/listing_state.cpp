@@ -1,5 +1,6 @@
 // The listing state record.
 #include "expfile/listing_state.h"
+
 #include "util/run_state.h"
 
 namespace varn {

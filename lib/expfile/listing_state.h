@@ -10,9 +10,9 @@
 namespace varn {
 
 struct ListingState {
-  std::string title = std::string(66, ' ');        // page header title; programs may set it
-  std::string programName = std::string(8, ' ');   // as the banner wrote it
-  std::string versionText = std::string(6, ' ');   // the VERTXT text of this build
+  std::string title = std::string(66, ' ');       // page header title; programs may set it
+  std::string programName = std::string(8, ' ');  // as the banner wrote it
+  std::string versionText = std::string(6, ' ');  // the VERTXT text of this build
   std::array<int32_t, kMaxUnit + 1> pageCount{};  // pages started, indexed by unit 1 to 99
   std::array<int32_t, kMaxUnit + 1> lineCount{};  // lines on the current page, by unit
   int32_t pageLength = 60;

@@ -1,6 +1,6 @@
 // Paged listings: counting lines per unit and writing the page header.
-#include "expfile/run_info.h"
 #include "expfile/listing_state.h"
+#include "expfile/run_info.h"
 #include "util/field_format.h"
 
 namespace varn {

@@ -1,7 +1,8 @@
 // The one start-up call of a program that works on an experiment, and what it hands back.
 //
 // A program's main calls startExperiment once, before anything else it asks, for example
-//   const StartedExperiment started = startExperiment({"BRENDIX", "HKL table preparation routine", "OLD", "LIST", false});
+//   const StartedExperiment started = startExperiment({"BRENDIX", "HKL table preparation routine", "OLD", "LIST",
+//   false});
 // keeps the units, title and stem in its session, and names every file after started.stem
 // through experiment_files.h. A plotting program then calls GRFOPT(started.stem) itself.
 #pragma once
@@ -20,7 +21,7 @@ struct ProgramStart {
   std::string_view description;  // the banner's description, pieces separated by "|"
   std::string_view openMode = "READ";
   std::string_view listingMode = "TERM";
-  bool showLastHistory = true;   // the experiment's last history record shown after the banner
+  bool showLastHistory = true;  // the experiment's last history record shown after the banner
 };
 
 // The experiment a program is started on.

@@ -11,9 +11,9 @@ std::string timeText(std::time_t when) {
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   std::tm t{};
   if (!localtime_r(&when, &t)) return std::string(24, ' ');
-  return fmt::write("(A,1X,A,1X,I2,1X,I2.2,':',I2.2,':',I2.2,1X,I4)",
-                    {kWeekdays[t.tm_wday], kMonths[t.tm_mon], t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec,
-                     t.tm_year + 1900});
+  return fmt::write(
+      "(A,1X,A,1X,I2,1X,I2.2,':',I2.2,':',I2.2,1X,I4)",
+      {kWeekdays[t.tm_wday], kMonths[t.tm_mon], t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, t.tm_year + 1900});
 }
 
 }  // namespace varn

@@ -1,5 +1,6 @@
 // The process-wide dialogue records and their reset to the start-of-run state.
 #include "input/dialogue_state.h"
+
 #include "util/run_state.h"
 
 namespace varn {

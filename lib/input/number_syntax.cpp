@@ -47,10 +47,8 @@ Step scanCharacter(Scan& s, char c, int32_t ordinal) {
     return Step::Continue;
   }
   switch (c) {
-    case ' ':
-      return s.mantissaDigits > 0 ? Step::End : Step::Continue;
-    case ',':
-      return Step::End;
+    case ' ': return s.mantissaDigits > 0 ? Step::End : Step::Continue;
+    case ',': return Step::End;
     case '.':
       if (s.exponentStarted || s.pointSeen || s.fractionStarted) return Step::Error;
       s.pointSeen = true;
@@ -81,8 +79,7 @@ Step scanCharacter(Scan& s, char c, int32_t ordinal) {
       if (ordinal > 2 || s.prefix != Prefix::None) return Step::Error;
       s.prefix = c == 'S' ? Prefix::Sine : c == 'C' ? Prefix::Cosine : Prefix::Tangent;
       return Step::Continue;
-    default:
-      return Step::Error;
+    default: return Step::Error;
   }
 }
 
@@ -99,14 +96,10 @@ long double powerOfTen(int64_t p) {
 
 float applyPrefix(Prefix prefix, float angle) {
   switch (prefix) {
-    case Prefix::Sine:
-      return SIND(angle);
-    case Prefix::Cosine:
-      return COSD(angle);
-    case Prefix::Tangent:
-      return TAND(angle);
-    case Prefix::None:
-      break;
+    case Prefix::Sine: return SIND(angle);
+    case Prefix::Cosine: return COSD(angle);
+    case Prefix::Tangent: return TAND(angle);
+    case Prefix::None: break;
   }
   return angle;
 }

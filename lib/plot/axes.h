@@ -18,7 +18,7 @@ struct AxisTick {
 struct AxisLayout {
   float low = 0.0f, high = 0.0f;  // world window with its margins
   float step = 0.0f;
-  std::string exponentText;       // "X10E" and the power of ten the labels are scaled by; empty for none
+  std::string exponentText;  // "X10E" and the power of ten the labels are scaled by; empty for none
   std::vector<AxisTick> ticks;
 };
 

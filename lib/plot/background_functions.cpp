@@ -40,7 +40,7 @@ int32_t usableTerms(int32_t termCount, std::span<const float> coefficients) {
 
 float chebyshevSeries(std::span<const float> coefficients, float x, float rangeMin, float rangeMax) {
   const float scaled = 2.0f * (x - rangeMin) / (rangeMax - rangeMin) - 1.0f;
-  float previous = 1.0f;  // T(j-2)
+  float previous = 1.0f;   // T(j-2)
   float current = scaled;  // T(j-1)
   float sum = coefficients[0];
   if (coefficients.size() > 1) sum += coefficients[1] * scaled;
@@ -145,20 +145,12 @@ void BKGFUN(std::string_view histogramType, float xScale, float diffractometerCo
     return;
   }
   switch (functionType) {
-    case 1:
-      background = chebyshevSeries(used, x, rangeMin, rangeMax);
-      break;
-    case 2:
-      background = cosineSeries(used, kind == HistogramKind::TimeOfFlight ? x * xScale : x);
-      break;
+    case 1: background = chebyshevSeries(used, x, rangeMin, rangeMax); break;
+    case 2: background = cosineSeries(used, kind == HistogramKind::TimeOfFlight ? x * xScale : x); break;
     case 4:
     case 5:
-    case 6:
-      background = powerSeries(functionType, used, lastQ);
-      break;
-    default:
-      background = gridInterpolation(functionType, used, x, rangeMin, rangeMax);
-      break;
+    case 6: background = powerSeries(functionType, used, lastQ); break;
+    default: background = gridInterpolation(functionType, used, x, rangeMin, rangeMax); break;
   }
 }
 

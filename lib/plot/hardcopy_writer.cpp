@@ -27,18 +27,10 @@ void HardcopyWriter::pen(std::string& out, PenMemory& last, const Pen& pen) cons
 void HardcopyWriter::steps(std::string& out, std::span<const DeviceStep> steps) const {
   for (const DeviceStep& step : steps) {
     switch (step.action) {
-      case PenAction::Move:
-        move(out, step.to);
-        break;
-      case PenAction::Draw:
-        draw(out, step.to);
-        break;
-      case PenAction::Dot:
-        dot(out);
-        break;
-      case PenAction::Stroke:
-        stroke(out);
-        break;
+      case PenAction::Move: move(out, step.to); break;
+      case PenAction::Draw: draw(out, step.to); break;
+      case PenAction::Dot: dot(out); break;
+      case PenAction::Stroke: stroke(out); break;
     }
   }
 }

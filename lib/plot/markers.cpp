@@ -23,10 +23,8 @@ PenStep* putMarker(const PlotDevice& dev, float x, float y, PenStep* at) {
   constexpr auto S = PenAction::Stroke;
   const auto put = [at](std::initializer_list<PenStep> shape) { return std::copy(shape.begin(), shape.end(), at); };
   switch (dev.markerSymbol) {
-    case 1:
-      return put({{M, x, y - h}, {D, x, y + h}, {S, x, y}, {M, x, y}});
-    case 2:
-      return put({{M, x, y - h}, {D, x, y + h}, {S, x, y}, {M, x - h, y}, {D, x + h, y}, {S, x, y}, {M, x, y}});
+    case 1: return put({{M, x, y - h}, {D, x, y + h}, {S, x, y}, {M, x, y}});
+    case 2: return put({{M, x, y - h}, {D, x, y + h}, {S, x, y}, {M, x - h, y}, {D, x + h, y}, {S, x, y}, {M, x, y}});
     case 3:
       return put({{M, x - h, y - h},
                   {D, x + h, y + h},
@@ -45,8 +43,7 @@ PenStep* putMarker(const PlotDevice& dev, float x, float y, PenStep* at) {
                   {M, x, y}});
     case 5:
       return put({{M, x - h, y}, {D, x, y - h}, {D, x + h, y}, {D, x, y + h}, {D, x - h, y}, {S, x, y}, {M, x, y}});
-    default:
-      return put({{M, x, y}, {PenAction::Dot, x, y}, {S, x, y}, {M, x, y}});
+    default: return put({{M, x, y}, {PenAction::Dot, x, y}, {S, x, y}, {M, x, y}});
   }
 }
 

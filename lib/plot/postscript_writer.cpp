@@ -87,14 +87,10 @@ char* putText(char* p, std::string_view text) { return std::copy(text.begin(), t
 
 char* putStep(char* p, const DeviceStep& step) {
   switch (step.action) {
-    case PenAction::Move:
-      return putMove(p, step.to);
-    case PenAction::Draw:
-      return putDraw(p, step.to);
-    case PenAction::Dot:
-      return putText(p, kDot);
-    case PenAction::Stroke:
-      return putText(p, kStroke);
+    case PenAction::Move: return putMove(p, step.to);
+    case PenAction::Draw: return putDraw(p, step.to);
+    case PenAction::Dot: return putText(p, kDot);
+    case PenAction::Stroke: return putText(p, kStroke);
   }
   return p;
 }

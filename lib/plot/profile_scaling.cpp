@@ -1,9 +1,10 @@
 // Automatic Y limits of the profile plot and the scaling state that outlives a plot.
 #include "plot/profile_scaling.h"
-#include "util/run_state.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "util/run_state.h"
 
 namespace varn {
 

@@ -18,9 +18,9 @@ struct ProfileScaling {
 
 struct ProfilePlotState {
   ProfileScaling current;
-  ProfileScaling saved;  // after each automatic or revised scaling; tickSpacing unused
+  ProfileScaling saved;                           // after each automatic or revised scaling; tickSpacing unused
   float revisedYLow = 0.0f, revisedYHigh = 0.0f;  // limits the range dialogue hands back for a revised scaling
-  float cursorX = 0.0f, cursorY = 0.0f;  // where the cursor was left
+  float cursorX = 0.0f, cursorY = 0.0f;           // where the cursor was left
 };
 
 ProfilePlotState& profilePlotState();
@@ -30,14 +30,14 @@ void resetProfilePlotState();
 
 // What the automatic scaling looks at.
 struct ScalingInput {
-  std::span<const float> y;   // first curve
-  std::span<const float> y2;  // second curve; empty when there is none (error bars included)
-  IndexRange shown;           // first curve's points in range
-  IndexRange shown2;          // second curve's points in range
-  IndexRange difference;      // points of the difference curve
+  std::span<const float> y;      // first curve
+  std::span<const float> y2;     // second curve; empty when there is none (error bars included)
+  IndexRange shown;              // first curve's points in range
+  IndexRange shown2;             // second curve's points in range
+  IndexRange difference;         // points of the difference curve
   bool differenceCurve = false;  // second count below 0, without error bars
-  int32_t phases = 0;         // tick rows to reserve (0 without reflection rows)
-  bool tickRows = false;      // reflection tick rows wanted
+  int32_t phases = 0;            // tick rows to reserve (0 without reflection rows)
+  bool tickRows = false;         // reflection tick rows wanted
 };
 
 // Limits over the shown points (second curve values and differences only where the second curve is

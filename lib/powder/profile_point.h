@@ -6,8 +6,8 @@
 namespace varn {
 
 struct ProfilePoint {
-  int32_t code = 0;         // the point's code bits: excluded, weight dropped, reflection rows
-  float position = 0.0f;    // microseconds, centidegrees or keV, as stored
+  int32_t code = 0;       // the point's code bits: excluded, weight dropped, reflection rows
+  float position = 0.0f;  // microseconds, centidegrees or keV, as stored
   float observed = 0.0f;
   float calculated = 0.0f;
   float factor = 1.0f;      // the per-point factor of the plot; 1, as the weight, leaves a point as it is

@@ -194,8 +194,8 @@ int BufferedFile::readAt(int64_t offset, std::size_t length, std::string& bytes)
     if (int ioStatus = fill(block, std::max(kReadBlock, static_cast<std::size_t>(end - block)), true); ioStatus != 0)
       return ioStatus;
   }
-  const int64_t held = std::clamp<int64_t>(readStart_ + static_cast<int64_t>(readFilled_) - offset, 0,
-                                           static_cast<int64_t>(length));
+  const int64_t held =
+      std::clamp<int64_t>(readStart_ + static_cast<int64_t>(readFilled_) - offset, 0, static_cast<int64_t>(length));
   bytes.assign(readBuffer_.get() + std::min<int64_t>(offset - readStart_, static_cast<int64_t>(readFilled_)),
                static_cast<std::size_t>(held));
   if (held < static_cast<int64_t>(length)) {

@@ -111,8 +111,10 @@ bool readRealAs(std::string_view field, int impliedDecimals, int scale, T& value
   int exponent = 0;
   if (!in.atEnd()) {
     char c = in.peek();
-    if (c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == 'Q' || c == 'q') in.next();
-    else if (c != '+' && c != '-') return false;
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == 'Q' || c == 'q')
+      in.next();
+    else if (c != '+' && c != '-')
+      return false;
     bool negative = in.peek() == '-';
     if (in.peek() == '+' || in.peek() == '-') in.next();
     if (!in.atDigit()) return false;
@@ -180,10 +182,14 @@ bool readHex(std::string_view field, int32_t& value) {
   while (!in.atEnd()) {
     char c = in.next();
     int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else return false;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else
+      return false;
     bits = bits * 16 + static_cast<uint64_t>(digit);
     if (bits > std::numeric_limits<uint32_t>::max()) return false;
   }

@@ -69,9 +69,7 @@ class Parser {
         if (count < 0) fail("has P without a scale factor");
         add({.op = Op::Scale, .width = negative ? -count : count});
         return;
-      case 'X':
-        add({.op = Op::Skip, .width = count < 0 ? 1 : count});
-        return;
+      case 'X': add({.op = Op::Skip, .width = count < 0 ? 1 : count}); return;
       case '(': {
         if (count == 0) fail("has a group repeated 0 times");
         std::size_t open = layout_.items.size();

@@ -29,19 +29,19 @@ inline bool isData(Op op) { return op <= Op::Text; }
 
 struct Item {
   Op op{};
-  int repeat = 1;    // data descriptors and GroupOpen
-  int width = -1;    // field width (-1: A without width); n of nX; k of kP
-  int digits = -1;   // d of F/E/G, m of Iw.m (-1: none)
+  int repeat = 1;        // data descriptors and GroupOpen
+  int width = -1;        // field width (-1: A without width); n of nX; k of kP
+  int digits = -1;       // d of F/E/G, m of Iw.m (-1: none)
   std::size_t link = 0;  // GroupOpen: index of its GroupClose; GroupClose: index of its GroupOpen
-  std::string text{};  // Literal
+  std::string text{};    // Literal
 };
 
 struct Layout {
-  std::vector<Item> items;        // the inside of the outer parentheses
-  std::size_t restart = 0;        // where the items start again when values remain at their end
-  bool restartHasData = false;    // whether the items from restart on hold a data descriptor
-  std::size_t widestField = 0;    // the widest data field (16 for A without a width)
-  std::size_t textWidth = 0;      // columns of quoted text and nX, counted once
+  std::vector<Item> items;      // the inside of the outer parentheses
+  std::size_t restart = 0;      // where the items start again when values remain at their end
+  bool restartHasData = false;  // whether the items from restart on hold a data descriptor
+  std::size_t widestField = 0;  // the widest data field (16 for A without a width)
+  std::size_t textWidth = 0;    // columns of quoted text and nX, counted once
 };
 
 // The repeat counts of the groups a walk through a layout is inside; both sides of the formatter use it.

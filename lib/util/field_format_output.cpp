@@ -318,7 +318,8 @@ void putZ(std::string& out, uint32_t value, int width) {
   checkWidth(width, 0);
   char text[16];
   char* end = std::to_chars(text, text + sizeof text, value, 16).ptr;
-  std::transform(text, end, text, [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+  std::transform(text, end, text,
+                 [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
   putRight(out, std::string_view(text, static_cast<std::size_t>(end - text)), width);
 }
 

@@ -36,9 +36,7 @@ class Reader {
         continue;
       }
       switch (item.op) {
-        case Op::Skip:
-          pos_ += static_cast<std::size_t>(item.width);
-          break;
+        case Op::Skip: pos_ += static_cast<std::size_t>(item.width); break;
         case Op::Literal: fail("has quoted text, which cannot be read");
         case Op::NewRecord:
           if (done()) return 0;
@@ -46,15 +44,9 @@ class Reader {
         case Op::Colon:
           if (done()) return 0;
           break;
-        case Op::Scale:
-          scale_ = item.width;
-          break;
-        case Op::GroupOpen:
-          groups_.open(itemIndex, item.repeat);
-          break;
-        case Op::GroupClose:
-          itemIndex = groups_.close(itemIndex);
-          break;
+        case Op::Scale: scale_ = item.width; break;
+        case Op::GroupOpen: groups_.open(itemIndex, item.repeat); break;
+        case Op::GroupClose: itemIndex = groups_.close(itemIndex); break;
         default: break;
       }
     }
@@ -65,12 +57,9 @@ class Reader {
 
   bool readField(const Item& item, const Target& target) {
     switch (item.op) {
-      case Op::Int:
-        return readInt(take(item.width), *need<int32_t*>(target));
-      case Op::Hex:
-        return detail::readHex(take(item.width), *need<int32_t*>(target));
-      case Op::Text:
-        return readText(item.width, *need<std::string*>(target));
+      case Op::Int: return readInt(take(item.width), *need<int32_t*>(target));
+      case Op::Hex: return detail::readHex(take(item.width), *need<int32_t*>(target));
+      case Op::Text: return readText(item.width, *need<std::string*>(target));
       default:
         if (float* const* f = std::get_if<float*>(&target))
           return detail::readReal(take(item.width), item.digits, scale_, **f);

@@ -42,9 +42,7 @@ class Writer {
         continue;
       }
       switch (item.op) {
-        case Op::Skip:
-          pendingBlanks_ += static_cast<std::size_t>(item.width);
-          break;
+        case Op::Skip: pendingBlanks_ += static_cast<std::size_t>(item.width); break;
         case Op::Literal:
           flushBlanks();
           out_ += item.text;
@@ -53,15 +51,9 @@ class Writer {
         case Op::Colon:
           if (next_ == values_.size()) return;
           break;
-        case Op::Scale:
-          scale_ = item.width;
-          break;
-        case Op::GroupOpen:
-          groups_.open(itemIndex, item.repeat);
-          break;
-        case Op::GroupClose:
-          itemIndex = groups_.close(itemIndex);
-          break;
+        case Op::Scale: scale_ = item.width; break;
+        case Op::GroupOpen: groups_.open(itemIndex, item.repeat); break;
+        case Op::GroupClose: itemIndex = groups_.close(itemIndex); break;
         default: break;
       }
       ++itemIndex;
@@ -72,19 +64,14 @@ class Writer {
   void putField(const Item& item, const Value& value) {
     flushBlanks();
     switch (item.op) {
-      case Op::Int:
-        return putI(out_, need<int32_t>(value), item.width, item.digits);
-      case Op::Fixed:
-        return putF(out_, real(value), item.width, item.digits, scale_);
-      case Op::Exponent:
-        return putE(out_, real(value), item.width, item.digits, scale_);
+      case Op::Int: return putI(out_, need<int32_t>(value), item.width, item.digits);
+      case Op::Fixed: return putF(out_, real(value), item.width, item.digits, scale_);
+      case Op::Exponent: return putE(out_, real(value), item.width, item.digits, scale_);
       case Op::General:
         if (const float* f = std::get_if<float>(&value)) return putG(out_, *f, item.width, item.digits, scale_);
         return putG(out_, need<double>(value), item.width, item.digits, scale_);
-      case Op::Hex:
-        return putZ(out_, static_cast<uint32_t>(need<int32_t>(value)), item.width);
-      default:
-        return putA(out_, need<std::string_view>(value), item.width);
+      case Op::Hex: return putZ(out_, static_cast<uint32_t>(need<int32_t>(value)), item.width);
+      default: return putA(out_, need<std::string_view>(value), item.width);
     }
   }
 

@@ -9,8 +9,6 @@ std::string fixedText(std::string_view text, std::size_t n) {
   return out;
 }
 
-void assignFixed(std::string& field, std::string_view text) {
-  field = fixedText(text, field.size());
-}
+void assignFixed(std::string& field, std::string_view text) { field = fixedText(text, field.size()); }
 
 }  // namespace varn

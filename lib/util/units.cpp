@@ -30,15 +30,11 @@ int errnoOr(int fallback) { return errno != 0 ? errno : fallback; }
 int openFlags(const OpenSpec& spec, bool exists) {
   const int readOrBoth = spec.action == FileAction::Read ? O_RDONLY : O_RDWR;
   switch (spec.status) {
-    case FileStatus::Replace:
-      return O_RDWR | O_CREAT | O_TRUNC;
-    case FileStatus::New:
-      return O_RDWR | O_CREAT | O_EXCL;
-    case FileStatus::Unknown:
-      return exists ? readOrBoth : O_RDWR | O_CREAT | O_EXCL;
+    case FileStatus::Replace: return O_RDWR | O_CREAT | O_TRUNC;
+    case FileStatus::New: return O_RDWR | O_CREAT | O_EXCL;
+    case FileStatus::Unknown: return exists ? readOrBoth : O_RDWR | O_CREAT | O_EXCL;
     case FileStatus::Old:
-    case FileStatus::Scratch:
-      break;
+    case FileStatus::Scratch: break;
   }
   return readOrBoth;
 }

@@ -25,7 +25,7 @@ struct BrendixSession {
   std::array<std::string, kHistogramTypeRoom> histogramTypes;
   PhaseFlags phaseFlags{};
   int32_t phaseNumber = 0;  // the phase tabulated
-  int32_t crystals = 1;  // crystals of the selected phase
+  int32_t crystals = 1;     // crystals of the selected phase
 
   // The kinds of table still to print.
   bool powderMark = false;

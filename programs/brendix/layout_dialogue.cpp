@@ -66,7 +66,8 @@ void askLayout(BrendixSession& s, int32_t largestDigits) {
       possible, 1, possible);
   const std::string range =
       fmt::write("(A,2(I4,A))", {"(9 to ", kPageLines, ") <", listingState().pageLength, ">"}).substr(0, 18);
-  layout.pageLength = askWithin("Enter your desired page length in lines " + range, listingState().pageLength, 9, kPageLines);
+  layout.pageLength =
+      askWithin("Enter your desired page length in lines " + range, listingState().pageLength, 9, kPageLines);
 }
 
 std::string tableSummary(const ReflectionStore& store, int32_t headings, const TableLayout& layout) {

@@ -13,9 +13,9 @@
 #include "plot/plot_windows.h"
 #include "plot_command.h"
 #include "radial_distribution.h"
+#include "util/console_line.h"
 #include "util/field_format.h"
 #include "util/program_stop.h"
-#include "util/console_line.h"
 
 namespace varn::keldran {
 namespace {
@@ -89,9 +89,7 @@ void commandLoop(KeldranSession& s) {
       case 'P': plotHistogram(s); break;
       case 'T': switchXAxis(s.plotOptions, s.histogram.type); break;
       case 'V': enterScaleRanges(s.plotOptions); break;
-      case 'X':
-        PLTCLS();
-        stop("KELDRAN terminated successfully", kExitOk);
+      case 'X': PLTCLS(); stop("KELDRAN terminated successfully", kExitOk);
       default:
         say(fmt::write("(3A)", {" *** Illegal option - ", std::string_view(s.command), " - try again ***"}));
         listCommands();

@@ -10,8 +10,8 @@ namespace varn::keldran {
 void readValue(std::string_view key, const std::string& value, std::string_view layout,
                std::initializer_list<fmt::Target> targets) {
   if (fmt::read(layout, value, targets) == 0) return;
-  writeLineOrAbort(kConsoleOut, " *** ERROR *** The value of record \"" + std::string(key) +
-                                    "\" cannot be read: " + value);
+  writeLineOrAbort(kConsoleOut,
+                   " *** ERROR *** The value of record \"" + std::string(key) + "\" cannot be read: " + value);
   stop("Damaged experiment file. KELDRAN terminated.", kExitFailure);
 }
 

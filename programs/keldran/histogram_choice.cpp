@@ -2,8 +2,8 @@
 #include "histogram_choice.h"
 
 #include "input/dialogue.h"
-#include "util/units.h"
 #include "powder/histogram_kind.h"
+#include "util/units.h"
 
 namespace varn::keldran {
 

@@ -16,10 +16,10 @@ struct HistogramData {
   std::string type = "    ";        // type of the histogram chosen last (also a refused one)
   std::string loadedType = "    ";  // type the arrays below were read with
   int32_t bank = 0;
-  DiffractometerConstants constants;            // wave holds the bank's 2-theta for time of flight too
-  float backgroundScale = 0.0f;                 // X scale of the cosine background series
-  int32_t refinementCycles = 0;                 // least-squares cycles run on the experiment
-  float rangeMin = 0.0f, rangeMax = 0.0f;       // the data range limits
+  DiffractometerConstants constants;       // wave holds the bank's 2-theta for time of flight too
+  float backgroundScale = 0.0f;            // X scale of the cosine background series
+  int32_t refinementCycles = 0;            // least-squares cycles run on the experiment
+  float rangeMin = 0.0f, rangeMax = 0.0f;  // the data range limits
   int32_t backgroundType = 0, backgroundTermCount = 0;
   std::array<float, kMaxBackgroundTerms> backgroundCoefficients{};
   int32_t pointCount = 0;

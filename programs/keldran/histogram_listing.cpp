@@ -7,8 +7,8 @@
 #include "expfile/expget.h"
 #include "expfile/hst_keys.h"
 #include "powder/histogram_kind.h"
-#include "util/field_format.h"
 #include "util/console_line.h"
+#include "util/field_format.h"
 
 namespace varn::keldran {
 namespace {

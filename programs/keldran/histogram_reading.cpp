@@ -9,11 +9,11 @@
 #include "expfile/expget.h"
 #include "expfile/hst_keys.h"
 #include "histogram_listing.h"
-#include "profile_file.h"
-#include "util/field_format.h"
-#include "util/console_line.h"
-#include "util/units.h"
 #include "powder/histogram_kind.h"
+#include "profile_file.h"
+#include "util/console_line.h"
+#include "util/field_format.h"
+#include "util/units.h"
 
 namespace varn::keldran {
 namespace {

@@ -39,8 +39,8 @@ struct KeldranSession {
   int32_t histogramCount = 0;
   std::vector<std::string> histogramTypes = std::vector<std::string>(kHistogramTypeRoom, "    ");
   PlotOptions plotOptions;
-  HistogramData histogram;  // the selected histogram
-  int32_t profileUnit = 0;  // unit used last for a profile file: the hint for the next
+  HistogramData histogram;     // the selected histogram
+  int32_t profileUnit = 0;     // unit used last for a profile file: the hint for the next
   int32_t askedHistogram = 0;  // the default of the histogram number question
   std::array<std::string, 3> plotTitles{std::string(66, ' '), std::string(66, ' '), std::string(66, ' ')};
   std::string xLabel = std::string(20, ' ');

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "input/dialogue.h"
-#include "util/field_format.h"
-#include "util/console_line.h"
 #include "powder/histogram_kind.h"
+#include "util/console_line.h"
+#include "util/field_format.h"
 
 namespace varn::keldran {
 namespace {
@@ -107,17 +107,18 @@ void listOptions(const PlotOptions& o, std::string_view histogramType) {
   say(kMarkers.of(o.reflectionsMarked));
   say(kSpectrum.of(o.dividedByIncident));
   say(o.weighted ? " Weighted profile will be plotted" : " Unweighted profile will be plotted");
-  if (o.dSpacingAxis == 1) say(kDSpacingLine);
-  else if (auto line = ownUnitLine(histogramType)) say(*line);
+  if (o.dSpacingAxis == 1)
+    say(kDSpacingLine);
+  else if (auto line = ownUnitLine(histogramType))
+    say(*line);
   say(kScale.of(o.plotFlags & kAskRangeFirst));
   say(o.plotFlags & kPlusMarkers ? " Observed points will be plotted as\"+\""
-                                  : " Observed points will be plotted as \".\"");
+                                 : " Observed points will be plotted as \".\"");
   say(kCursor.of(o.plotFlags & kCursorReadout));
   if (o.scaleRangeCount < 1) return;
   say(" Plot scale ranges are:");
   for (int32_t j = 0; j < o.scaleRangeCount; ++j)
-    say(fmt::write("(A,F6.1,A,F6.1)",
-                   {" Plot scaled by ", o.scaleRangeFactors[j], " beyond ", o.scaleRangeStarts[j]}));
+    say(fmt::write("(A,F6.1,A,F6.1)", {" Plot scaled by ", o.scaleRangeFactors[j], " beyond ", o.scaleRangeStarts[j]}));
 }
 
 }  // namespace varn::keldran

@@ -7,9 +7,9 @@
 #include "plot/plot_preparation.h"
 #include "plot/profile_plot.h"
 #include "plot_titles.h"
+#include "powder/histogram_kind.h"
 #include "text_export.h"
 #include "util/units.h"
-#include "powder/histogram_kind.h"
 
 namespace varn::keldran {
 namespace {

@@ -1,6 +1,5 @@
 // The plot script that draws the exported table: observed points, calculated and difference lines.
 #include "text_export.h"
-
 #include "util/control_characters.h"
 
 namespace varn::keldran {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "util/field_format.h"
 #include "powder/histogram_kind.h"
+#include "util/field_format.h"
 
 namespace varn::keldran {
 namespace {

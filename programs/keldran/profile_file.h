@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "powder/profile_point.h"
 #include "plot/point_codes.h"
+#include "powder/profile_point.h"
 
 namespace varn::keldran {
 

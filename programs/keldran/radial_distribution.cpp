@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "util/console_line.h"
 #include "input/dialogue.h"
 #include "plot/profile_plot.h"
+#include "util/console_line.h"
 #include "util/fixed_text.h"
 #include "util/work_memory.h"
 

@@ -1,6 +1,5 @@
 // The records of the exported text table.
 #include "text_export.h"
-
 #include "util/field_format.h"
 
 namespace varn::keldran {

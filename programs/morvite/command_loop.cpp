@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "util/console_line.h"
 #include "data_commands.h"
 #include "input/dialogue.h"
 #include "option_commands.h"
@@ -12,6 +11,7 @@
 #include "plot/plot_windows.h"
 #include "plot_command.h"
 #include "text_output.h"
+#include "util/console_line.h"
 #include "util/field_format.h"
 #include "util/program_stop.h"
 
@@ -79,9 +79,7 @@ void commandLoop(MorviteSession& s) {
       case 'R': refinePeaks(s); break;
       case 'T': switchXAxis(s.settings, s.histogramType); break;
       case 'V': enterScaleRanges(s.settings); break;
-      case 'X':
-        PLTCLS();
-        stop("MORVITE terminated successfully", kExitOk);
+      case 'X': PLTCLS(); stop("MORVITE terminated successfully", kExitOk);
       default:
         say(fmt::write("(3A)", {" *** Illegal option - ", std::string_view(s.command), " - try again ***"}));
         s.mode = 0;

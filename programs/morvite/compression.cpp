@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "plot/background_functions.h"
+#include "powder/histogram_kind.h"
 #include "util/field_format.h"
 #include "util/units.h"
-#include "powder/histogram_kind.h"
 
 namespace varn::morvite {
 

@@ -3,15 +3,15 @@
 
 #include <algorithm>
 
-#include "util/console_line.h"
 #include "expfile/key_index.h"
 #include "incident_spectrum.h"
 #include "input/dialogue.h"
 #include "instrument_file.h"
 #include "plot/background_functions.h"
+#include "powder/histogram_kind.h"
 #include "rawdata/raw_file_open.h"
 #include "rawdata/raw_reading.h"
-#include "powder/histogram_kind.h"
+#include "util/console_line.h"
 
 namespace varn::morvite {
 namespace {
@@ -86,8 +86,10 @@ void chooseBank(MorviteSession& s) {
     say(" The raw data file is : " + s.rawFileName);
     ASKINT("Enter " + s.bankWord + " number desired (<0 for list)", s.mode, s.bankNumber);
     if (s.bankNumber < 0) {
-      if (kind == HistogramKind::ConstantWavelength) LISTBNK(s.raw);
-      else INSBNKS(s.instrumentUnit, s.bankCount, s.histogramType);
+      if (kind == HistogramKind::ConstantWavelength)
+        LISTBNK(s.raw);
+      else
+        INSBNKS(s.instrumentUnit, s.bankCount, s.histogramType);
       s.mode = 0;
       continue;
     }
@@ -104,9 +106,12 @@ void chooseBank(MorviteSession& s) {
       s.mode = 0;
       continue;
     }
-    if (kind != HistogramKind::ConstantWavelength) s.instrumentSet = s.bankNumber;
-    else if (s.bankCount == 1) s.instrumentSet = 1;
-    else askInstrumentSet(s);
+    if (kind != HistogramKind::ConstantWavelength)
+      s.instrumentSet = s.bankNumber;
+    else if (s.bankCount == 1)
+      s.instrumentSet = 1;
+    else
+      askInstrumentSet(s);
     if (hasInstrumentSet(s.instrumentUnit, s.instrumentSet)) break;
     say(notFoundLine(s));
     s.mode = 0;

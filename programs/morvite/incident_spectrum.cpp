@@ -39,8 +39,8 @@ float maxwellian(std::span<const float> c, float x) {
 
 // The sum of c(j) T(j - shift, u) for j = first .. 12, Chebyshev polynomials by their recurrence.
 float chebyshevSeries(std::span<const float> c, int first, int shift, float u) {
-  float previous = 1.0f;  // T(n - 1)
-  float current = u;      // T(n)
+  float previous = 1.0f;                               // T(n - 1)
+  float current = u;                                   // T(n)
   float sum = shift >= first ? coef(c, shift) : 0.0f;  // the T(0) term
   for (int n = 1; n <= 12 - shift; ++n) {
     if (n + shift >= first) sum += coef(c, n + shift) * current;

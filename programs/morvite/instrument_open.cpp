@@ -4,6 +4,7 @@
 #include "input/dialogue.h"
 #include "instrument_file.h"
 #include "rawdata/raw_file_open.h"
+#include "util/console_line.h"
 #include "util/field_format.h"
 #include "util/fixed_text.h"
 #include "util/freeun.h"
@@ -11,7 +12,6 @@
 #include "util/program_stop.h"
 #include "util/run_state.h"
 #include "util/units.h"
-#include "util/console_line.h"
 
 namespace varn::morvite {
 namespace {

@@ -5,11 +5,11 @@
 #include "expfile/expget.h"
 #include "instrument_file.h"
 #include "powder/histogram_kind.h"
+#include "util/console_line.h"
 #include "util/degree_trig.h"
 #include "util/field_format.h"
 #include "util/program_stop.h"
 #include "util/units.h"
-#include "util/console_line.h"
 
 namespace varn::morvite {
 namespace {
@@ -57,8 +57,9 @@ void readConstants(int32_t instrumentUnit, ConstantsLayout layout, int32_t instr
       d.zero /= 100.0f;
       break;
     case ConstantsLayout::XrayWavelength:
-      readInstrumentFields(instrumentUnit, "(3F10.0,10X,F10.0,I5,F10.0)", icons,
-                 {&d.wave, &c.secondWavelength, &d.zero, &c.polarization, &c.polarizationType, &c.secondToFirstRatio});
+      readInstrumentFields(
+          instrumentUnit, "(3F10.0,10X,F10.0,I5,F10.0)", icons,
+          {&d.wave, &c.secondWavelength, &d.zero, &c.polarization, &c.polarizationType, &c.secondToFirstRatio});
       say(fmt::write(
           "(' Scan ',I2,' Lambda-1 = ',F10.5,' Lambda-2 = ',F10.5,/,' Polariz. = ',F10.5,"
           "' IPOLA = ',I2,' Ka2/Ka1 = ',F10.4)",
@@ -73,8 +74,7 @@ void readConstants(int32_t instrumentUnit, ConstantsLayout layout, int32_t instr
                      {bankNumber, d.wave, c.polarization, c.polarizationType}));
       caption = fmt::write("(' Scan no. = ',I2,' 2-Theta = ',F8.4)", {bankNumber, d.wave});
       break;
-    case ConstantsLayout::None:
-      return;
+    case ConstantsLayout::None: return;
   }
   caption.resize(kCaptionLength, ' ');
 }
@@ -86,7 +86,7 @@ void readSpectrum(int32_t instrumentUnit, const std::string& prefix, InstrumentC
   for (int k = 1; k <= 3; ++k) {
     float* four = &c.spectrumCoefficients[static_cast<std::size_t>(4 * k - 4)];
     readInstrumentFields(instrumentUnit, "(4E15.6)", valueOf(instrumentUnit, prefix + "ICOFF" + std::to_string(k)),
-               {four, four + 1, four + 2, four + 3});
+                         {four, four + 1, four + 2, four + 3});
   }
 }
 

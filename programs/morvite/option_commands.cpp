@@ -6,10 +6,10 @@
 #include "input/dialogue.h"
 #include "plot/background_functions.h"
 #include "plot/profile_plot.h"
+#include "powder/histogram_kind.h"
+#include "util/console_line.h"
 #include "util/field_format.h"
 #include "util/units.h"
-#include "util/console_line.h"
-#include "powder/histogram_kind.h"
 
 namespace varn::morvite {
 namespace {
@@ -46,10 +46,22 @@ void eraseScaleRanges(PlotSettings& s) {
 
 bool toggleSetting(char letter, PlotSettings& s) {
   switch (letter) {
-    case 'C': s.plotFlags ^= kCursorReadout; say(kCursor.of(s.plotFlags & kCursorReadout)); return true;
-    case 'E': s.highResolution = 1 - s.highResolution; say(kResolution.of(s.highResolution)); return true;
-    case 'I': s.dividedByIncident = 1 - s.dividedByIncident; say(kSpectrum.of(s.dividedByIncident)); return true;
-    case 'S': s.plotFlags ^= kAskRangeFirst; say(kScale.of(s.plotFlags & kAskRangeFirst)); return true;
+    case 'C':
+      s.plotFlags ^= kCursorReadout;
+      say(kCursor.of(s.plotFlags & kCursorReadout));
+      return true;
+    case 'E':
+      s.highResolution = 1 - s.highResolution;
+      say(kResolution.of(s.highResolution));
+      return true;
+    case 'I':
+      s.dividedByIncident = 1 - s.dividedByIncident;
+      say(kSpectrum.of(s.dividedByIncident));
+      return true;
+    case 'S':
+      s.plotFlags ^= kAskRangeFirst;
+      say(kScale.of(s.plotFlags & kAskRangeFirst));
+      return true;
     default: return false;
   }
 }

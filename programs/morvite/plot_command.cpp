@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "compression.h"
-#include "util/console_line.h"
 #include "plot/background_functions.h"
 #include "plot/plot_preparation.h"
 #include "plot/profile_plot.h"
+#include "powder/histogram_kind.h"
+#include "util/console_line.h"
 #include "util/field_format.h"
 #include "util/fixed_text.h"
-#include "powder/histogram_kind.h"
 
 namespace varn::morvite {
 namespace {
@@ -21,10 +21,14 @@ constexpr int32_t kCaptionRanges = 4;
 void setAxisLabels(MorviteSession& s) {
   const HistogramKind kind = histogramKind(s.histogramType);
   const bool normalised = s.settings.dividedByIncident == 1;
-  if (s.settings.dSpacingAxis == 1) s.xLabel = fixedText("D-spacing, A", 20);
-  else if (kind == HistogramKind::TimeOfFlight) s.xLabel = fixedText("TOF, msec", 20);
-  else if (kind == HistogramKind::ConstantWavelength) s.xLabel = fixedText("2-Theta, deg", 20);
-  else if (kind == HistogramKind::EnergyDispersive) s.xLabel = fixedText("Energy, keV", 20);
+  if (s.settings.dSpacingAxis == 1)
+    s.xLabel = fixedText("D-spacing, A", 20);
+  else if (kind == HistogramKind::TimeOfFlight)
+    s.xLabel = fixedText("TOF, msec", 20);
+  else if (kind == HistogramKind::ConstantWavelength)
+    s.xLabel = fixedText("2-Theta, deg", 20);
+  else if (kind == HistogramKind::EnergyDispersive)
+    s.xLabel = fixedText("Energy, keV", 20);
   if (kind == HistogramKind::TimeOfFlight)
     s.yLabel = fixedText(normalised ? "Norm. count/musec." : "Counts/musec.", 20);
   else if (kind == HistogramKind::ConstantWavelength || kind == HistogramKind::EnergyDispersive)
@@ -73,12 +77,12 @@ void plotBank(MorviteSession& s) {
   s.captions[2] = scalingCaption(o);
   if (groupCount > 0) {
     PRFPLT({.count = groupCount, .x = s.compressedX, .y = s.compressedY}, {.xmin = xMin,
-                                                 .xmax = xMax,
-                                                 .optionBits = o.plotFlags,
-                                                 .titles = s.captions,
-                                                 .xLabel = s.xLabel,
-                                                 .yLabel = s.yLabel,
-                                                 .highResolution = o.highResolution != 0});
+                                                                           .xmax = xMax,
+                                                                           .optionBits = o.plotFlags,
+                                                                           .titles = s.captions,
+                                                                           .xLabel = s.xLabel,
+                                                                           .yLabel = s.yLabel,
+                                                                           .highResolution = o.highResolution != 0});
   }
   s.captions[2].assign(kCaptionLength, ' ');
 }

@@ -5,12 +5,12 @@
 
 #include "input/dialogue.h"
 #include "plot/background_functions.h"
+#include "powder/histogram_kind.h"
 #include "util/field_format.h"
 #include "util/fixed_text.h"
 #include "util/freeun.h"
 #include "util/output_name.h"
 #include "util/units.h"
-#include "powder/histogram_kind.h"
 
 namespace varn::morvite {
 namespace {

@@ -29,37 +29,24 @@ void writeCommandList() {
 bool carryOut(char command, TalvernSession& session) {
   const int32_t parameters = session.table.parameterCount;
   switch (command) {
-    case 'A':
-      tabulateParameters(session);
-      return true;
-    case 'L':
-      listParameterNames(session);
-      return true;
+    case 'A': tabulateParameters(session); return true;
+    case 'L': listParameterNames(session); return true;
     case 'M':
       session.currentParameter = session.currentParameter > 1 ? session.currentParameter - 1 : parameters;
       return true;
     case 'N':
       session.currentParameter = session.currentParameter < parameters ? session.currentParameter + 1 : 1;
       return true;
-    case 'P':
-      plotParameter(session);
-      return true;
-    case 'R':
-      replaceXValues(session);
-      return true;
-    case 'S':
-      ASKLMI("Enter selected parameter number", 1, 1, parameters, 0, session.currentParameter);
-      return true;
+    case 'P': plotParameter(session); return true;
+    case 'R': replaceXValues(session); return true;
+    case 'S': ASKLMI("Enter selected parameter number", 1, 1, parameters, 0, session.currentParameter); return true;
     case 'U':
       if (session.table.runCount >= kMaxRuns) return false;
       updateRuns(session);
       return true;
     case '?':
-    case ' ':
-      writeCommandList();
-      return true;
-    default:
-      return false;
+    case ' ': writeCommandList(); return true;
+    default: return false;
   }
 }
 

@@ -25,7 +25,7 @@ void writeResults(const SampleAngles& r) {
 
 void runGoniocalc() {
   float theta = 180.0f;
-  std::array<float, 4> gonio{};  // omega, chi, phi, azimuth
+  std::array<float, 4> gonio{};   // omega, chi, phi, azimuth
   std::array<float, 3> sample{};  // omega, chi, phi
   std::string coupled = "N";
   do {

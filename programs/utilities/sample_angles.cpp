@@ -48,7 +48,7 @@ SampleAngles inSampleFrame(Vec v, float gx, float gw, const std::array<float, 3>
   if (q > 1.0e-6f) {
     const std::array<float, 3> dAzimuthCosine = {0.0f, -(csx * y3 + ssx * z3), ssx * x3};
     const std::array<float, 3> dAzimuthSine = {csw * (ssx * z3 + csx * y3) - ssw * x3, ssw * (csx * z3 - ssx * y3),
-                                     csw * y3 - ssw * csx * x3};
+                                               csw * y3 - ssw * csx * x3};
     for (int i = 0; i < 3; ++i)
       r.azimuthDerivatives[i] = (azimuthCosine * dAzimuthSine[i] - azimuthSine * dAzimuthCosine[i]) / q;
   }

@@ -1,6 +1,4 @@
 // The least-squares control summary: item lines, the limits they set, line counting and the missing-record stop.
-#include "control_summary.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 
 #include "brendix/brendix_test.h"
 #include "brendix/page_text.h"
+#include "control_summary.h"
 #include "expfile/listing_state.h"
 #include "support/console_capture.h"
 #include "support/stop_of.h"

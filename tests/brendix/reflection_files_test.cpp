@@ -1,6 +1,4 @@
 // The reflection file reader: names, record lengths per kind, the record id, the mask and failures.
-#include "reflection_files.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 
 #include "brendix/brendix_test.h"
 #include "brendix/reflection_fixture.h"
+#include "reflection_files.h"
 #include "support/console_capture.h"
 #include "support/stop_of.h"
 #include "util/program_stop.h"

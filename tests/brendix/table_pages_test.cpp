@@ -1,6 +1,4 @@
 // Sort keys, the shell sort's order, the sigma code and the printed page: what the tables show.
-#include "table_pages.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include "page_filling.h"
 #include "shell_sort.h"
 #include "support/console_capture.h"
+#include "table_pages.h"
 #include "util/units.h"
 
 namespace varn::test {

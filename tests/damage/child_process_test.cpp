@@ -1,12 +1,11 @@
 // The status every test reads from a child: its own exit status, a signal, or why its program never ran.
-#include "support/child_process.h"
-
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <string>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace varn::test {

@@ -1,15 +1,12 @@
 // The confinement of runs on hostile input: below its folder a confined process works as usual;
 // outside it, it can change no file and reach no network, yet still read.
-#include "support/write_confinement.h"
-
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <functional>
@@ -17,6 +14,7 @@
 
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "support/write_confinement.h"
 
 namespace varn::test {
 namespace {
@@ -69,18 +67,14 @@ const Action kActions[] = {
     {"remove a file inside", true, [](const Places& p) { return unlink((p.inside + "/kept").c_str()) == 0; }},
     {"read a file outside", true, [](const Places& p) { return opens(p.outside + "/kept", O_RDONLY); }},
     {"write /dev/null", true, [](const Places&) { return opens("/dev/null", O_WRONLY); }},
-    {"create a file outside", false,
-     [](const Places& p) { return opens(p.outside + "/new", O_WRONLY | O_CREAT); }},
+    {"create a file outside", false, [](const Places& p) { return opens(p.outside + "/new", O_WRONLY | O_CREAT); }},
     {"write a file outside", false, [](const Places& p) { return opens(p.outside + "/kept", O_WRONLY); }},
-    {"truncate a file outside", false,
-     [](const Places& p) { return truncate((p.outside + "/kept").c_str(), 0) == 0; }},
+    {"truncate a file outside", false, [](const Places& p) { return truncate((p.outside + "/kept").c_str(), 0) == 0; }},
     {"remove a file outside", false, [](const Places& p) { return unlink((p.outside + "/kept").c_str()) == 0; }},
     {"move a file from outside inside", false,
      [](const Places& p) { return rename((p.outside + "/kept").c_str(), (p.inside + "/moved").c_str()) == 0; }},
-    {"make a folder outside", false,
-     [](const Places& p) { return mkdir((p.outside + "/sub").c_str(), 0755) == 0; }},
-    {"make a link outside", false,
-     [](const Places& p) { return symlink("kept", (p.outside + "/link").c_str()) == 0; }},
+    {"make a folder outside", false, [](const Places& p) { return mkdir((p.outside + "/sub").c_str(), 0755) == 0; }},
+    {"make a link outside", false, [](const Places& p) { return symlink("kept", (p.outside + "/link").c_str()) == 0; }},
     {"connect over TCP", false, [](const Places& p) { return connects(p.port); }},
     {"send UDP", false, [](const Places& p) { return sendsUdp(p.port); }},
 };

@@ -44,14 +44,12 @@ TEST_F(BannerTest, WholeBannerForTheNarrowestBox) {
   const std::string border = m + "|" + std::string(41, '-') + "|";
   const std::string creditBorder = credit + "|" + std::string(63, '-') + "|";
   const std::string creditBlank = credit + "|" + std::string(63, ' ') + "|";
-  EXPECT_EQ(console.out(),
-            "\n" + border + "\n" +
-            m + "|      Program KELDRAN Version Win32      |\n" +
-            m + "|          Powder pattern plotter         |\n" +
-            m + "| Distributed on Mon Jan  1 00:00:00 2024 |\n" +
-            border + "\n\n" + creditBorder + "\n" + creditBlank + "\n" + credit +
-            "|  Viewing, listing and conversion programs of the VARN suite   |\n" + creditBlank + "\n" + creditBlank +
-            "\n" + creditBlank + "\n" + creditBorder + "\n\n");
+  EXPECT_EQ(console.out(), "\n" + border + "\n" + m + "|      Program KELDRAN Version Win32      |\n" + m +
+                               "|          Powder pattern plotter         |\n" + m +
+                               "| Distributed on Mon Jan  1 00:00:00 2024 |\n" + border + "\n\n" + creditBorder + "\n" +
+                               creditBlank + "\n" + credit +
+                               "|  Viewing, listing and conversion programs of the VARN suite   |\n" + creditBlank +
+                               "\n" + creditBlank + "\n" + creditBlank + "\n" + creditBorder + "\n\n");
   EXPECT_EQ(listingState().programName, "KELDRAN ");
   EXPECT_EQ(listingState().versionText, "Win32 ");
   EXPECT_EQ(listingState().lineCount[kConsoleOut], 15);
@@ -166,8 +164,10 @@ TEST_F(HistoryTest, LastHistoryRecordAndNextNumber) {
   const std::vector<Case> cases = {
       {"two records", {"    HSTRY  1KELDRAN  first run", h2}, " The last history record is :\n " + h2 + "\n", 3},
       {"none", {}, "", 1},
-      {"number that does not read", {"    HSTRY  1first", "    HSTRYabcodd"},
-       " The last history record is :\n     HSTRY  1first" + std::string(63, ' ') + "\n", 2},
+      {"number that does not read",
+       {"    HSTRY  1first", "    HSTRYabcodd"},
+       " The last history record is :\n     HSTRY  1first" + std::string(63, ' ') + "\n",
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

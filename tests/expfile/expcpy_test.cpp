@@ -12,8 +12,8 @@ namespace varn::test {
 namespace {
 
 TEST(HexString, FourUpperCaseDigits) {
-  const std::vector<std::pair<int32_t, std::string>> cases = {
-      {0, "0000"}, {1, "0001"}, {171, "00AB"}, {255, "00FF"}, {256, "0100"}, {65535, "FFFF"}};
+  const std::vector<std::pair<int32_t, std::string>> cases = {{0, "0000"},   {1, "0001"},   {171, "00AB"},
+                                                              {255, "00FF"}, {256, "0100"}, {65535, "FFFF"}};
   for (const auto& [n, text] : cases) EXPECT_EQ(HEXSTR(n), text) << n;
 }
 
@@ -47,8 +47,7 @@ TEST_F(CopyTest, CopyModeKeepsTheOldFileAsTheNextBackup) {
     SCOPED_TRACE(c.backup);
     freshRun();
     for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) std::filesystem::remove(entry);
-    for (const std::string& name : c.existing)
-      ExpFixture().record("STALE RECORD", "from " + name).write(name);
+    for (const std::string& name : c.existing) ExpFixture().record("STALE RECORD", "from " + name).write(name);
     unsortedExperiment().write("ABC.EXP");
     const std::string original = dir_.read("ABC.EXP");
     ConsoleCapture console;
@@ -82,7 +81,9 @@ TEST_F(CopyTest, FailuresLeaveTheOldFileAndNoCopy) {
   };
   const std::vector<Case> cases = {
       {"no room for another backup", unsortedExperiment(), {"ABC.OFF"}, ""},
-      {"no title record to copy from", unsortedExperiment().noTitle(), {},
+      {"no title record to copy from",
+       unsortedExperiment().noTitle(),
+       {},
        " **** FATAL ERROR - copy of experiment file failed ****\n"},
   };
   for (const Case& c : cases) {

@@ -2,8 +2,8 @@
 #include "expfile_test.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 
 #include "expfile/command_line.h"
 #include "util/run_state.h"
@@ -24,8 +24,8 @@ void ExpfileTest::freshRun() {
 }
 
 void ExpfileTest::openDirect(int32_t unit, const std::string& name, bool readOnly) {
-  const int ios = units().open(unit, {name, FileStatus::Old, readOnly ? FileAction::Read : FileAction::ReadWrite,
-                                      FileAccess::Direct, 82});
+  const int ios = units().open(
+      unit, {name, FileStatus::Old, readOnly ? FileAction::Read : FileAction::ReadWrite, FileAccess::Direct, 82});
   ASSERT_EQ(ios, 0) << name;
 }
 

@@ -72,10 +72,8 @@ TEST_F(ConversionTest, BackgroundGainsItsFunctionRecord) {
 }
 
 TEST_F(ConversionTest, PowderExtinctionGoesToEveryActivePhase) {
-  const ExpFixture file = ExpFixture()
-                              .histograms({"PXC ", "SXC ", "PNT "})
-                              .phases({1, 0, 2, -1})
-                              .record("HST  1EXTPOW", "   0.50000");
+  const ExpFixture file =
+      ExpFixture().histograms({"PXC ", "SXC ", "PNT "}).phases({1, 0, 2, -1}).record("HST  1EXTPOW", "   0.50000");
   std::vector<std::string> expected = texts(file);
   expected.pop_back();
   for (const std::string value : {"   0.50000", ""}) {
@@ -123,13 +121,13 @@ TEST_F(ConversionTest, VersionFiveMovesPhaseFractionsOrientationAndInstrumentRec
   std::vector<std::string> expected = texts(file);
   expected[0] = recordText("     VERSION", "    6");
   for (std::size_t i = 5; i <= 14; ++i) expected[i] = kDeleted;
-  expected.insert(expected.end(),
-                  {recordText("HAP1 1PHSFR ", "  1.0"), recordText("HAP2 1PHSFR ", "  2.0"),
-                   recordText("HAP1 2ELMFR1", "  3.0"), recordText("HST  2  INST", "    1"),
-                   recordText("HAP1 1PREFO1", "AAAAAAAAAA   1.00000" + std::string(30, 'B') + "   DNEEEEE"),
-                   recordText("HAP1 1NAXIS ", "    1"), recordText("LEQV POR1123", "prfo"),
-                   recordText("LEQV PHSFR12", "blank"), recordText("LEQV PHSFRAB", "one"),
-                   recordText("INST 1ABCDEF", "first"), recordText("INST 1X     ", "second")});
+  expected.insert(
+      expected.end(),
+      {recordText("HAP1 1PHSFR ", "  1.0"), recordText("HAP2 1PHSFR ", "  2.0"), recordText("HAP1 2ELMFR1", "  3.0"),
+       recordText("HST  2  INST", "    1"),
+       recordText("HAP1 1PREFO1", "AAAAAAAAAA   1.00000" + std::string(30, 'B') + "   DNEEEEE"),
+       recordText("HAP1 1NAXIS ", "    1"), recordText("LEQV POR1123", "prfo"), recordText("LEQV PHSFR12", "blank"),
+       recordText("LEQV PHSFRAB", "one"), recordText("INST 1ABCDEF", "first"), recordText("INST 1X     ", "second")});
   const std::string out = openShared(file);
   EXPECT_EQ(recordTextsOf("C.EXP"), expected);
   EXPECT_EQ(out, " ***** Record: \n" + recordText("LEQV SCAL2  ", "other") +
@@ -150,8 +148,7 @@ TEST_F(ConversionTest, VersionThreeFile) {
   expected[5] = recordText("LNCN   1    ", "  0 12");
   expected[6] = kDeleted;
   expected[7] = recordText("ZZZZZZZZZZZZ", "  Last record in the file");
-  expected.insert(expected.end(), {recordText("HAP1 1PHSFR ", "  1.0"),
-                                   recordText("HAP1 1PREFO1", kDefaultOrientation),
+  expected.insert(expected.end(), {recordText("HAP1 1PHSFR ", "  1.0"), recordText("HAP1 1PREFO1", kDefaultOrientation),
                                    recordText("HAP1 1NAXIS ", "    1")});
   EXPECT_EQ(openShared(file), "The EXP file was converted to version 6\n");
   EXPECT_EQ(recordTextsOf("C.EXP"), expected);
@@ -181,16 +178,15 @@ TEST_F(ConversionTest, VersionZeroFileGetsItsAtomData) {
   const auto data = [](const std::string& key, const std::string& line) {
     return recordText(key, atomDataValue(line));
   };
-  expected.insert(expected.end(),
-                  {data(" AFAC  O    ", " 8  O       "), data(" AFAC  O_   ", " 8  O_      "),
-                   data(" AFAC  O_XAB", " 8  O_XAB   "), recordText(" AFAC  O_XF1", ""), recordText(" AFAC  O_XF2", ""),
-                   recordText(" AFAC  O_SIZ", ""), data(" AFAC FE+2  ", "26 FE+2     "),
-                   data(" AFAC FE_   ", "26 FE_      "), data(" AFAC FE_XAB", "26 FE_XAB   "),
-                   data(" AFAC FE_XF1", "26 FE_XF1   "), data(" AFAC FE_XF2", "26 FE_XF2   "),
-                   data(" AFAC FE_SIZ", "26 FE_SIZ   "), recordText("HST  1BAKGD ", "    1    3    Y    1    N"),
-                   recordText("HAP1 1EXTPOW", "   0.25000"),
-                   recordText("HAP1 1PREFO1", kDefaultOrientation),
-                   recordText("HAP1 1NAXIS ", "    1"), recordText("     VERSION", "    6")});
+  expected.insert(
+      expected.end(),
+      {data(" AFAC  O    ", " 8  O       "), data(" AFAC  O_   ", " 8  O_      "), data(" AFAC  O_XAB", " 8  O_XAB   "),
+       recordText(" AFAC  O_XF1", ""), recordText(" AFAC  O_XF2", ""), recordText(" AFAC  O_SIZ", ""),
+       data(" AFAC FE+2  ", "26 FE+2     "), data(" AFAC FE_   ", "26 FE_      "), data(" AFAC FE_XAB", "26 FE_XAB   "),
+       data(" AFAC FE_XF1", "26 FE_XF1   "), data(" AFAC FE_XF2", "26 FE_XF2   "), data(" AFAC FE_SIZ", "26 FE_SIZ   "),
+       recordText("HST  1BAKGD ", "    1    3    Y    1    N"), recordText("HAP1 1EXTPOW", "   0.25000"),
+       recordText("HAP1 1PREFO1", kDefaultOrientation), recordText("HAP1 1NAXIS ", "    1"),
+       recordText("     VERSION", "    6")});
   EXPECT_EQ(openShared(file), "The EXP file was converted to version 6\n");
   EXPECT_EQ(recordTextsOf("C.EXP"), expected);
 }

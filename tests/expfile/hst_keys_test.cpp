@@ -66,7 +66,8 @@ TEST_F(HistogramTypesTest, CountThatDoesNotReadStopsClearly) {
   ASSERT_TRUE(stop) << "no stop";
   EXPECT_EQ(stop->status, kExitFailure);
   EXPECT_EQ(stop->text, "Damaged experiment file");
-  EXPECT_EQ(console.out(), " *** ERROR *** The number of histograms does not read:   abc" + std::string(63, ' ') + "\n");
+  EXPECT_EQ(console.out(),
+            " *** ERROR *** The number of histograms does not read:   abc" + std::string(63, ' ') + "\n");
 }
 
 }  // namespace

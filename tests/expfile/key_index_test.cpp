@@ -66,8 +66,8 @@ TEST_F(KeyIndexTest, FailedSearchLeavesTheWalkAtTheEnd) {
 }
 
 TEST_F(KeyIndexTest, ShortKeyFindsSmallestMatchAndReadsFromTheColumnAfterIt) {
-  openRecords({recordText("HST  2  HNAM", "second"), recordText("HST  1 BANK ", "bank"),
-               recordText("HST  1  HNAM", "first")});
+  openRecords(
+      {recordText("HST  2  HNAM", "second"), recordText("HST  1 BANK ", "bank"), recordText("HST  1  HNAM", "first")});
   const Read r = get("HST ");
   ASSERT_EQ(r.result, 0);
   EXPECT_EQ(r.key, "HST ");
@@ -185,8 +185,10 @@ TEST_F(KeyIndexTest, ValueOverSixtyEightCharactersIsAProgrammingError) {
             "\n"
             " The string length is  69\n"
             " KEYVAL : TOO LONG KEY\n"
-            " String : " + tooLong + "\n"
-            "\n");
+            " String : " +
+                tooLong +
+                "\n"
+                "\n");
   EXPECT_EQ(units().recordCount(kUnit), 2);
 }
 

@@ -101,8 +101,8 @@ TEST_F(StartupTest, MissingFileEndsWithTheFailureReport) {
 
 TEST_F(StartupTest, NewModeCreatesTheFileOnlyWhenTheUserAgrees) {
   commandLine({"abc"});
-  const std::string asked = " Experiment - ABC - was not found in directory\n " + cwd() +
-                            "\n Do you wish to create it (Y/<N>)? >";
+  const std::string asked =
+      " Experiment - ABC - was not found in directory\n " + cwd() + "\n Do you wish to create it (Y/<N>)? >";
   {
     ConsoleCapture console("n\n");
     const auto stopped = stopOf([] { start("BRENDIX", "NEW", "TERM"); });
@@ -115,8 +115,9 @@ TEST_F(StartupTest, NewModeCreatesTheFileOnlyWhenTheUserAgrees) {
   freshRun();
   ConsoleCapture console("y\nGarnet at 300K\n");
   const Started s = start("BRENDIX", "NEW", "TERM");
-  EXPECT_EQ(console.out(), asked + " The new experiment - ABC - has been created.\n"
-                                   "  Enter a title for this experiment\n   >");
+  EXPECT_EQ(console.out(), asked +
+                               " The new experiment - ABC - has been created.\n"
+                               "  Enter a title for this experiment\n   >");
   EXPECT_EQ(units().fileName(s.iexp), "ABC.EXP");
   std::string date;
   PRGDAT(date);
@@ -141,12 +142,11 @@ TEST_F(StartupTest, IncompleteFileStopsEveryProgramButTheEditor) {
       {"VOLMAR", "n\n", "Run terminated in STRTRN", asked},
       // Reformatting cannot supply a missing end record.
       {"VOLMAR", "y\n", " Run terminated in STRTRN",
-       asked +
-           "\n File ABC.EXP Renamed to ABC.CRP\n\n"
-           " File is apparently sequential access format\n"
-           " conversion to DOS direct access attempted\n"
-           " Conversion complete\n"
-           " *** ERROR - Experiment file is still incomplete ***\n"},
+       asked + "\n File ABC.EXP Renamed to ABC.CRP\n\n"
+               " File is apparently sequential access format\n"
+               " conversion to DOS direct access attempted\n"
+               " Conversion complete\n"
+               " *** ERROR - Experiment file is still incomplete ***\n"},
   };
   commandLine({"abc"});
   for (const Case& c : cases) {

@@ -61,9 +61,7 @@ void askAll(const std::vector<Question>& questions) {
         EXPECT_EQ(value, std::stoi(q.expected));
         break;
       }
-      case Ask::Refused:
-        answerRefused();
-        break;
+      case Ask::Refused: answerRefused(); break;
     }
   }
 }
@@ -132,10 +130,7 @@ TEST_F(AskTest, AnswersAndConsoleBytes) {
        "y/\n",
        {{Str, "Q", 0, "n", "y"}, {Rea, "R", 1, "2", "2"}, {Int, "S", 1, "3", "3"}},
        " Q >"},
-      {"a lone slash is a text answer",
-       "/\n",
-       {{Str, "Q", 0, "n", "/"}},
-       " Q >"},
+      {"a lone slash is a text answer", "/\n", {{Str, "Q", 0, "n", "/"}}, " Q >"},
       {"an empty line is a blank text answer; a lone comma keeps the default",
        "\n,\n",
        {{Str, "S", 0, "abc", ""}, {Str, "T", 0, "keep", "keep"}},
@@ -144,18 +139,12 @@ TEST_F(AskTest, AnswersAndConsoleBytes) {
        "a,,b\nc\n",
        {{Str, "S", 1, "", "a"}, {Str, "T", 1, "d", "c"}},
        " S > T >"},
-      {"mode -1 text behaves as mode 1",
-       "a\nc\n",
-       {{Str, "S", -1, "", "a"}, {Str, "T", -1, "d", "c"}},
-       " S > T >"},
+      {"mode -1 text behaves as mode 1", "a\nc\n", {{Str, "S", -1, "", "a"}, {Str, "T", -1, "d", "c"}}, " S > T >"},
       {"mode 2 text: a lone comma keeps the default, no field left gives blank",
        "a,,b\n",
        {{Str, "S", 0, "", "a"}, {Str, "T", 2, "d", "d"}, {Str, "U", 2, "", "b"}, {Str, "V", 2, "z", ""}},
        " S >"},
-      {"a text answer is cut to its length",
-       "abcdefghijk\n",
-       {{Str, "S", 0, "", "abcdefgh"}},
-       " S >"},
+      {"a text answer is cut to its length", "abcdefghijk\n", {{Str, "S", 0, "", "abcdefgh"}}, " S >"},
       {"comments and TABs are blanked before fields are cut",
        "3 ! three\n4\t5\n",
        {{Rea, "A", 0, "0", "3"}, {Rea, "B", 1, "0", "4"}, {Rea, "C", 1, "0", "5"}},
@@ -234,7 +223,6 @@ TEST_F(AskTest, EndOfInputIsForgivenOnceThenReported) {
   EXPECT_EQ(stop->text, "");
   EXPECT_EQ(console.out(), " N > M > M > FORTRAN error number  -1 on unit  5\n");
 }
-
 
 // A name question sees the "/" a field gave back to the line; no other field ending reads as one.
 TEST_F(AskTest, AnswerAsTypedKeepsTheGivenBackSlash) {

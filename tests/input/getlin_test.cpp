@@ -29,12 +29,9 @@ struct LineCase {
 
 TEST_F(Getlin, ReturnsTheLineAtTheCallersLength) {
   const std::vector<LineCase> cases = {
-      {"abc", 0, "abc"},
-      {std::string(300, 'x'), 0, std::string(kLineLength, 'x')},
-      {"abcdefg", 4, "abcd"},
-      {"ab", 4, "ab"},
-      {"a!b\tc", 0, "a"},
-      {"a\tb!c", 0, "a b"},
+      {"abc", 0, "abc"},      {std::string(300, 'x'), 0, std::string(kLineLength, 'x')},
+      {"abcdefg", 4, "abcd"}, {"ab", 4, "ab"},
+      {"a!b\tc", 0, "a"},     {"a\tb!c", 0, "a b"},
       {"\t!", 2, ""},
   };
   for (const auto& c : cases) {

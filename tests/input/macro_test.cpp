@@ -8,8 +8,8 @@
 #include "input/dialogue.h"
 #include "support/console_capture.h"
 #include "support/fresh_run_test.h"
-#include "support/temp_dir.h"
 #include "support/stop_of.h"
+#include "support/temp_dir.h"
 #include "util/fixed_text.h"
 #include "util/program_stop.h"
 
@@ -39,7 +39,9 @@ const std::string kNotFound = " File NOT found!!\a Enter \"QUIT\" to resume term
 const std::string kMacroEmpty = " The macro file is empty, reading from the terminal is resumed.\n";
 const std::string kEndOfInput = " FORTRAN error number  -1 on unit  5\n";
 
-std::string readingFrom(const std::string& file) { return " The commands will be read from " + fixedText(file, 80) + "\n"; }
+std::string readingFrom(const std::string& file) {
+  return " The commands will be read from " + fixedText(file, 80) + "\n";
+}
 
 std::string helpBlock() {
   const std::string rule = " " + std::string(80, '-') + "\n";
@@ -95,7 +97,8 @@ TEST_F(Macro, RecordReplayAndCommands) {
        {},
        "@r\nnone.mac\nquit\nQUITTING\n1\n",
        {{"A", "1"}},
-       " A >" + kAskName + kNotFound + kAskName + kNotFound + kAskName + " Commands will be read from the terminal\n A >",
+       " A >" + kAskName + kNotFound + kAskName + kNotFound + kAskName +
+           " Commands will be read from the terminal\n A >",
        {}},
       {"a replayed file is echoed behind the cue, then input returns to the terminal",
        {{"play.mac", "1 2\n3 ! c\n"}},
@@ -107,16 +110,15 @@ TEST_F(Macro, RecordReplayAndCommands) {
        {{"play.mac", "@M\nrec.mac\n5\n@R\n@Q\n6\n"}},
        "@R\nplay.mac\n",
        {{"A", "5"}, {"B", "6"}},
-       " A >" + kAskName + readingFrom("play.mac") + " A >" + kAskName + " A > 5\n B >" + helpBlock() +
-           " B > B > 6\n",
+       " A >" + kAskName + readingFrom("play.mac") + " A >" + kAskName + " A > 5\n B >" + helpBlock() + " B > B > 6\n",
        {{"rec.mac", "5\n"}}},
       // Only the line's length is kept of a long line; one without an end within 1 MiB is a failed read.
       {"a long replayed line is cut to the line length",
        {{"long.mac", std::string(300000, 'y') + "\n"}},
        "@R\nlong.mac\n9\n",
        {{"A", std::string(kLineLength, 'y')}, {"B", "9"}},
-       " A >" + kAskName + readingFrom("long.mac") + " A > " + std::string(kLineLength, 'y') + "\n B >" +
-           kMacroEmpty + " B >",
+       " A >" + kAskName + readingFrom("long.mac") + " A > " + std::string(kLineLength, 'y') + "\n B >" + kMacroEmpty +
+           " B >",
        {}},
       {"a replayed line with no end within 1 MiB ends the replay",
        {{"endless.mac", std::string(2 << 20, 'z')}},
@@ -128,7 +130,8 @@ TEST_F(Macro, RecordReplayAndCommands) {
        {},
        "@M\nself.mac\n1\n@R\nself.mac\nQUIT\n2\n",
        {{"A", "1"}, {"B", "2"}},
-       " A >" + kAskName + " A > B >" + kAskName + kNotFound + kAskName + " Commands will be read from the terminal\n B >",
+       " A >" + kAskName + " A > B >" + kAskName + kNotFound + kAskName +
+           " Commands will be read from the terminal\n B >",
        {}},
   };
   for (const auto& c : cases) {

@@ -71,19 +71,19 @@ TEST(AnalysisProgram, ExportWritesTableAndScript) {
   const std::string title1 = "Analyses" + std::string(49, ' ') + " Hist  1 ";
   const std::string title2 = "Lambda 1.5406 A" + std::string(25, ' ') + " Obsd. and Calc. Profiles ";
   const std::string title3(66, ' ');
-  EXPECT_EQ(dir.read("pat1.TXT"),
-            "#TITLE(1) = " + title1 + "\n#TITLE(2) = " + title2 + "\n#TITLE(3) = " + title3 + "\n"
-            "#X-AXIS LABEL = 2-Theta, deg        \n"
-            "#Y-AXIS LABEL = Counts              \n"
-            "#       X            YOBS           YCALC          YDIFF           ICODE\n"
-            "    1    10.0000        13.0000        10.0000        3.00000             0\n"
-            "    2    11.0000        9.00000        10.0000       -1.00000             0\n"
-            "    3    12.0000        12.0000        10.0000        2.00000             0\n");
-  EXPECT_EQ(dir.read("pat1.PLT"),
-            "set title \"" + title1 + "\"\n#TITLE(2) = " + title2 + "\n#TITLE(3) = " + title3 + "\n"
-            "set xlabel \"2-Theta, deg        \"\n"
-            "set ylabel \"Counts              \"\n"
-            "plot \"pat1.TXT\" us 2:3 wi po, \"\" us 2:4 wi li, \"\" us 2:5 wi li\n");
+  EXPECT_EQ(dir.read("pat1.TXT"), "#TITLE(1) = " + title1 + "\n#TITLE(2) = " + title2 + "\n#TITLE(3) = " + title3 +
+                                      "\n"
+                                      "#X-AXIS LABEL = 2-Theta, deg        \n"
+                                      "#Y-AXIS LABEL = Counts              \n"
+                                      "#       X            YOBS           YCALC          YDIFF           ICODE\n"
+                                      "    1    10.0000        13.0000        10.0000        3.00000             0\n"
+                                      "    2    11.0000        9.00000        10.0000       -1.00000             0\n"
+                                      "    3    12.0000        12.0000        10.0000        2.00000             0\n");
+  EXPECT_EQ(dir.read("pat1.PLT"), "set title \"" + title1 + "\"\n#TITLE(2) = " + title2 + "\n#TITLE(3) = " + title3 +
+                                      "\n"
+                                      "set xlabel \"2-Theta, deg        \"\n"
+                                      "set ylabel \"Counts              \"\n"
+                                      "plot \"pat1.TXT\" us 2:3 wi po, \"\" us 2:4 wi li, \"\" us 2:5 wi li\n");
   EXPECT_EQ(r.out.find("error analysis"), std::string::npos);
 }
 

@@ -100,15 +100,7 @@ TEST(ErrorAnalysis, IndexSort) {
   std::vector<float> ties(3000);
   for (std::size_t i = 0; i < ties.size(); ++i) ties[i] = static_cast<float>(i % 3);
   const std::vector<std::vector<float>> cases{
-      {},
-      {4},
-      {2, 1},
-      {1, 2},
-      {3, -1, 2},
-      {5, 4, 3, 2, 1, 0, -1},
-      {1, 1, 1, 1},
-      many,
-      ties,
+      {}, {4}, {2, 1}, {1, 2}, {3, -1, 2}, {5, 4, 3, 2, 1, 0, -1}, {1, 1, 1, 1}, many, ties,
   };
   for (const std::vector<float>& values : cases) {
     const auto n = static_cast<int32_t>(values.size());

@@ -32,7 +32,7 @@ class HistogramReadingTest : public KeldranTest {
     writeProfileFile("ABC.P01", {{0, 1000, 5, 4, 1, 0, 1}, {4, 2000, 6, 5, 1, 0, 1}, {0, 3000, 7, 6, 1, 0, 1}});
     KeldranSession s;
     s.experimentUnit = kExpUnit;
-  s.stem = "ABC";
+    s.stem = "ABC";
     s.experimentTitle = padded("Garnet test");
     s.histogramCount = 1;
     s.histogramTypes[0] = type;
@@ -49,9 +49,11 @@ TEST_F(HistogramReadingTest, ConstantsAndTitlesPerScan) {
     float wave, difc, difa, zero, bkgscl;
   };
   const std::vector<Case> cases{
-      {"PXC ", "HST  1 ICONS    1.5406     0.0    -2.5", true, "Lambda 1.5406 A, L-S cycle   12", 1.5406f, 0, 0, -0.025f, 180},
+      {"PXC ", "HST  1 ICONS    1.5406     0.0    -2.5", true, "Lambda 1.5406 A, L-S cycle   12", 1.5406f, 0, 0,
+       -0.025f, 180},
       {"PNT ",
-       "HST  1 BANK     1\nHST  1BNKPAR                90.0\nHST  1 ICONS   7000.0    -2.0    3.0\nHST  1I ITYP               20000",
+       "HST  1 BANK     1\nHST  1BNKPAR                90.0\nHST  1 ICONS   7000.0    -2.0    3.0\nHST  1I ITYP        "
+       "       20000",
        true, "Bank  1, 2-Theta    90.0, L-S cycle   12", 90.0f, 7.0f, -0.002f, 0.003f, 90.0f},
       {"PXE ", "HST  1 ICONS    5.0", true, "2-Theta 5.0000 , L-S cycle   12", 5.0f, 0, 0, 0, 250},
       {"PXC ", "HST  1 ICONS    1.5406", false, "Lambda 1.5406 A", 1.5406f, 0, 0, 0, 180},
@@ -108,7 +110,8 @@ TEST_F(HistogramReadingTest, RangeAndBackgroundOnlyAfterALeastSquaresRun) {
 
 TEST_F(HistogramReadingTest, MissingRangeAndOverlongBackground) {
   std::string records = "HST  1BAKGD     1   40";
-  for (int i = 1; i <= 9; ++i) records += "\nHST  1BAKGD" + std::to_string(i) + "   1.0            1.0            1.0            1.0";
+  for (int i = 1; i <= 9; ++i)
+    records += "\nHST  1BAKGD" + std::to_string(i) + "   1.0            1.0            1.0            1.0";
   KeldranSession s = start("PXC ", records);
   ConsoleCapture console;
   readChosenHistogram(s, 1);
@@ -125,7 +128,10 @@ TEST_F(HistogramReadingTest, RefusalsKeepTheHistogramReadBefore) {
   ConsoleCapture console;
   readChosenHistogram(s, 1);
   ASSERT_EQ(s.histogram.number, 1);
-  struct Case { std::string type; std::string line; };
+  struct Case {
+    std::string type;
+    std::string line;
+  };
   const std::vector<Case> cases{
       {"PNT*", " Requested histogram not ready for plotting\n"},
       {"PNTR", " Requested histogram not ready for plotting\n"},
@@ -165,8 +171,7 @@ TEST_F(HistogramReadingTest, DamagedValueStopsNamingTheKey) {
   const auto stop = stopOf([&] { readChosenHistogram(s, 1); });
   ASSERT_TRUE(stop) << "no stop";
   EXPECT_EQ(stop->status, kExitFailure);
-  EXPECT_NE(console.out().find(" *** ERROR *** The value of record \"HST  1 ICONS\" cannot be read"),
-            std::string::npos)
+  EXPECT_NE(console.out().find(" *** ERROR *** The value of record \"HST  1 ICONS\" cannot be read"), std::string::npos)
       << console.out();
 }
 

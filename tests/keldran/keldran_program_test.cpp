@@ -12,9 +12,9 @@
 #include "support/hardcopy_readers.h"
 #include "support/program_run.h"
 #include "support/program_session.h"
+#include "support/scoped_env.h"
 #include "support/screen_pixels.h"
 #include "support/screen_test.h"
-#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace varn::test {
@@ -86,7 +86,8 @@ struct Session {
 
 Session run(const TempDir& dir, const std::string& commands) {
   ProgramResult r = runProgram("keldran", {"ABC"}, kHeadless + commands, dir.path().string());
-  const std::string titleLines = " Experiment title:\n          " + kTitle + std::string(66 - kTitle.size(), ' ') + "\n";
+  const std::string titleLines =
+      " Experiment title:\n          " + kTitle + std::string(66 - kTitle.size(), ' ') + "\n";
   const std::size_t at = r.out.find(titleLines);
   EXPECT_NE(at, std::string::npos) << r.out;
   return {at == std::string::npos ? r.out : r.out.substr(at + titleLines.size()), r.err, r.status};
@@ -97,9 +98,13 @@ TEST(KeldranProgram, StartUpOrder) {
   writeExperiment(dir);
   ExpFixture().title(kTitle).record("    HSTRY  1", "REFINE run").write(dir.file("ABC.EXP"));
   ProgramResult r = runProgram("keldran", {"abc.exp"}, kHeadless + "X\n", dir.path().string());
-  std::vector<std::string> order{"Program KELDRAN", "Powder pattern plotting program", " The last history record is :",
+  std::vector<std::string> order{"Program KELDRAN",
+                                 "Powder pattern plotting program",
+                                 " The last history record is :",
                                  " Enter graphic screen option (<?>,A,B,C,D,Z) >",
-                                 " Enter hardcopy option (<?>,A,B,C,D,E) >", " Experiment title:\n", kPrompt};
+                                 " Enter hardcopy option (<?>,A,B,C,D,E) >",
+                                 " Experiment title:\n",
+                                 kPrompt};
   std::size_t at = 0;
   for (const std::string& piece : order) {
     const std::size_t found = r.out.find(piece, at);
@@ -128,37 +133,38 @@ TEST(KeldranProgram, CommandTexts) {
       " Full scale plot will be displayed\n Observed points will be plotted as\"+\"\n Cursor will not be active\n";
   const std::string listing =
       " Histogram no.   1 Bank no.  1 Lambda1,lambda2 =  1.54060 1.54440\n Title: X-ray pattern" +
-      std::string(47, ' ') + "\n **** Histogram will be used in least-squares\n"
-      " Histogram no.   2\n Title: " + std::string(60, ' ') + "\n **** Histogram will be used in least-squares\n"
-      " Histogram no.   3 Bank no.  2 Two-theta =   145.00\n Title: Neutron bank" + std::string(48, ' ') +
+      std::string(47, ' ') +
       "\n **** Histogram will be used in least-squares\n"
-      " Histogram no.   4 Bank no.  0 Lambda1,lambda2 =  0.00000 0.00000\n Title: Raw pattern" + std::string(49, ' ') +
-      "\n **** Histogram will not be used in least-squares\n";
+      " Histogram no.   2\n Title: " +
+      std::string(60, ' ') +
+      "\n **** Histogram will be used in least-squares\n"
+      " Histogram no.   3 Bank no.  2 Two-theta =   145.00\n Title: Neutron bank" +
+      std::string(48, ' ') +
+      "\n **** Histogram will be used in least-squares\n"
+      " Histogram no.   4 Bank no.  0 Lambda1,lambda2 =  0.00000 0.00000\n Title: Raw pattern" +
+      std::string(49, ' ') + "\n **** Histogram will not be used in least-squares\n";
   const std::vector<Case> cases{
       {"help for ? and an empty line", "?\n\n", kHelp + P + kHelp},
       // Letters typed ahead are taken without a prompt.
       {"toggles typed ahead, lower case", "b d e\n",
        " Background will be subtracted\n Difference curves will be plotted\n Plot in high resolution mode (slow)\n"},
       {"a word counts by its first letter", "Weights\n", " Weighted intensities will be plotted\n"},
-      {"a lone comma repeats", "B\n,\n", " Background will be subtracted\n" + P + " Background will not be subtracted\n"},
+      {"a lone comma repeats", "B\n,\n",
+       " Background will be subtracted\n" + P + " Background will not be subtracted\n"},
       {"option word bits", "O\nS\nC\nO\n",
        " Points will be plotted as \".\"\n" + P + " Plot scale will be requested before plot\n" + P +
            " Cursor will be active\n" + P + " Points will be plotted as \"+\"\n"},
       {"marks and spectrum", "M I\n",
        " Reflection positions will be marked\n Intensities will be divided by incident spectrum\n"},
-      {"illegal letter drops the rest of the line", "Q P\n",
-       " *** Illegal option - Q - try again ***\n" + kHelp},
+      {"illegal letter drops the rest of the line", "Q P\n", " *** Illegal option - Q - try again ***\n" + kHelp},
       {"plot without a histogram", "P\n", " No histogram selected for output - ERROR\n"},
-      {"T before H names no unit; L then has no axis line", "T\nL\n",
-       P + listing + " \n" + options + optionsTail},
+      {"T before H names no unit; L then has no axis line", "T\nL\n", P + listing + " \n" + options + optionsTail},
       {"V from one line, then L and T", "V 10 2 20 4 0\nL\nT\n",
-       erased + P + listing + " \n" + options +
-           " Plot will use D-spacing in angstroms\n" + optionsTail +
+       erased + P + listing + " \n" + options + " Plot will use D-spacing in angstroms\n" + optionsTail +
            " Plot scale ranges are:\n Plot scaled by    2.0 beyond   10.0\n Plot scaled by    4.0 beyond   20.0\n" + P +
            erased},
       {"V stops after four ranges; T back erases nothing", "V 1 1 2 2 3 3 4 4\nT\nT\n",
-       erased + P + erased + P +
-           " Plot will use D-spacing in angstroms\n"},
+       erased + P + erased + P + " Plot will use D-spacing in angstroms\n"},
       {"V ends at a negative position", "V -3\n", erased},
       {"V asks on fresh lines", "V\n5\n3\n0\nL\n",
        erased + range + mult + range + P + listing + " \n" + options + " Plot will use D-spacing in angstroms\n" +
@@ -183,11 +189,15 @@ TEST(KeldranProgram, ChoosingHistograms) {
   const std::string readX = " Reading histogram - please wait\n";
   const std::vector<Case> cases{
       {"H with the number typed ahead", "H 3\nT\n",
-       kPrompt + " New histogram selected\n The selected histogram is:\n Histogram no.   3 Bank no.  2 Two-theta =   145.00\n"
-                 " Title: Neutron bank" + std::string(48, ' ') + "\n **** Histogram will be used in least-squares\n" +
-           readX + kPrompt + " Plot will use TOF in msec\n"},
-      {"H 0 asks again on a fresh line", "H 0 1\n1\n", " Histogram number out of range\n" + ask + " New histogram selected\n"},
-      {"H on a single crystal histogram", "H 2\n1\n", " New histogram selected\n Not a powder histogram - try again\n" + ask},
+       kPrompt +
+           " New histogram selected\n The selected histogram is:\n Histogram no.   3 Bank no.  2 Two-theta =   145.00\n"
+           " Title: Neutron bank" +
+           std::string(48, ' ') + "\n **** Histogram will be used in least-squares\n" + readX + kPrompt +
+           " Plot will use TOF in msec\n"},
+      {"H 0 asks again on a fresh line", "H 0 1\n1\n",
+       " Histogram number out of range\n" + ask + " New histogram selected\n"},
+      {"H on a single crystal histogram", "H 2\n1\n",
+       " New histogram selected\n Not a powder histogram - try again\n" + ask},
       {"H on a histogram not ready", "H 4\nP\n",
        " New histogram selected\n Requested histogram not ready for plotting\n" + kPrompt +
            " No histogram selected for output - ERROR\n"},
@@ -235,7 +245,10 @@ TEST(KeldranProgram, Stops) {
   // clang-format on
   for (const Case& c : cases) {
     TempDir dir;
-    ExpFixture().title(kTitle).histograms(c.types).record("HST  1 CHANS", std::string(20, ' ') + c.chans)
+    ExpFixture()
+        .title(kTitle)
+        .histograms(c.types)
+        .record("HST  1 CHANS", std::string(20, ' ') + c.chans)
         .write(dir.file("ABC.EXP"));
     if (c.profilePoints >= 0) writeProfileFile(dir.file("ABC.P01"), std::vector<ProfilePoint>(c.profilePoints));
     const Session s = run(dir, c.commands);
@@ -262,8 +275,8 @@ TEST(KeldranProgram, ExamplePlotsIntoPostScript) {
   TempDir dir;
   writeSyntheticExperiment(dir.path().string(), "NACL", 2001);
   // Difference curve and marks on the X-ray histogram, then the neutron histogram by time of flight.
-  ProgramResult r = runProgram("keldran", {"NACL"}, kHeadless + "H 1\nD M B\nP\n\n\nN\nT\nP\n\n\nX\n",
-                               dir.path().string());
+  ProgramResult r =
+      runProgram("keldran", {"NACL"}, kHeadless + "H 1\nD M B\nP\n\n\nN\nT\nP\n\n\nX\n", dir.path().string());
   ASSERT_EQ(r.status, 0) << r.err << r.out;
   const std::string ps = dir.read("NACL.PS");
   EXPECT_NE(ps.find("(Lambda 1.5406 A, L-S cycle   12          Obsd. and Diff. Profiles )"), std::string::npos);

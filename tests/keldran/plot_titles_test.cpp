@@ -63,7 +63,8 @@ TEST(PlotTitles, CurveDescription) {
       {0, 1, 0, " Obsd. and Calc. Profiles "}, {0, 1, 1, " Obsd. and Diff. Wt. Prf. "},
       {1, 0, 1, " Obsd. and Diff. Wt. Prf. "},
   };
-  for (const Case& c : cases) EXPECT_EQ(curveDescription(c.idiff, c.icalav, c.iwtd), c.text) << c.idiff << c.icalav << c.iwtd;
+  for (const Case& c : cases)
+    EXPECT_EQ(curveDescription(c.idiff, c.icalav, c.iwtd), c.text) << c.idiff << c.icalav << c.iwtd;
 }
 
 }  // namespace

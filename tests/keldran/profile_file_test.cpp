@@ -52,7 +52,12 @@ TEST_F(ProfileFileTest, PointsAcrossTheRecordBoundary) {
   int32_t unit = 0;
   OPNPRF("ABC", 7, unit);
   EXPECT_GE(unit, 11);
-  struct Case { int32_t ipt; int32_t code; float x, yo; int32_t iplo, iphi; };
+  struct Case {
+    int32_t ipt;
+    int32_t code;
+    float x, yo;
+    int32_t iplo, iphi;
+  };
   const std::vector<Case> cases{
       {14, 13, 1300.0f, 23.0f, 1, 2},
       {15, 14, 1400.0f, 24.0f, -1, -2},

@@ -25,10 +25,14 @@ std::string profileFileBytes(const std::vector<ProfilePoint>& points) {
   for (std::size_t i = 0; i < points.size(); ++i) {
     const ProfilePoint& p = points[i];
     const std::size_t at = (i / kPointsPerRecord) * kRecordBytes + (i % kPointsPerRecord) * 36;
-    const uint32_t words[9] = {std::bit_cast<uint32_t>(p.code),       std::bit_cast<uint32_t>(p.position),
-                               std::bit_cast<uint32_t>(p.observed),   std::bit_cast<uint32_t>(p.calculated),
-                               std::bit_cast<uint32_t>(p.factor),     std::bit_cast<uint32_t>(p.subtracted),
-                               std::bit_cast<uint32_t>(p.weight),     std::bit_cast<uint32_t>(p.spare),
+    const uint32_t words[9] = {std::bit_cast<uint32_t>(p.code),
+                               std::bit_cast<uint32_t>(p.position),
+                               std::bit_cast<uint32_t>(p.observed),
+                               std::bit_cast<uint32_t>(p.calculated),
+                               std::bit_cast<uint32_t>(p.factor),
+                               std::bit_cast<uint32_t>(p.subtracted),
+                               std::bit_cast<uint32_t>(p.weight),
+                               std::bit_cast<uint32_t>(p.spare),
                                std::bit_cast<uint32_t>(p.pairHigh * kPairBase + p.pairLow)};
     for (std::size_t w = 0; w < 9; ++w) putWord(bytes, at + 4 * w, words[w]);
   }

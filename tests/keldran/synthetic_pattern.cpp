@@ -17,7 +17,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kCellEdge = 5.6402;  // rock salt, angstroms
 constexpr double kWavelength = 1.5406;
-constexpr double kDifc = 7000.0;      // microseconds per angstrom, bank at 90 degrees
+constexpr double kDifc = 7000.0;  // microseconds per angstrom, bank at 90 degrees
 
 struct Reflection {
   double d;
@@ -65,7 +65,7 @@ class Noise {
 
 struct Scan {
   const char* type;
-  double xmin, xmax;  // in the plot unit: degrees or milliseconds
+  double xmin, xmax;     // in the plot unit: degrees or milliseconds
   double storedPerUnit;  // centidegrees per degree, microseconds per millisecond
   std::array<float, 3> background;
 };
@@ -86,8 +86,8 @@ std::vector<ProfilePoint> pattern(const Scan& scan, int32_t n) {
     const double x = scan.xmin + step * i;
     float background = 0.0f;
     BKGFUN(scan.type, 1.0f, static_cast<float>(kDifc / 1000.0), static_cast<float>(kWavelength),
-           static_cast<float>(scan.xmin), static_cast<float>(scan.xmax), 1, 3, scan.background,
-           static_cast<float>(x), background);
+           static_cast<float>(scan.xmin), static_cast<float>(scan.xmax), 1, 3, scan.background, static_cast<float>(x),
+           background);
     double peaks = 0.0;
     for (std::size_t j = 0; j < refl.size(); ++j) {
       const double fwhm = tof ? 0.004 * peakX[j] : 0.06 + 0.04 * std::tan(peakX[j] * kPi / 360.0);
@@ -95,7 +95,8 @@ std::vector<ProfilePoint> pattern(const Scan& scan, int32_t n) {
       if (std::abs(u) > 8.0) continue;
       const double theta = peakX[j] * kPi / 360.0;
       const double lp = tof ? std::pow(refl[j].d, 4) * 2.0e-5
-                            : (1.0 + std::pow(std::cos(2 * theta), 2)) / (std::sin(theta) * std::sin(theta) * std::cos(theta)) * 0.004;
+                            : (1.0 + std::pow(std::cos(2 * theta), 2)) /
+                                  (std::sin(theta) * std::sin(theta) * std::cos(theta)) * 0.004;
       peaks += refl[j].intensity * lp * std::exp(-0.5 * u * u) / fwhm;
     }
     // Time-of-flight counts are stored divided by the incident spectrum; the factor restores them.
@@ -119,9 +120,7 @@ std::vector<ProfilePoint> pattern(const Scan& scan, int32_t n) {
   return points;
 }
 
-std::string coefficients(const std::array<float, 3>& c) {
-  return fmt::write("(3E15.6)", {c[0], c[1], c[2]});
-}
+std::string coefficients(const std::array<float, 3>& c) { return fmt::write("(3E15.6)", {c[0], c[1], c[2]}); }
 
 }  // namespace
 

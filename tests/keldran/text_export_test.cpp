@@ -1,6 +1,4 @@
 // The text export: table records, the plot script with its quoting, and a real reader of the script.
-#include "text_export.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include "support/fresh_run_test.h"
 #include "support/stop_of.h"
 #include "support/temp_dir.h"
+#include "text_export.h"
 
 namespace varn::keldran {
 namespace {
@@ -63,25 +62,21 @@ TEST(TextExport, TableRecords) {
 
 TEST(TextExport, HeaderKeepsWholeTitles) {
   const std::vector<std::string> header = textTableHeader(kTitles, kXLabel, kYLabel);
-  const std::vector<std::string> expected{
-      "#TITLE(1) = " + kTitles[0],
-      "#TITLE(2) = " + kTitles[1],
-      "#TITLE(3) = " + kTitles[2],
-      "#X-AXIS LABEL = 2-Theta, deg        ",
-      "#Y-AXIS LABEL = Counts              ",
-      "#       X            YOBS           YCALC          YDIFF           ICODE"};
+  const std::vector<std::string> expected{"#TITLE(1) = " + kTitles[0],
+                                          "#TITLE(2) = " + kTitles[1],
+                                          "#TITLE(3) = " + kTitles[2],
+                                          "#X-AXIS LABEL = 2-Theta, deg        ",
+                                          "#Y-AXIS LABEL = Counts              ",
+                                          "#       X            YOBS           YCALC          YDIFF           ICODE"};
   EXPECT_EQ(header, expected);
 }
 
 TEST(TextExport, ScriptLines) {
   const std::vector<std::string> lines = plotScriptRecords("PAT1", kTitles, kXLabel, kYLabel);
   const std::vector<std::string> expected{
-      "set title \"" + kTitles[0] + "\"",
-      "#TITLE(2) = " + kTitles[1],
-      "#TITLE(3) = " + kTitles[2],
-      "set xlabel \"2-Theta, deg        \"",
-      "set ylabel \"Counts              \"",
-      "plot \"PAT1.TXT\" us 2:3 wi po, \"\" us 2:4 wi li, \"\" us 2:5 wi li"};
+      "set title \"" + kTitles[0] + "\"",    "#TITLE(2) = " + kTitles[1],
+      "#TITLE(3) = " + kTitles[2],           "set xlabel \"2-Theta, deg        \"",
+      "set ylabel \"Counts              \"", "plot \"PAT1.TXT\" us 2:3 wi po, \"\" us 2:4 wi li, \"\" us 2:5 wi li"};
   EXPECT_EQ(lines, expected);
 }
 

@@ -90,8 +90,7 @@ TEST_F(InstrumentFile, ConstantsPrintedAndCaptionedPerType) {
   const std::vector<Case> cases{
       {"neutron constant wavelength", "PNC ", "    1.5401" + std::string(10, ' ') + "      12.5",
        " Scan  2 Lambda =    1.54010\n", " Scan no. =  2 Lambda =   1.5401"},
-      {"X-ray constant wavelength", "PXC ",
-       "    1.5405    1.5443      -5.0    999.99       0.8    1       0.5",
+      {"X-ray constant wavelength", "PXC ", "    1.5405    1.5443      -5.0    999.99       0.8    1       0.5",
        " Scan  2 Lambda-1 =    1.54050 Lambda-2 =    1.54430\n Polariz. =    0.80000 IPOLA =  1 Ka2/Ka1 =     0.5000\n",
        " Scan no. =  2 Lambda1,lambda2 =   1.5405  1.5443"},
       {"X-ray energy dispersive", "PXE ", "      10.0" + std::string(30, ' ') + "       0.9    0",

@@ -58,12 +58,13 @@ void writeXrayScan(const TempDir& dir) {
                             "BANK 1 4 1 CONS 1000 5 0 0 STD",
                             " 1    10 1    20 1    30 1    40",
                         }));
-  dir.write("XRAY.PRM", expFileBytes({
-                            recordText("INS   HTYPE ", "  PXC"),
-                            recordText("INS   BANK  ", "    2"),
-                            recordText("INS  1 ICONS", "    1.5405    1.5443       0.0              0.5    0       0.5"),
-                            recordText("INS  3 ICONS", "    0.7093    0.7136       0.0              0.5    0       0.5"),
-                        }));
+  dir.write("XRAY.PRM",
+            expFileBytes({
+                recordText("INS   HTYPE ", "  PXC"),
+                recordText("INS   BANK  ", "    2"),
+                recordText("INS  1 ICONS", "    1.5405    1.5443       0.0              0.5    0       0.5"),
+                recordText("INS  3 ICONS", "    0.7093    0.7136       0.0              0.5    0       0.5"),
+            }));
 }
 
 ProgramResult run(const TempDir& dir, const std::string& input) {
@@ -87,15 +88,20 @@ TEST(MorviteProgram, StartsWithFileAndBankThenTheCommandLoop) {
   EXPECT_EQ(fromFileQuestion(r.out),
             " Enter raw histogram input file name (<?>,$,QUIT)\n"
             "   > Header on file:\n"
-            " Test time of flight" + std::string(61, ' ') + "\n"
-            " Is this the correct file (<Y>/N/Q)? >"
-            " The current instrument parameter file is\n"
-            " TOF.PRM\n"
-            " Do you wish to use it (<Y>/N)? >"
-            " The raw data file is : TOF.RAW" + std::string(59, ' ') + "\n"
-            " Enter bank number desired (<0 for list) >"
-            " Reading histogram - please wait\n"
-            " Bank  1 DIFC =    5000.00 2-theta =    150.000\n" + kPrompt);
+            " Test time of flight" +
+                std::string(61, ' ') +
+                "\n"
+                " Is this the correct file (<Y>/N/Q)? >"
+                " The current instrument parameter file is\n"
+                " TOF.PRM\n"
+                " Do you wish to use it (<Y>/N)? >"
+                " The raw data file is : TOF.RAW" +
+                std::string(59, ' ') +
+                "\n"
+                " Enter bank number desired (<0 for list) >"
+                " Reading histogram - please wait\n"
+                " Bank  1 DIFC =    5000.00 2-theta =    150.000\n" +
+                kPrompt);
 }
 
 TEST(MorviteProgram, IllegalLetterAsksOnAFreshLine) {
@@ -121,11 +127,12 @@ TEST(MorviteProgram, BankDialogueListsRetriesAndDropsTheBankOnZero) {
                        " Reading histogram - please wait\n Bank  1"),
             std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find(kPrompt + raw + ask + " Available banks of data:\n"
-                                            " Bank  1 DIFC =    5000.00 2-theta =    150.000\n"
-                                            " Bank  2 DIFC =    2500.00 2-theta =     90.000\n"
-                                            " No instrument data available for bank  3\n"
-                                            " Bank  4 DIFC =    1000.00 2-theta =     30.000\n" +
+  EXPECT_NE(r.out.find(kPrompt + raw + ask +
+                       " Available banks of data:\n"
+                       " Bank  1 DIFC =    5000.00 2-theta =    150.000\n"
+                       " Bank  2 DIFC =    2500.00 2-theta =     90.000\n"
+                       " No instrument data available for bank  3\n"
+                       " Bank  4 DIFC =    1000.00 2-theta =     30.000\n" +
                        raw + ask + kPrompt + " No histogram selected for plotting - ERROR\n" + kPrompt),
             std::string::npos)
       << r.out;
@@ -176,7 +183,8 @@ TEST(MorviteProgram, ScanNeedsAnInstrumentSetWithConstants) {
                        " Bank  3 Lambda-1 =    0.70930 Lambda-2 =    0.71360 Polariz. =    0.50000\n" +
                        set + " Instrument parameter set not found for this scan\n" + set +
                        " Scan  1 Lambda-1 =    1.54050 Lambda-2 =    1.54430\n"
-                       " Polariz. =    0.50000 IPOLA =  0 Ka2/Ka1 =     0.5000\n" + kPrompt),
+                       " Polariz. =    0.50000 IPOLA =  0 Ka2/Ka1 =     0.5000\n" +
+                       kPrompt),
             std::string::npos)
       << r.out;
   // Positions in degrees, counts per counter.
@@ -196,8 +204,7 @@ TEST(MorviteProgram, PlotsGoToPostScript) {
   const ProgramResult r = run(dir, "TOF.RAW\n\n\n1\nV\n0.3 2\n0.36 4\n0\nP\n\nT\nI\nP\n\nB\n4\nP\nX\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
   EXPECT_NE(r.out.find(" Data compressed to     4 channels by grouping  1 together\n"), std::string::npos);
-  EXPECT_NE(r.out.find(" Data compressed to     0 channels by grouping  1 together\n" + kPrompt),
-            std::string::npos);
+  EXPECT_NE(r.out.find(" Data compressed to     0 channels by grouping  1 together\n" + kPrompt), std::string::npos);
   const std::string ps = dir.read("MORVITE.PS");
   EXPECT_NE(ps.find("(Test time of flight" + std::string(33, ' ') + "Back"), std::string::npos);
   EXPECT_NE(ps.find("( Bank no. =  1 Two-theta =   150.00      Observed Profile"), std::string::npos);
@@ -212,8 +219,9 @@ TEST(MorviteProgram, EnergyDispersiveBankLabelsCountsAndWritesAnEmptyTable) {
   TempDir dir;
   dir.write("ED.RAW", expFileBytes({"Test energy scan", "Instrument parameter      ED.PRM",
                                     "BANK 1 5 1 EDS 10 0.5 0 0 STD", " 1   100 2   800 1   300 1   200 1   100"}));
-  dir.write("ED.PRM", expFileBytes({recordText("INS   HTYPE ", "  PXE"), recordText("INS   BANK  ", "    1"),
-                                    recordText("INS  1 ICONS", "      10.0" + std::string(30, ' ') + "       0.9    0")}));
+  dir.write("ED.PRM",
+            expFileBytes({recordText("INS   HTYPE ", "  PXE"), recordText("INS   BANK  ", "    1"),
+                          recordText("INS  1 ICONS", "      10.0" + std::string(30, ' ') + "       0.9    0")}));
   const ProgramResult r = run(dir, "ED.RAW\n\n\n1\nT\nP\n\nI\nP\n\nO\nED.TXT\nX\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
   EXPECT_NE(r.out.find(" Scan  1 2-Theta =   10.00000 Polariz. =    0.90000 IPOLA =  0\n"), std::string::npos);
@@ -244,8 +252,10 @@ TEST(MorviteProgram, InstrumentFileDialogue) {
            " The file was not found.\n" + ask,
        "STOP Program stopped in OPNINST statement executed\n"},
       {"help, then the file", "?\nTOF.PRM\n0\nX\n",
-       ask + " This file must be in standard VARN format\n  $    - to run system command\n"
-             "  /    - for default (if any)\n  QUIT - to exit from program\n" + ask,
+       ask +
+           " This file must be in standard VARN format\n  $    - to run system command\n"
+           "  /    - for default (if any)\n  QUIT - to exit from program\n" +
+           ask,
        kDone},
   };
   for (const Case& c : cases) {
@@ -282,8 +292,9 @@ TEST_F(MorviteWindow, ShowsThePlotUnderXvfb) {
   // Screen option A, no hardcopy.
   morvite.send("A\nN\nTOF.RAW\n\n\n1\nT\nP\n");
   ASSERT_TRUE(morvite.waitFor("Give X-min and X-max for next plot")) << morvite.out();
-  const XwdImage shot = XwdImage::captureWhen("MORVITE plot 1", dir.path().string(),
-                                              [](const XwdImage& image) { return showsPlot(image, {{red, 0.5}}); });
+  const XwdImage shot = XwdImage::captureWhen("MORVITE plot 1", dir.path().string(), [](const XwdImage& image) {
+    return showsPlot(image, {{red, 0.5}});
+  });
   morvite.send("\nX\n");
   const ProgramResult r = morvite.finish();
   EXPECT_EQ(r.status, 0) << r.err;

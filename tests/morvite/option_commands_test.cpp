@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "morvite_test.h"
 #include "input/dialogue.h"
+#include "morvite_test.h"
 #include "option_commands.h"
 #include "support/console_capture.h"
 

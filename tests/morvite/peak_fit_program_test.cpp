@@ -137,7 +137,8 @@ TEST_F(PeakFitProgram, CommandTextsWithPeaks) {
                 kFullPrompt + " Are you sure you want to erase peak list (Y/<N>)? >" + listing +
                 " #1(pos) =   3.0010E+01 Y #2(int) =   1.7198E+04 Y\n"
                 " #3(asy) =   0.0000E+00 N #4(sig) =   2.5000E+01 N #5(gam) =   1.0353E+00 N\n" +
-                kFullPrompt + " Enter minimum and maximum of scan for peak fit > Enter maximum of scan for peak fit >"
+                kFullPrompt +
+                " Enter minimum and maximum of scan for peak fit > Enter maximum of scan for peak fit >"
                 " Selected d-spacing range is from  2.928536 to  3.025493\n"
                 " Selected scan range is from   29.5000 to   30.5000\n" +
                 kFullPrompt +
@@ -149,9 +150,9 @@ TEST_F(PeakFitProgram, CommandTextsWithPeaks) {
   // Data of another kind than X-rays with Ka2 ask for the peak's position alone.
   const ProgramResult flight = runFlight(dir_, "R\nI\n5\nX\nX\n");
   ASSERT_EQ(flight.err, kDone) << flight.out;
-  EXPECT_NE(flight.out.find(kShortPrompt + " Enter position of peak > D-spacing for this peak is:    1.0000\n" +
-                            kFullPrompt),
-            std::string::npos)
+  EXPECT_NE(
+      flight.out.find(kShortPrompt + " Enter position of peak > D-spacing for this peak is:    1.0000\n" + kFullPrompt),
+      std::string::npos)
       << flight.out;
 }
 

@@ -68,8 +68,8 @@ TEST(AxisLayout, RangesThatAreNotFiniteGiveAUsableAxis) {
   struct Range {
     float low, high;
   };
-  for (const Range r : {Range{nan, 10.0f}, Range{-inf, inf}, Range{1.0f, nan}, Range{3.0e38f, 3.0e38f},
-                        Range{-3.0e38f, 3.0e38f}}) {
+  for (const Range r :
+       {Range{nan, 10.0f}, Range{-inf, inf}, Range{1.0f, nan}, Range{3.0e38f, 3.0e38f}, Range{-3.0e38f, 3.0e38f}}) {
     SCOPED_TRACE(std::to_string(r.low) + " to " + std::to_string(r.high));
     for (Axis axis : {Axis::X, Axis::Y}) {
       const AxisLayout layout = axisLayout(axis, r.low, r.high);

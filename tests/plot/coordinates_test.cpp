@@ -33,9 +33,9 @@ TEST(WorldToPage, PointsOutsideTheWindowLandOnTheFrameEdge) {
   struct Case {
     float x, y, pageX, pageY;
   };
-  for (const Case& c : {Case{150.0f, 0.0f, 6.0f, 4.5f}, Case{50.0f, 0.5f, 1.0f, 5.75f},
-                        Case{250.0f, -3.0f, 11.0f, 2.0f}, Case{100.0f, 1.0f, 1.0f, 7.0f},
-                        Case{inf, -inf, 11.0f, 2.0f}, Case{nan, nan, 1.0f, 2.0f}}) {
+  for (const Case& c :
+       {Case{150.0f, 0.0f, 6.0f, 4.5f}, Case{50.0f, 0.5f, 1.0f, 5.75f}, Case{250.0f, -3.0f, 11.0f, 2.0f},
+        Case{100.0f, 1.0f, 1.0f, 7.0f}, Case{inf, -inf, 11.0f, 2.0f}, Case{nan, nan, 1.0f, 2.0f}}) {
     SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
     EXPECT_FLOAT_EQ(pageX(dev, c.x), c.pageX);
     EXPECT_FLOAT_EQ(pageY(dev, c.y), c.pageY);
@@ -50,8 +50,8 @@ TEST_F(PlotTest, PltxfmTurnsCursorPagePointsIntoWorldPoints) {
   struct Case {
     float xp, yp, xw, yw;
   };
-  for (const Case& c : {Case{6.0f, 4.5f, 150.0f, 0.0f}, Case{1.0f, 2.0f, 100.0f, -1.0f},
-                        Case{0.0f, 8.0f, 90.0f, 1.4f}}) {
+  for (const Case& c :
+       {Case{6.0f, 4.5f, 150.0f, 0.0f}, Case{1.0f, 2.0f, 100.0f, -1.0f}, Case{0.0f, 8.0f, 90.0f, 1.4f}}) {
     float xw = 0.0f, yw = 0.0f;
     PLTXFM(c.xp, c.yp, xw, yw);
     EXPECT_FLOAT_EQ(xw, c.xw);
@@ -92,10 +92,10 @@ TEST(DeviceUnits, CutTowardZeroAndHeldToFiveColumns) {
     int32_t ix, iy;
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  for (const Case& c : {Case{"B", -1.0f, -1.7f, 0, 0}, Case{"B", 13.0f, 8.3f, 3299, 2549},
-                        Case{"B", 0.0f, 0.0f, 235, 433}, Case{"B", -1.01f, -1.71f, -2, -2},
-                        Case{"B", 1.0e6f, -1.0e6f, 9999, -999}, Case{"E", nan, 1.0e30f, -999, 9999},
-                        Case{"A", 1.0e6f, -1.0e6f, 99999, -9999}, Case{"A", nan, -10.0f, -9999, -2115}}) {
+  for (const Case& c :
+       {Case{"B", -1.0f, -1.7f, 0, 0}, Case{"B", 13.0f, 8.3f, 3299, 2549}, Case{"B", 0.0f, 0.0f, 235, 433},
+        Case{"B", -1.01f, -1.71f, -2, -2}, Case{"B", 1.0e6f, -1.0e6f, 9999, -999}, Case{"E", nan, 1.0e30f, -999, 9999},
+        Case{"A", 1.0e6f, -1.0e6f, 99999, -9999}, Case{"A", nan, -10.0f, -9999, -2115}}) {
     SCOPED_TRACE(std::string(c.hcopt) + " " + std::to_string(c.x) + ", " + std::to_string(c.y));
     dev.hardcopy = hardcopyWriter(c.hcopt);
     EXPECT_EQ(deviceX(dev, c.x), c.ix);

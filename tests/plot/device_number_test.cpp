@@ -13,9 +13,9 @@ TEST(DeviceNumber, FiveColumnsRightAdjusted) {
     int32_t value;
     const char* field;
   };
-  for (const Case& c : {Case{0, "    0"}, Case{7, "    7"}, Case{40, "   40"}, Case{305, "  305"},
-                        Case{9999, " 9999"}, Case{10000, "10000"}, Case{10364, "10364"}, Case{99999, "99999"},
-                        Case{-1, "   -1"}, Case{-999, " -999"}, Case{-9999, "-9999"}}) {
+  for (const Case& c : {Case{0, "    0"}, Case{7, "    7"}, Case{40, "   40"}, Case{305, "  305"}, Case{9999, " 9999"},
+                        Case{10000, "10000"}, Case{10364, "10364"}, Case{99999, "99999"}, Case{-1, "   -1"},
+                        Case{-999, " -999"}, Case{-9999, "-9999"}}) {
     SCOPED_TRACE(c.value);
     char field[5];
     EXPECT_EQ(putDeviceNumber(field, c.value), field + 5);

@@ -6,12 +6,12 @@
 #include <iterator>
 
 #include "plot/graphics_options.h"
-#include "support/hardcopy_readers.h"
 #include "plot/plot_finish.h"
 #include "plot/plot_fixture.h"
 #include "plot/plot_windows.h"
 #include "plot/small_plot.h"
 #include "support/console_capture.h"
+#include "support/hardcopy_readers.h"
 
 namespace varn {
 namespace {
@@ -29,7 +29,6 @@ struct FormCase {
 void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
 
 class HardcopyForm : public test::PlotTest, public ::testing::WithParamInterface<FormCase> {};
-
 
 TEST_P(HardcopyForm, MatchesGoldenFileAndReadersAcceptIt) {
   const FormCase& c = GetParam();

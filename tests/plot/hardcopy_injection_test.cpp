@@ -52,15 +52,14 @@ TEST_P(HardcopyInjection, ReadersRunNothingFromTheText) {
 // harmless but blanked all the same.
 INSTANTIATE_TEST_SUITE_P(
     Texts, HardcopyInjection,
-    ::testing::Values(
-        InjectionCase{"HpglLabelTerminator", "Z\nA\n", "Phase\x03XX;PD9000,9000;", "TEST.HGL",
-                      "LBPhase XX;PD9000,9000;\x03\n"},
-        InjectionCase{"EpsTitleCarriageReturn", "Z\nC\nmy plot\r(INJECTED) print flush\nINJ\n", "Label", "INJ.EPS",
-                      "%%Title: my plot (INJECTED) print flush"},
-        InjectionCase{"EpsTitleAndLabelControls", "Z\nC\nx\x7f\x01y\nINJ\n", "a\n(INJECTED) print flush", "INJ.EPS",
-                      "%%Title: x  y"},
-        InjectionCase{"PostScriptString", "Z\nB\n", "a\r\n(INJECTED) print flush\x0c", "TEST.PS",
-                      "(a  (INJECTED) print flush ) s\n"}),
+    ::testing::Values(InjectionCase{"HpglLabelTerminator", "Z\nA\n", "Phase\x03XX;PD9000,9000;", "TEST.HGL",
+                                    "LBPhase XX;PD9000,9000;\x03\n"},
+                      InjectionCase{"EpsTitleCarriageReturn", "Z\nC\nmy plot\r(INJECTED) print flush\nINJ\n", "Label",
+                                    "INJ.EPS", "%%Title: my plot (INJECTED) print flush"},
+                      InjectionCase{"EpsTitleAndLabelControls", "Z\nC\nx\x7f\x01y\nINJ\n", "a\n(INJECTED) print flush",
+                                    "INJ.EPS", "%%Title: x  y"},
+                      InjectionCase{"PostScriptString", "Z\nB\n", "a\r\n(INJECTED) print flush\x0c", "TEST.PS",
+                                    "(a  (INJECTED) print flush ) s\n"}),
     [](const ::testing::TestParamInfo<InjectionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

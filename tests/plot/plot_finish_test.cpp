@@ -29,7 +29,9 @@ const std::string kHardcopyQuestion = " Do you want hardcopy of this plot (Y,<N>
 const std::string kTitleCue = " Enter title:  >";
 const std::string kNameCue = " Enter file name for EPS file (1-8chars. no extension)  >";
 const std::string kOverwriteCue = " File exists, overwrite? (Y,<N>) >";
-std::string refusedFolder(const std::string& name) { return " *** " + name + " is a folder, not a file name - try again ***\n"; }
+std::string refusedFolder(const std::string& name) {
+  return " *** " + name + " is a folder, not a file name - try again ***\n";
+}
 const std::string kNoName = " *** No file name given - try again ***\n";
 
 class FinishTest : public test::PlotTest {
@@ -163,7 +165,9 @@ TEST_F(FinishTest, EachPlotIsOnDiskWhenPltfinReturns) {
   ConsoleCapture console;
   plotOnce();
   EXPECT_TRUE(dir.read("TEST.HGL").starts_with(" IN;PS10364,7961\n IP;SP1;VS;PA;WU0\n"));
-  EXPECT_TRUE(dir.read("TEST.HGL").ends_with(" PU 1000,1000;SP0;PG;\n\x1b%0A\x1b" "E\n"));
+  EXPECT_TRUE(dir.read("TEST.HGL")
+                  .ends_with(" PU 1000,1000;SP0;PG;\n\x1b%0A\x1b"
+                             "E\n"));
 }
 
 TEST_F(FinishTest, AFailureStopLeavesEveryTakenPageReadable) {

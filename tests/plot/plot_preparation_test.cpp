@@ -124,12 +124,11 @@ TEST(PlotPreparation, BackgroundFactorsAndWeights) {
     float observed, calculated;
   };
   // Observed 10, calculated 8, a constant background of 3 and a normalisation of 0.5.
-  for (const Case& c : {Case{"factor only", 0, 0, 0, 2.0f, 20.0f, 16.0f},
-                        Case{"background then factor", 0, 1, 0, 2.0f, 14.0f, 10.0f},
-                        Case{"no factor", 1, 1, 0, 2.0f, 7.0f, 5.0f},
-                        Case{"weighted", 0, 1, 1, 2.0f, 7.0f, 5.0f},
-                        Case{"point left out plots 0 despite the background", 0, 1, 1, 0.0f, 0.0f, 0.0f},
-                        Case{"negative factor is left out too", 1, 1, 0, -1.0f, 0.0f, 0.0f}}) {
+  for (const Case& c :
+       {Case{"factor only", 0, 0, 0, 2.0f, 20.0f, 16.0f}, Case{"background then factor", 0, 1, 0, 2.0f, 14.0f, 10.0f},
+        Case{"no factor", 1, 1, 0, 2.0f, 7.0f, 5.0f}, Case{"weighted", 0, 1, 1, 2.0f, 7.0f, 5.0f},
+        Case{"point left out plots 0 despite the background", 0, 1, 1, 0.0f, 0.0f, 0.0f},
+        Case{"negative factor is left out too", 1, 1, 0, -1.0f, 0.0f, 0.0f}}) {
     SCOPED_TRACE(c.name);
     Histogram s;
     s.withCalculated = 1;

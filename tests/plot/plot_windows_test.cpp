@@ -6,8 +6,8 @@
 
 #include "plot/plot_device.h"
 #include "plot/plot_fixture.h"
-#include "plot/recording_fixture.h"
 #include "plot/plot_windows.h"
+#include "plot/recording_fixture.h"
 #include "support/console_capture.h"
 #include "support/stop_of.h"
 #include "util/program_stop.h"
@@ -76,8 +76,8 @@ TEST_F(WindowTest, FromTheNinthPlotWindowsAreReusedInTurn) {
   for (const std::string& call : newCalls()) {
     if (call.starts_with("select") || call.starts_with("open")) selected.push_back(call);
   }
-  EXPECT_EQ(selected, (Lines{"select 2", "select 3", "select 4", "select 5", "select 6", "select 7", "select 8",
-                             "select 1"}));
+  EXPECT_EQ(selected,
+            (Lines{"select 2", "select 3", "select 4", "select 5", "select 6", "select 7", "select 8", "select 1"}));
   EXPECT_EQ(console.out().substr(opened.size()),
             " Plot number  1 will be replaced\n Plot number  2 will be replaced\n Plot number  3 will be replaced\n"
             " Plot number  4 will be replaced\n Plot number  5 will be replaced\n Plot number  6 will be replaced\n"
@@ -128,9 +128,9 @@ TEST_F(WindowTest, NoScreenOpensNoWindowButStartsTheScratchPlot) {
     int32_t pagew, pageh;
     std::string scratch;
   };
-  for (const Case& c : {Case{"A", 10364, 7961, " IP;SP1;VS;PA;WU0\nWU1;PW0.50,1\nLT\n"},
-                        Case{"B", 3299, 2549, "6 slw\n[] 0 sd\n"},
-                        Case{"E", 3299, 2549, " 0.0 0.0 0.0 srgb\n6 slw\n[] 0 sd\n"}}) {
+  for (const Case& c :
+       {Case{"A", 10364, 7961, " IP;SP1;VS;PA;WU0\nWU1;PW0.50,1\nLT\n"}, Case{"B", 3299, 2549, "6 slw\n[] 0 sd\n"},
+        Case{"E", 3299, 2549, " 0.0 0.0 0.0 srgb\n6 slw\n[] 0 sd\n"}}) {
     SCOPED_TRACE(c.hcopt);
     freshRun();
     useRecordingScreen();

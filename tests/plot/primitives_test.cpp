@@ -111,8 +111,8 @@ TEST_F(RecordingTest, ErrorBarsNeverShorterThanTheMarker) {
   record("B");
   PLTSYM(1, 1.0f);
   PLTERB(5.0f, 5.0f, 0.0f, 4.0f);
-  EXPECT_EQ(scratchLines(), (Lines{"n   500  300 m", "  500  700 l", "st", "n   450  500 m", "  550  500 l", "st",
-                                   "n   500  500 m"}));
+  EXPECT_EQ(scratchLines(),
+            (Lines{"n   500  300 m", "  500  700 l", "st", "n   450  500 m", "  550  500 l", "st", "n   500  500 m"}));
 }
 
 TEST_F(RecordingTest, PolylineStepsAndClamping) {
@@ -142,10 +142,10 @@ TEST_F(RecordingTest, ErrorBarLines) {
   PLTEBL(x, y, ex, ey, 2, 0);
   // Each point: the line to it, stroked; its vertical and horizontal bar; back to the point.
   // The second point's bar runs off the frame: bars are not held, only the device units are.
-  EXPECT_EQ(scratchLines(), (Lines{"n   100  100 m", "n   100    0 m", "  100  200 l", "st", "n   100  100 m",
-                                   "  100  100 l", "st", "n   100  100 m", "  200  200 l", "st", "n   200 -999 m",
-                                   "  200 2200 l", "st", "n   200  200 m", "  200  200 l", "st", "n   200  200 m",
-                                   "st"}));
+  EXPECT_EQ(scratchLines(),
+            (Lines{"n   100  100 m", "n   100    0 m", "  100  200 l", "st", "n   100  100 m", "  100  100 l", "st",
+                   "n   100  100 m", "  200  200 l", "st", "n   200 -999 m", "  200 2200 l", "st", "n   200  200 m",
+                   "  200  200 l", "st", "n   200  200 m", "st"}));
   PLTEBL(x, y, ex, ey, 1, -1);
   EXPECT_EQ(scratchLines(),
             (Lines{"n   100    0 m", "  100  200 l", "st", "n   100  100 m", "  100  100 l", "st", "n   100  100 m"}));

@@ -21,7 +21,6 @@ struct HarnessCase {
   std::string golden;
 };
 
-
 class ProfileHarness : public ::testing::TestWithParam<HarnessCase> {};
 
 TEST_P(ProfileHarness, HardcopyMatchesGoldenAndReadersAcceptIt) {

@@ -1,7 +1,5 @@
 // The profile plot as a whole without a screen: range and scaling dialogue, what reaches the
 // PostScript file, thinning, pens and the scaling state kept between calls.
-#include "plot/profile_plot.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include "plot/plot_fixture.h"
 #include "plot/plot_range.h"
 #include "plot/plot_windows.h"
+#include "plot/profile_plot.h"
 #include "plot/profile_scaling.h"
 #include "support/console_capture.h"
 
@@ -43,8 +42,8 @@ class ProfilePlotTest : public test::PlotTest {
  protected:
   // Runs the option dialogue (screen Z, the hardcopy form) and one call of PRFPLT with the answers
   // given; returns what the dialogue wrote after the option questions.
-  std::string plot(const std::string& form, const std::string& answers, const Curve& c, int32_t iopt,
-                   int32_t n2 = 0, const Floats& x2 = {}, const Floats& y2 = {}, int32_t irefl = 0,
+  std::string plot(const std::string& form, const std::string& answers, const Curve& c, int32_t iopt, int32_t n2 = 0,
+                   const Floats& x2 = {}, const Floats& y2 = {}, int32_t irefl = 0,
                    const std::vector<int32_t>& icode = {}, int32_t ires = 0) {
     ConsoleCapture console("Z\n" + form + "\n" + answers);
     GRFOPT("TEST");
@@ -78,12 +77,12 @@ class ProfilePlotTest : public test::PlotTest {
   // Lines of the file that draw to a point ("x y l").
   long draws(const std::string& file) {
     const auto all = lines(file);
-    return std::count_if(all.begin(), all.end(), [](const std::string& l) { return l.size() == 12 && l.substr(10) == " l"; });
+    return std::count_if(all.begin(), all.end(),
+                         [](const std::string& l) { return l.size() == 12 && l.substr(10) == " l"; });
   }
 };
 
-const std::string kRangePrompt =
-    " Give X-min and X-max for next plot\n  (default plot=\"0 0\" & <CR> for no plot) >";
+const std::string kRangePrompt = " Give X-min and X-max for next plot\n  (default plot=\"0 0\" & <CR> for no plot) >";
 const std::string kXmaxPrompt = " Give X-max for new plot >";
 const std::string kScalingPrompt = " Type of scaling desired (<?>,A,R,S) >";
 
@@ -103,13 +102,11 @@ TEST_F(ProfilePlotTest, RangeAndScalingDialogue) {
   // Not increasing, not a number, "/" keeps the range, a wrong scaling letter, then "S" (as "A" the
   // first time); a new range with revised limits; "0 0" with automatic scaling; an empty answer ends.
   const std::string out = plot("B", "5\n2\nabc\n/\nx\nS\n10.1 10.3\nR\n1 2\n0 0\nA\n\n", Curve(50), kAskRangeFirst);
-  const std::string expected =
-      kRangePrompt + kXmaxPrompt + " TMIN must be smaller than TMAX. Try again\n" +
-      kRangePrompt + " *** Uninterpretable string abc          - ERROR - ***\n" +
-      kRangePrompt + kScalingPrompt + " A = automatic, R = revise, S = same Y-axis scaling\n" + kScalingPrompt +
-      kRangePrompt + kScalingPrompt + " Enter new YMIN and YMAX >" +
-      kRangePrompt + kScalingPrompt +
-      kRangePrompt;
+  const std::string expected = kRangePrompt + kXmaxPrompt + " TMIN must be smaller than TMAX. Try again\n" +
+                               kRangePrompt + " *** Uninterpretable string abc          - ERROR - ***\n" +
+                               kRangePrompt + kScalingPrompt + " A = automatic, R = revise, S = same Y-axis scaling\n" +
+                               kScalingPrompt + kRangePrompt + kScalingPrompt + " Enter new YMIN and YMAX >" +
+                               kRangePrompt + kScalingPrompt + kRangePrompt;
   EXPECT_EQ(out, expected);
   EXPECT_EQ(pages(dir.read("TEST.PS")), 3);
   // The revised limits are kept for the next call, and saved for "S".
@@ -208,8 +205,8 @@ TEST_F(ProfilePlotTest, PensOfCurvesDifferenceBaseLineAndTickRows) {
     return test::linesOf(out).front();
   };
   // First curve 2, second 4, difference 6, dashed base line in 1, then the rows of phases 1 and 3.
-  const std::vector<std::string> expected{colour(2), colour(4), colour(6), colour(1), "[32 8 8 8] 16 sd",
-                                          "[] 0 sd", colour(3)};
+  const std::vector<std::string> expected{colour(2),          colour(4), colour(6), colour(1),
+                                          "[32 8 8 8] 16 sd", "[] 0 sd", colour(3)};
   ASSERT_GE(pens.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(pens.end() - static_cast<long>(expected.size()), pens.end()), expected);
 }

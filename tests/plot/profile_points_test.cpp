@@ -24,13 +24,12 @@ TEST(ProfilePoints, ShownIndexRange) {
   };
   const Floats up{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   const Floats down{10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
-  for (const Case& c : {Case{"two points before the first inside", up, 4.5f, 7.5f, 2, 6},
-                        Case{"range on data points", up, 3.0f, 7.0f, 0, 6},
-                        Case{"whole curve", up, 1.0f, 10.0f, 0, 9},
-                        Case{"cut at the first point", up, 1.5f, 10.0f, 0, 9},
-                        Case{"range beyond the data", up, 20.0f, 30.0f, 8, 9},
-                        Case{"descending: first not above XU, last not below XL", down, 4.5f, 7.5f, 3, 5},
-                        Case{"descending whole curve", down, 1.0f, 10.0f, 0, 9}}) {
+  for (const Case& c :
+       {Case{"two points before the first inside", up, 4.5f, 7.5f, 2, 6},
+        Case{"range on data points", up, 3.0f, 7.0f, 0, 6}, Case{"whole curve", up, 1.0f, 10.0f, 0, 9},
+        Case{"cut at the first point", up, 1.5f, 10.0f, 0, 9}, Case{"range beyond the data", up, 20.0f, 30.0f, 8, 9},
+        Case{"descending: first not above XU, last not below XL", down, 4.5f, 7.5f, 3, 5},
+        Case{"descending whole curve", down, 1.0f, 10.0f, 0, 9}}) {
     SCOPED_TRACE(c.name);
     const IndexRange r = shownIndices(c.x, c.xl, c.xu, c.x.back() < c.x.front());
     EXPECT_EQ(r.first, c.first);
@@ -115,8 +114,8 @@ TEST(ProfilePoints, AutomaticScaling) {
     ProfileScaling previous;
     previous.tickRowHeight = 70.0f;
     previous.differenceBase = 80.0f;
-    const ScalingInput in{c.y, c.y2, {0, n - 1}, {0, n2 - 1}, {0, std::min(n, n2) - 1}, c.difference, c.phases,
-                          c.phases > 0};
+    const ScalingInput in{c.y,          c.y2,     {0, n - 1},  {0, n2 - 1}, {0, std::min(n, n2) - 1},
+                          c.difference, c.phases, c.phases > 0};
     const ProfileScaling s = automaticScaling(in, previous);
     EXPECT_FLOAT_EQ(s.yLow, c.yl);
     EXPECT_FLOAT_EQ(s.yHigh, c.yu);

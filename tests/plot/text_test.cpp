@@ -52,7 +52,10 @@ TEST(TextCommands, HpglDirectionSizeAndLabel) {
             (Lines{"DI 1.00000 0.00000", "SI 0.21857 0.32349", "LBTwo theta  \x03"}));
   EXPECT_EQ(textCommands(dev, 0.1f, 90.0f, "y"), (Lines{"DI 0.00000 1.00000", "SI 0.12143 0.17971", "LBy\x03"}));
   // A terminator or line end inside the text would end the label early.
-  EXPECT_EQ(textCommands(dev, 0.1f, 90.0f, std::string("a\x03" "b\nc\0d\x7f", 8)),
+  EXPECT_EQ(textCommands(dev, 0.1f, 90.0f,
+                         std::string("a\x03"
+                                     "b\nc\0d\x7f",
+                                     8)),
             (Lines{"DI 0.00000 1.00000", "SI 0.12143 0.17971", "LBa b c d \x03"}));
 }
 
@@ -60,9 +63,9 @@ TEST(TextCommands, PostScriptStringEscapes) {
   struct Case {
     std::string text, body;
   };
-  for (const Case& c : {Case{"Phase (1) of 2", "Phase (1) of 2"}, Case{"a\\b", "a\\\\b"},
-                        Case{"x) and (y", "x\\) and \\(y"}, Case{"((x)", "\\(\\(x\\)"},
-                        Case{"(a\\)", "(a\\\\)"}, Case{"a\r\nb\tc\x1f", "a  b c "}}) {
+  for (const Case& c :
+       {Case{"Phase (1) of 2", "Phase (1) of 2"}, Case{"a\\b", "a\\\\b"}, Case{"x) and (y", "x\\) and \\(y"},
+        Case{"((x)", "\\(\\(x\\)"}, Case{"(a\\)", "(a\\\\)"}, Case{"a\r\nb\tc\x1f", "a  b c "}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(postScriptStringBody(c.text), c.body);
   }

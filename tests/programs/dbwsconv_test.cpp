@@ -47,9 +47,9 @@ TEST(Dbwsconv, ConvertsLineForLine) {
   test::TempDir dir;
   // An empty line is eight zeros, blanks inside a field are ignored, the fields read of a line that
   // does not read fill the last record, and the rest of the file is not read.
-  dir.write("IN.DAT", "DBWS test pattern\n" + dataLine({10, 20, 30, 40, 50, 60, 70, 80}) + "\n\n" +
-                          "   1 2  " + dataLine({-5, 999999, -99999, 0, 7, 8, 9}) + "\n" +
-                          "       5       6     abc       7\n" + dataLine({1, 2, 3, 4, 5, 6, 7, 8}) + "\n");
+  dir.write("IN.DAT", "DBWS test pattern\n" + dataLine({10, 20, 30, 40, 50, 60, 70, 80}) + "\n\n" + "   1 2  " +
+                          dataLine({-5, 999999, -99999, 0, 7, 8, 9}) + "\n" + "       5       6     abc       7\n" +
+                          dataLine({1, 2, 3, 4, 5, 6, 7, 8}) + "\n");
   const auto r = test::runProgram("dbwsconv", {}, "IN.DAT\nOUT.RAW\n", dir.path().string());
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, kPrompts);
@@ -63,8 +63,8 @@ TEST(Dbwsconv, ConvertsLineForLine) {
   int32_t pointCount = 0;
   const std::vector<float> y = readBack(dir.file("OUT.RAW"), pointCount);
   EXPECT_EQ(pointCount, 24);
-  EXPECT_EQ(y, (std::vector<float>{10, 20, 30, 40, 50, 60, 70, 80, 0, 0, 0, 0, 0, 0, 0, 0, 12, -5, 999999, -99999, 0,
-                                   7, 8, 9}));
+  EXPECT_EQ(y, (std::vector<float>{10, 20, 30, 40, 50, 60, 70,     80,     0, 0, 0, 0,
+                                   0,  0,  0,  0,  12, -5, 999999, -99999, 0, 7, 8, 9}));
 }
 
 TEST(Dbwsconv, HundredLinesReadBackWhateverTheFileSize) {

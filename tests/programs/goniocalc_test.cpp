@@ -31,8 +31,8 @@ TEST(Goniocalc, TwoPassesEndingWithThetaZero) {
       " THETA =      10.00\n OMEGA, CHI, PHI =       0.00      0.00      0.00\n AZTH =       0.00\n";
   const std::string head0 =
       " THETA =       0.00\n OMEGA, CHI, PHI =       0.00      0.00      0.00\n AZTH =       0.00\n";
-  EXPECT_EQ(r.out, kPassPrompts + head10 + " new SAMANG:\n" + new10 + " old SAMANG:\n" + old10 +
-                       kPassPrompts + head0 + " new SAMANG:\n" + block0 + " old SAMANG:\n" + block0);
+  EXPECT_EQ(r.out, kPassPrompts + head10 + " new SAMANG:\n" + new10 + " old SAMANG:\n" + old10 + kPassPrompts + head0 +
+                       " new SAMANG:\n" + block0 + " old SAMANG:\n" + block0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
 }
@@ -55,8 +55,9 @@ TEST(Goniocalc, AnswersAreDefaultsTypeAheadAndCoupling) {
 
 TEST(Goniocalc, EndOfInputAsksTwiceThenReportsUnitFive) {
   auto r = test::runProgram("goniocalc", {}, "10\n");
-  const std::string tail = " Enter goniometer angles omega,chi,phi > Enter goniometer angles omega,chi,phi >"
-                           " FORTRAN error number  -1 on unit  5\n";
+  const std::string tail =
+      " Enter goniometer angles omega,chi,phi > Enter goniometer angles omega,chi,phi >"
+      " FORTRAN error number  -1 on unit  5\n";
   ASSERT_GE(r.out.size(), tail.size());
   EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
   EXPECT_EQ(r.status, 1);

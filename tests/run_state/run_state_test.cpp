@@ -1,15 +1,13 @@
 // A fresh run sees every registered piece of run state at its start value, whatever the run before
 // left in it.
-#include "util/run_state.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
-#include <string>
 #include <vector>
 
 #include "brendix/control_summary.h"
@@ -38,6 +36,7 @@
 #include "support/temp_dir.h"
 #include "util/fixed_text.h"
 #include "util/program_stop.h"
+#include "util/run_state.h"
 #include "util/units.h"
 
 namespace varn::test {

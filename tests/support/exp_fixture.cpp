@@ -23,24 +23,16 @@ std::string rightAligned(int value, std::size_t width) {
 
 }  // namespace
 
-std::string recordText(std::string_view key, std::string_view value) {
-  return padded(key, 12) + padded(value, 68);
-}
+std::string recordText(std::string_view key, std::string_view value) { return padded(key, 12) + padded(value, 68); }
 
 std::string expFileBytes(const std::vector<std::string>& records, ExpLayout layout) {
   std::string out;
   for (const std::string& record : records) {
     const std::string text = padded(record, 80);
     switch (layout) {
-      case ExpLayout::Direct:
-        out += text + "\r\n";
-        break;
-      case ExpLayout::UnixDirect:
-        out += text;
-        break;
-      case ExpLayout::TextLines:
-        out += text.substr(0, text.find_last_not_of(' ') + 1) + "\n";
-        break;
+      case ExpLayout::Direct: out += text + "\r\n"; break;
+      case ExpLayout::UnixDirect: out += text; break;
+      case ExpLayout::TextLines: out += text.substr(0, text.find_last_not_of(' ') + 1) + "\n"; break;
     }
   }
   return out;

@@ -27,7 +27,7 @@ class ExpFixture {
  public:
   ExpFixture();
 
-  ExpFixture& version(int version);              // "(I5,5X,A)": the version and kFixtureDate
+  ExpFixture& version(int version);                // "(I5,5X,A)": the version and kFixtureDate
   ExpFixture& versionText(std::string_view text);  // any value, e.g. "  abc"
   ExpFixture& noVersion();
   ExpFixture& title(std::string_view title);

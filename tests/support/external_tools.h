@@ -42,10 +42,10 @@ bool toolOnPath(const std::string& name);
 // The one rule for an outside program a check needs, in a test body or a helper returning void: when
 // it is missing, the test fails if the run must check everything (VARN_REQUIRE_XVFB=1, as CI sets it)
 // and is skipped otherwise.
-#define VARN_REQUIRE_TOOL(name)                                                            \
-  do {                                                                                     \
-    if (!::varn::test::toolOnPath(name)) {                                                 \
-      if (::varn::test::xvfbRequired()) FAIL() << (name) << " is not installed";           \
-      GTEST_SKIP() << (name) << " is not installed; the check that needs it is skipped";  \
-    }                                                                                      \
+#define VARN_REQUIRE_TOOL(name)                                                          \
+  do {                                                                                   \
+    if (!::varn::test::toolOnPath(name)) {                                               \
+      if (::varn::test::xvfbRequired()) FAIL() << (name) << " is not installed";         \
+      GTEST_SKIP() << (name) << " is not installed; the check that needs it is skipped"; \
+    }                                                                                    \
   } while (false)

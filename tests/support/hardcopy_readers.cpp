@@ -40,7 +40,9 @@ void expectHp2xxReadsEveryPlot(const std::string& dir, const std::string& file, 
   VARN_REQUIRE_TOOL("hp2xx");
   std::ifstream in(dir + "/" + file, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string reset = "\x1b%0A\x1b" "E\n";
+  const std::string reset =
+      "\x1b%0A\x1b"
+      "E\n";
   std::size_t start = 0;
   int found = 0;
   for (std::size_t end; (end = text.find(reset, start)) != std::string::npos; start = end + reset.size()) {

@@ -22,8 +22,8 @@ Child spawnProgram(const std::string& program, const std::vector<std::string>& a
   return child;
 }
 
-ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& input, const std::string& dir) {
+ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& input,
+                         const std::string& dir) {
   const Child child = spawnProgram(program, args, dir);
   fcntl(child.in, F_SETFL, O_NONBLOCK);
   ProgramResult result;
@@ -39,9 +39,18 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
     pollfd fds[3];
     int n = 0;
     int iOut = -1, iErr = -1, iIn = -1;
-    if (outOpen) { fds[n] = {child.out, POLLIN, 0}; iOut = n++; }
-    if (errOpen) { fds[n] = {child.err, POLLIN, 0}; iErr = n++; }
-    if (inFd >= 0) { fds[n] = {inFd, POLLOUT, 0}; iIn = n++; }
+    if (outOpen) {
+      fds[n] = {child.out, POLLIN, 0};
+      iOut = n++;
+    }
+    if (errOpen) {
+      fds[n] = {child.err, POLLIN, 0};
+      iErr = n++;
+    }
+    if (inFd >= 0) {
+      fds[n] = {inFd, POLLOUT, 0};
+      iIn = n++;
+    }
     if (poll(fds, static_cast<nfds_t>(n), -1) < 0) {
       if (errno == EINTR) continue;
       break;

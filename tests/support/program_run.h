@@ -15,8 +15,8 @@ struct ProgramResult {
 };
 
 // Runs build/bin/<program> with the arguments in dir (the current directory when empty).
-ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& input, const std::string& dir = "");
+ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& input,
+                         const std::string& dir = "");
 
 std::string binaryPath(const std::string& program);
 

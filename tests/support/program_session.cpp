@@ -25,8 +25,8 @@ void closeFd(int& fd) {
 
 }  // namespace
 
-ProgramSession::ProgramSession(const std::string& program, const std::vector<std::string>& args,
-                               const std::string& dir, bool confined) {
+ProgramSession::ProgramSession(const std::string& program, const std::vector<std::string>& args, const std::string& dir,
+                               bool confined) {
   const Child child = spawnProgram(program, args, dir, confined);
   pid_ = child.pid;
   in_ = child.in;

@@ -49,8 +49,8 @@ struct Side {
   double x1, y1, x2, y2;
 };
 
-constexpr Side kSides[] = {{"bottom", 0, 0, 12.5, 0}, {"right", 12.5, 0, 12.5, 7.5},
-                           {"top", 12.5, 7.5, 0, 7.5}, {"left", 0, 7.5, 0, 0}};
+constexpr Side kSides[] = {
+    {"bottom", 0, 0, 12.5, 0}, {"right", 12.5, 0, 12.5, 7.5}, {"top", 12.5, 7.5, 0, 7.5}, {"left", 0, 7.5, 0, 0}};
 constexpr int kSideSteps = 20;
 
 double sideX(const Side& side, int step) { return side.x1 + step * (side.x2 - side.x1) / kSideSteps; }

@@ -28,8 +28,7 @@ std::string TempDir::read(const std::string& name) const {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-WorkingDirectory::WorkingDirectory(const std::filesystem::path& dir)
-    : previous_(std::filesystem::current_path()) {
+WorkingDirectory::WorkingDirectory(const std::filesystem::path& dir) : previous_(std::filesystem::current_path()) {
   std::filesystem::current_path(dir);
 }
 

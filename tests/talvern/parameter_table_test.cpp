@@ -1,8 +1,7 @@
 // The parameter table file: header with the cut x-axis label and names, G14.6 records.
-#include "parameter_table.h"
-
 #include <gtest/gtest.h>
 
+#include "parameter_table.h"
 #include "support/fresh_run_test.h"
 #include "support/temp_dir.h"
 #include "util/units.h"

@@ -1,12 +1,11 @@
 // Reading run parameter files: the first run's named records and the later runs' values by position.
-#include "run_file_reader.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "run_file_reader.h"
 #include "support/temp_dir.h"
 #include "util/units.h"
 

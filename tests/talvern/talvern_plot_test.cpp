@@ -43,9 +43,10 @@ TEST_F(TalvernWindow, ShowsThePlotUnderXvfb) {
   // Screen option A, no hardcopy; parameter 1 plotted and looked at while the range question waits.
   talvern.send("A\nN\nP\n");
   ASSERT_TRUE(talvern.waitFor("Give X-min and X-max for next plot")) << talvern.out();
-  const test::XwdImage shot = test::XwdImage::captureWhen(
-      "TALVERN plot 1", dir.path().string(),
-      [](const test::XwdImage& image) { return test::showsPlot(image, {{test::red, 0.8}}); });
+  const test::XwdImage shot =
+      test::XwdImage::captureWhen("TALVERN plot 1", dir.path().string(), [](const test::XwdImage& image) {
+        return test::showsPlot(image, {{test::red, 0.8}});
+      });
   talvern.send("\nX\n");
   const test::ProgramResult r = talvern.finish();
   EXPECT_EQ(r.status, 0) << r.err;

@@ -168,9 +168,9 @@ TEST_F(Talvern, WritesTheParameterTableAfterAnEmptyNameIsAskedAgain) {
   series(2, 2);
   auto r = run("A\n\nout.dat\nX\n");
   const std::string ask = " Enter file name for ASCII output of parameter table (no extension) >";
-  EXPECT_NE(r.out.find(kPrompt + ask + " *** No file name given - try again ***\n" + ask +
-                       " Output file name is: out.TXT\n"),
-            std::string::npos)
+  EXPECT_NE(
+      r.out.find(kPrompt + ask + " *** No file name given - try again ***\n" + ask + " Output file name is: out.TXT\n"),
+      std::string::npos)
       << r.out;
   EXPECT_EQ(dir.read("out.TXT"),
             " Rawdata_no.    PAR1____       sig          PAR2____       sig  \n"

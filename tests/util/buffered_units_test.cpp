@@ -1,8 +1,7 @@
 // The unit table's buffering: records across cache blocks, reads after writes, long lines, and
 // write failures that surface only when the buffer goes out.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -126,7 +125,8 @@ TEST_F(BufferedUnits, BlocksGiveTheFileWholeAfterTheLinesAlreadyRead) {
   EXPECT_EQ(copied, bytes.substr(std::string("first\r\n").size()));
   units().close(36);
 
-  ASSERT_EQ(units().open(36, {dir.file("copy.TXT"), FileStatus::Old, FileAction::Read, FileAccess::Direct, kLength}), 0);
+  ASSERT_EQ(units().open(36, {dir.file("copy.TXT"), FileStatus::Old, FileAction::Read, FileAccess::Direct, kLength}),
+            0);
   EXPECT_EQ(units().readBlock(36, block), EBADF);
   units().close(36);
 }

@@ -7,8 +7,8 @@
 
 #include "support/console_capture.h"
 #include "support/fresh_run_test.h"
-#include "support/temp_dir.h"
 #include "support/stop_of.h"
+#include "support/temp_dir.h"
 #include "util/degree_trig.h"
 #include "util/field_format.h"
 #include "util/freeun.h"
@@ -45,9 +45,8 @@ TEST(DegreeTrig, InverseFunctionsClampAndGiveDegrees) {
     float degrees;
   };
   const Case cases[] = {
-      {ASIND, 0.5f, 30.0f},  {ASIND, 1.0f, 90.0f},   {ASIND, 1.5f, 90.0f}, {ASIND, -2.0f, -90.0f},
-      {ASIND, 0.0f, 0.0f},   {ATAND, 1.0f, 45.0f},   {ATAND, -1.0f, -45.0f}, {ATAND, 0.0f, 0.0f},
-      {ATAND, 1.0e30f, 90.0f},
+      {ASIND, 0.5f, 30.0f}, {ASIND, 1.0f, 90.0f},   {ASIND, 1.5f, 90.0f}, {ASIND, -2.0f, -90.0f},  {ASIND, 0.0f, 0.0f},
+      {ATAND, 1.0f, 45.0f}, {ATAND, -1.0f, -45.0f}, {ATAND, 0.0f, 0.0f},  {ATAND, 1.0e30f, 90.0f},
   };
   for (const Case& c : cases) EXPECT_FLOAT_EQ(c.fn(c.x), c.degrees) << c.x;
 }

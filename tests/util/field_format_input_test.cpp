@@ -53,34 +53,20 @@ struct RealCase {
 TEST(FieldFormatInput, RealFields) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   const std::vector<RealCase> cases = {
-      {"12345", 3, true, 12.345},
-      {"  123  45", 3, true, 12.345},
-      {"-12345", 2, true, -123.45},
-      {"0.1", 5, true, 0.1},
-      {"1e5", 3, true, 100.0},
-      {"1.5+02", 0, true, 150.0},
-      {"1.5-2", 0, true, 0.015},
-      {"15-1", 1, true, 0.15},
-      {"1.5E2", 0, true, 150.0},
-      {"1.5e2", 0, true, 150.0},
-      {"1.5D2", 0, true, 150.0},
-      {"1.5d-2", 0, true, 0.015},
-      {"1.5Q2", 0, true, 150.0},
-      {" 1 . 5 E 1", 0, true, 15.0},
-      {"", 3, true, 0.0},
-      {"    ", 3, true, 0.0},
-      {"-", 0, true, 0.0},
-      {".", 0, true, 0.0},
-      {"1e999", 0, true, kInf},
-      {"0.30000000000000004", 0, true, 0.30000000000000004},
-      {"1.5e", 0, false, -1.0},
-      {"1.5e+", 0, false, -1.0},
-      {"abc", 0, false, -1.0},
-      {"1.2.3", 0, false, -1.0},
-      {"1,2", 0, false, -1.0},
-      {"1.5E2x", 0, false, -1.0},
-      {"1+", 0, false, -1.0},
-      {"+-", 0, false, -1.0},
+      {"12345", 3, true, 12.345},   {"  123  45", 3, true, 12.345},
+      {"-12345", 2, true, -123.45}, {"0.1", 5, true, 0.1},
+      {"1e5", 3, true, 100.0},      {"1.5+02", 0, true, 150.0},
+      {"1.5-2", 0, true, 0.015},    {"15-1", 1, true, 0.15},
+      {"1.5E2", 0, true, 150.0},    {"1.5e2", 0, true, 150.0},
+      {"1.5D2", 0, true, 150.0},    {"1.5d-2", 0, true, 0.015},
+      {"1.5Q2", 0, true, 150.0},    {" 1 . 5 E 1", 0, true, 15.0},
+      {"", 3, true, 0.0},           {"    ", 3, true, 0.0},
+      {"-", 0, true, 0.0},          {".", 0, true, 0.0},
+      {"1e999", 0, true, kInf},     {"0.30000000000000004", 0, true, 0.30000000000000004},
+      {"1.5e", 0, false, -1.0},     {"1.5e+", 0, false, -1.0},
+      {"abc", 0, false, -1.0},      {"1.2.3", 0, false, -1.0},
+      {"1,2", 0, false, -1.0},      {"1.5E2x", 0, false, -1.0},
+      {"1+", 0, false, -1.0},       {"+-", 0, false, -1.0},
   };
   for (const RealCase& c : cases) {
     double value = -1.0;
@@ -94,18 +80,10 @@ TEST(FieldFormatInput, InfinityAndNaNFields) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   const std::vector<RealCase> cases = {
-      {"     Infinity", 6, true, kInf},
-      {"  -  inf", 6, true, -kInf},
-      {"+INF 1", 6, true, kInf},
-      {"   NaN", 6, true, kNaN},
-      {"-nan", 6, true, kNaN},
-      {"NaN(0x7fc)", 6, true, kNaN},
-      {"NaN 5", 6, true, kNaN},
-      {"Infx", 6, false, -1.0},
-      {"infinit", 6, false, -1.0},
-      {"I n f", 6, false, -1.0},
-      {"NaN(", 6, false, -1.0},
-      {"nan(a b)", 6, false, -1.0},
+      {"     Infinity", 6, true, kInf}, {"  -  inf", 6, true, -kInf}, {"+INF 1", 6, true, kInf},
+      {"   NaN", 6, true, kNaN},        {"-nan", 6, true, kNaN},      {"NaN(0x7fc)", 6, true, kNaN},
+      {"NaN 5", 6, true, kNaN},         {"Infx", 6, false, -1.0},     {"infinit", 6, false, -1.0},
+      {"I n f", 6, false, -1.0},        {"NaN(", 6, false, -1.0},     {"nan(a b)", 6, false, -1.0},
       {"--Inf", 6, false, -1.0},
   };
   for (const RealCase& c : cases) {
@@ -205,15 +183,9 @@ struct TextCase {
 
 TEST(FieldFormatRead, TextTargetsKeepTheirOwnLength) {
   const std::vector<TextCase> cases = {
-      {"(A)", 4, "abcdefgh", "abcd"},
-      {"(A)", 6, "abc", "abc   "},
-      {"(A8)", 4, "abcdefgh", "efgh"},
-      {"(A6)", 4, "abcd", "cd  "},
-      {"(A2)", 4, "abcdefgh", "ab  "},
-      {"(A4)", 4, "abcdefgh", "abcd"},
-      {"(A3)", 0, "abcdefgh", "abc"},
-      {"(A3)", 0, "a", "a  "},
-      {"(2X,A)", 0, "abcdefgh", "cdefgh"},
+      {"(A)", 4, "abcdefgh", "abcd"}, {"(A)", 6, "abc", "abc   "},     {"(A8)", 4, "abcdefgh", "efgh"},
+      {"(A6)", 4, "abcd", "cd  "},    {"(A2)", 4, "abcdefgh", "ab  "}, {"(A4)", 4, "abcdefgh", "abcd"},
+      {"(A3)", 0, "abcdefgh", "abc"}, {"(A3)", 0, "a", "a  "},         {"(2X,A)", 0, "abcdefgh", "cdefgh"},
   };
   for (const TextCase& c : cases) {
     std::string target(c.size, '?');

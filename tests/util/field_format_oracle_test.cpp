@@ -374,7 +374,8 @@ TEST_F(FieldFormatGfortran, RecordedLayoutsAgree) {
 TEST_F(FieldFormatGfortran, SweepAgrees) {
   std::vector<std::string> layouts;
   for (int w = 1; w <= 12; ++w) {
-    for (int d = 0; d <= std::min(w, 6); ++d) layouts.push_back("(F" + std::to_string(w) + "." + std::to_string(d) + ")");
+    for (int d = 0; d <= std::min(w, 6); ++d)
+      layouts.push_back("(F" + std::to_string(w) + "." + std::to_string(d) + ")");
   }
   for (int w = 5; w <= 16; ++w) {
     for (int d = 1; d <= 7; ++d) {
@@ -389,7 +390,8 @@ TEST_F(FieldFormatGfortran, SweepAgrees) {
 
   std::vector<double> values = {0.0, -0.0, 1.0, 0.1, 0.5, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308};
   for (int e = -12; e <= 12; ++e) {
-    for (double m : {1.0, 1.5, 2.5, 5.0, 9.5, 9.95, 9.995, 9.9995, 9.99995, 9.999995, 9.9999995, 1.25, 3.14159265358979}) {
+    for (double m :
+         {1.0, 1.5, 2.5, 5.0, 9.5, 9.95, 9.995, 9.9995, 9.99995, 9.999995, 9.9999995, 1.25, 3.14159265358979}) {
       values.push_back(m * std::pow(10.0, e));
     }
   }
@@ -436,9 +438,9 @@ TEST_F(FieldFormatGfortran, SweepAgrees) {
   }
   for (int32_t v : {0, 1, -1, 7, -7, 123, -123, 99999, 2147483647, -2147483647 - 1, 100, -100}) {
     for (int w = 1; w <= 11; ++w) {
-      for (std::string layout : {"(I" + std::to_string(w) + ")", "(I" + std::to_string(w) + ".0)",
-                                 "(I" + std::to_string(w) + "." + std::to_string((w + 1) / 2) + ")",
-                                 "(Z" + std::to_string(w) + ")"}) {
+      for (std::string layout :
+           {"(I" + std::to_string(w) + ")", "(I" + std::to_string(w) + ".0)",
+            "(I" + std::to_string(w) + "." + std::to_string((w + 1) / 2) + ")", "(Z" + std::to_string(w) + ")"}) {
         keep.push_back(layout);
         cases.push_back({Kind::Int, static_cast<double>(v), keep.back().c_str(), ""});
       }
@@ -479,7 +481,8 @@ TEST_F(FieldFormatGfortran, InputFieldsAgree) {
     unsigned long long bits8 = 0;
     unsigned bits4 = 0;
     int32_t intValue = 0;
-    ASSERT_EQ(std::sscanf(line.c_str(), "%d %llx%d %x%d %d", &status8, &bits8, &status4, &bits4, &statusI, &intValue), 6)
+    ASSERT_EQ(std::sscanf(line.c_str(), "%d %llx%d %x%d %d", &status8, &bits8, &status4, &bits4, &statusI, &intValue),
+              6)
         << line;
     double x8 = -7;
     float x4 = -7;

@@ -19,6 +19,7 @@ TEST(OutputName, StemIsCutAtTheFirstPeriodOfTheLastPart) {
     StemEnd end;
     std::string stem;
   };
+  // clang-format off
   const Case cases[] = {
       {"PAT1        ", FirstBlank, "PAT1"},     {"table     ", LastNonBlank, "table"},
       {"pat1.dat    ", FirstBlank, "pat1"},     {"table.out.txt", LastNonBlank, "table"},
@@ -34,6 +35,7 @@ TEST(OutputName, StemIsCutAtTheFirstPeriodOfTheLastPart) {
       {"../a b.c    ", FirstBlank, "../a b"},   {"my dir/x y ", LastNonBlank, "my dir/x y"},
       {"my dir/x y  ", FirstBlank, "my dir/x"}, {"runs.v2/table.txt", LastNonBlank, "runs.v2/table"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(typedFileStem(c.typed, c.end), c.stem) << '"' << c.typed << '"';
   }

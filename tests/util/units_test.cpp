@@ -125,11 +125,8 @@ TEST_F(Units, ScratchFileFolders) {
     std::string folder;                 // where the file is made
   };
   const Case cases[] = {
-      {"TMPDIR not set", std::nullopt, "."},
-      {"TMPDIR empty", "", "."},
-      {"TMPDIR a folder", "tmp", "tmp"},
-      {"TMPDIR a missing folder", "missing", "."},
-      {"TMPDIR a file", "plain", "."},
+      {"TMPDIR not set", std::nullopt, "."},       {"TMPDIR empty", "", "."},       {"TMPDIR a folder", "tmp", "tmp"},
+      {"TMPDIR a missing folder", "missing", "."}, {"TMPDIR a file", "plain", "."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -182,8 +179,8 @@ TEST_F(Units, LinesKeptShortAndLimitedInLength) {
   const std::string input = "abc\r\n" + std::string(10, 'y') + "\n" + "12345\r\n" + big + "\n" + big + "tail";
   // keep 5, limit 200000: the CR of a line of exactly 5 characters is stripped; a line of exactly
   // the limit is read; one byte more is a failed read, and reading goes on behind it.
-  const std::vector<Step> steps{{0, "abc"}, {0, "yyyyy"}, {0, "12345"}, {0, "xxxxx"}, {EOVERFLOW, ""},
-                                {0, "tail"}, {kIosEnd, ""}};
+  const std::vector<Step> steps{{0, "abc"},      {0, "yyyyy"}, {0, "12345"}, {0, "xxxxx"},
+                                {EOVERFLOW, ""}, {0, "tail"},  {kIosEnd, ""}};
   test::TempDir dir;
   dir.write("long.txt", input);
   ASSERT_EQ(units().open(26, {dir.file("long.txt"), FileStatus::Old, FileAction::Read}), 0);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "plot/screen.h"
-
 #include "plot/screen/window_layer.h"
 
 namespace varn {

@@ -45,12 +45,24 @@ class LoadOnOpenScreen final : public Screen {
     if (!real_ && !triedToLoad_) load();
     return real_ ? real_->open(device) : 0;
   }
-  void select(int32_t id) override { if (real_) real_->select(id); }
-  void close() override { if (real_) real_->close(); }
-  void setPrompting(bool on) override { if (real_) real_->setPrompting(on); }
-  void erase() override { if (real_) real_->erase(); }
-  void beginBuffer() override { if (real_) real_->beginBuffer(); }
-  void endBuffer() override { if (real_) real_->endBuffer(); }
+  void select(int32_t id) override {
+    if (real_) real_->select(id);
+  }
+  void close() override {
+    if (real_) real_->close();
+  }
+  void setPrompting(bool on) override {
+    if (real_) real_->setPrompting(on);
+  }
+  void erase() override {
+    if (real_) real_->erase();
+  }
+  void beginBuffer() override {
+    if (real_) real_->beginBuffer();
+  }
+  void endBuffer() override {
+    if (real_) real_->endBuffer();
+  }
   void setColourRepresentation(int32_t index, float red, float green, float blue) override {
     if (real_) real_->setColourRepresentation(index, red, green, blue);
   }
@@ -66,21 +78,41 @@ class LoadOnOpenScreen final : public Screen {
   void queryWindow(float& x1, float& x2, float& y1, float& y2) override {
     if (real_) real_->queryWindow(x1, x2, y1, y2);
   }
-  void move(float x, float y) override { if (real_) real_->move(x, y); }
-  void draw(float x, float y) override { if (real_) real_->draw(x, y); }
-  void point(float x, float y, int32_t symbol) override { if (real_) real_->point(x, y, symbol); }
+  void move(float x, float y) override {
+    if (real_) real_->move(x, y);
+  }
+  void draw(float x, float y) override {
+    if (real_) real_->draw(x, y);
+  }
+  void point(float x, float y, int32_t symbol) override {
+    if (real_) real_->point(x, y, symbol);
+  }
   void text(float x, float y, float angle, float justification, const std::string& text) override {
     if (real_) real_->text(x, y, angle, justification, text);
   }
-  void setCharacterHeight(float height) override { if (real_) real_->setCharacterHeight(height); }
-  void setFont(int32_t font) override { if (real_) real_->setFont(font); }
-  void setColourIndex(int32_t index) override { if (real_) real_->setColourIndex(index); }
-  void setLineStyle(int32_t style) override { if (real_) real_->setLineStyle(style); }
-  void setLineWidth(int32_t width) override { if (real_) real_->setLineWidth(width); }
+  void setCharacterHeight(float height) override {
+    if (real_) real_->setCharacterHeight(height);
+  }
+  void setFont(int32_t font) override {
+    if (real_) real_->setFont(font);
+  }
+  void setColourIndex(int32_t index) override {
+    if (real_) real_->setColourIndex(index);
+  }
+  void setLineStyle(int32_t style) override {
+    if (real_) real_->setLineStyle(style);
+  }
+  void setLineWidth(int32_t width) override {
+    if (real_) real_->setLineWidth(width);
+  }
   // With no window there is nothing to point at: the cursor loop ends as on "X".
   char readCursor(float& x, float& y) override { return real_ ? real_->readCursor(x, y) : 'X'; }
-  void showWindow(int32_t mode) override { if (real_) real_->showWindow(mode); }
-  void arrangeWindows(int32_t mode) override { if (real_) real_->arrangeWindows(mode); }
+  void showWindow(int32_t mode) override {
+    if (real_) real_->showWindow(mode);
+  }
+  void arrangeWindows(int32_t mode) override {
+    if (real_) real_->arrangeWindows(mode);
+  }
 
  private:
   void load() {

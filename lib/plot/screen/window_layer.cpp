@@ -1,8 +1,6 @@
 // The window layer over Xlib: windows found by title, titled, raised, kept above and cascaded.
 #include "plot/screen/window_layer.h"
 
-#include "plot/screen.h"
-
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -11,6 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+
+#include "plot/screen.h"
 
 namespace varn {
 
@@ -63,13 +63,13 @@ bool ownedByThisProcess(Display* display, Window window) {
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                         &data) != Success ||
+  if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) !=
+          Success ||
       data == nullptr) {
     return false;
   }
-  const bool ours = format == 32 && count == 1 &&
-                    *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(getpid());
+  const bool ours =
+      format == 32 && count == 1 && *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(getpid());
   XFree(data);
   return ours;
 }

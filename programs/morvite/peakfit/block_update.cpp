@@ -115,13 +115,10 @@ template <std::size_t C>
 BlockUpdateKernel blockUpdateKernel(KernelChoice choice) {
   switch (resolvedChoice(choice)) {
 #ifdef VARN_HAVE_X86_KERNELS
-    case KernelChoice::Vectors512:
-      return fused512Kernel;
-    case KernelChoice::Vectors256:
-      return fused256Kernel;
+    case KernelChoice::Vectors512: return fused512Kernel;
+    case KernelChoice::Vectors256: return fused256Kernel;
 #endif
-    default:
-      return portableKernel;
+    default: return portableKernel;
   }
 }
 

@@ -32,7 +32,8 @@ struct Listing {
 };
 
 // ---- title lines ----
-constexpr std::string_view kThompsonCoxHastings = " P. Thompson, D.E. Cox & J.B. Hastings (1987) J. Appl. Cryst. 20, 79-83";
+constexpr std::string_view kThompsonCoxHastings =
+    " P. Thompson, D.E. Cox & J.B. Hastings (1987) J. Appl. Cryst. 20, 79-83";
 constexpr std::string_view kHoward = " C.J. Howard (1982) J. Appl. Cryst. 15, 615-620";
 constexpr std::string_view kStephens = " Microstrain broadening after P.W. Stephens (1999) J. Appl. Cryst. 32, 281-289";
 
@@ -46,8 +47,7 @@ constexpr std::array<std::string_view, 4> kWavelength1Titles{
     " H.M. Rietveld (1969) J. Appl. Cryst. 2, 65-71",
     " G. Caglioti, A. Paoletti & F.P. Ricci (1958) Nucl. Instrum. 3, 223-228", kHoward};
 constexpr std::array<std::string_view, 3> kWavelength2Titles{
-    " Profile coefficients for Simpson's rule integration of pseudovoigt function", kHoward,
-    kThompsonCoxHastings};
+    " Profile coefficients for Simpson's rule integration of pseudovoigt function", kHoward, kThompsonCoxHastings};
 constexpr std::string_view kAxialTitle = " Pseudovoigt profile coefficients as parameterized in";
 constexpr std::string_view kAxialCorrection =
     " Asymmetry correction of L.W. Finger, D.E. Cox & A.P. Jephcoat (1994) J. Appl. Cryst. 27, 892-900";
@@ -63,8 +63,7 @@ constexpr std::array<std::string_view, 3> kFlight1Titles{
 constexpr std::array<std::string_view, 4> kFlight2Titles{
     " Profile coefficients for the Ikeda-Carpenter-David function: a convolution",
     " of the Ikeda-Carpenter moderator pulse function and a pseudo-Voigt function",
-    " S. Ikeda & J.M. Carpenter (1985) Nucl. Instrum. Methods A239, 536-544",
-    " W.I.F. David (unpublished)"};
+    " S. Ikeda & J.M. Carpenter (1985) Nucl. Instrum. Methods A239, 536-544", " W.I.F. David (unpublished)"};
 constexpr std::string_view kExponentialTitle = " Profile coefficients for exponential pseudovoigt";
 constexpr std::string_view kExponentialSource = " convolution (unpublished)";
 constexpr std::array<std::string_view, 2> kFlight3Titles{kExponentialTitle, kExponentialSource};
@@ -222,16 +221,16 @@ void writeBlock(std::string_view layout, Coefficients coef, Flags cflag) {
 
 enum class Gaussian { XRay, Neutron };
 
-void listCoefficients(HistogramKind kind, std::string_view notInstalled, Gaussian widths, int32_t& ncoef,
-                      int32_t itype, int32_t listedType, Coefficients coef, Flags cflag) {
+void listCoefficients(HistogramKind kind, std::string_view notInstalled, Gaussian widths, int32_t& ncoef, int32_t itype,
+                      int32_t listedType, Coefficients coef, Flags cflag) {
   const auto listing = listingOf(kind, listedType);
   if (!listing) {
     writeLineOrAbort(kConsoleOut, notInstalled);
     return;
   }
   ncoef = static_cast<int32_t>(coefficientNames(kind, listedType)->size());
-  writeLineOrAbort(kConsoleOut, fmt::write("(' Peak profile type no.',I2,' Number of coefficients:',I3)",
-                                           {itype, ncoef}));
+  writeLineOrAbort(kConsoleOut,
+                   fmt::write("(' Peak profile type no.',I2,' Number of coefficients:',I3)", {itype, ncoef}));
   for (const std::string_view title : listing->titles) writeLineOrAbort(kConsoleOut, title);
   for (const std::string_view block : listing->blocks) {
     if (widths == Gaussian::Neutron) {
@@ -264,8 +263,8 @@ void NCPRCF(int32_t& ncoef, int32_t itype, Coefficients coef, Flags cflag) {
 void NTPRCF(int32_t& ncoef, int32_t itype, Coefficients coef, Flags cflag) {
   // The most negative integer has no magnitude; no type is that large anyway.
   const int32_t magnitude = itype == std::numeric_limits<int32_t>::min() ? 0 : std::abs(itype);
-  listCoefficients(HistogramKind::TimeOfFlight, " Profile option not installed", Gaussian::XRay, ncoef, itype, magnitude,
-                   coef, cflag);
+  listCoefficients(HistogramKind::TimeOfFlight, " Profile option not installed", Gaussian::XRay, ncoef, itype,
+                   magnitude, coef, cflag);
 }
 
 }  // namespace varn::morvite

@@ -43,9 +43,8 @@ constexpr std::array<std::string_view, M> firstNames(const std::array<std::strin
 }
 
 // The anisotropic microstrain terms of the constant-wavelength and time-of-flight types 4.
-constexpr std::array<std::string_view, 15> kStrainTerms{"S400", "S040", "S004", "S220", "S202",
-                                                        "S022", "S310", "S103", "S031", "S130",
-                                                        "S301", "S013", "S211", "S121", "S112"};
+constexpr std::array<std::string_view, 15> kStrainTerms{"S400", "S040", "S004", "S220", "S202", "S022", "S310", "S103",
+                                                        "S031", "S130", "S301", "S013", "S211", "S121", "S112"};
 // The generalized strain components of the types 5.
 constexpr std::array<std::string_view, 6> kStrainComponents{"D11", "D22", "D33", "D12", "D13", "D23"};
 
@@ -54,15 +53,14 @@ constexpr std::array<std::string_view, 9> kEnergyPseudoVoigtNames{"A",  "B",  "C
                                                                   "LX", "LY", "ptec", "stec"};
 
 constexpr std::array<std::string_view, 6> kWavelength1Names{"U", "V", "W", "asym", "F1", "F2"};
-constexpr std::array<std::string_view, 18> kWavelength2Names{
-    "GU",   "GV",   "GW",   "LX",  "LY",  "trns", "asym", "shft", "GP",
-    "stec", "ptec", "sfec", "L11", "L22", "L33",  "L12",  "L13",  "L23"};
-constexpr std::array<std::string_view, 19> kWavelength3Names{
-    "GU",   "GV",   "GW",   "GP",   "LX",   "LY",  "S/L", "H/L", "trns", "shft",
-    "stec", "ptec", "sfec", "L11",  "L22",  "L33", "L12", "L13", "L23"};
+constexpr std::array<std::string_view, 18> kWavelength2Names{"GU",   "GV",   "GW",  "LX",   "LY",   "trns",
+                                                             "asym", "shft", "GP",  "stec", "ptec", "sfec",
+                                                             "L11",  "L22",  "L33", "L12",  "L13",  "L23"};
+constexpr std::array<std::string_view, 19> kWavelength3Names{"GU",  "GV",   "GW",   "GP",   "LX",   "LY",   "S/L",
+                                                             "H/L", "trns", "shft", "stec", "ptec", "sfec", "L11",
+                                                             "L22", "L33",  "L12",  "L13",  "L23"};
 constexpr auto kWavelength4Names = joinNames(
-    std::array<std::string_view, 12>{"GU", "GV", "GW", "GP", "LX", "ptec", "trns", "shft", "sfec", "S/L", "H/L",
-                                     "eta"},
+    std::array<std::string_view, 12>{"GU", "GV", "GW", "GP", "LX", "ptec", "trns", "shft", "sfec", "S/L", "H/L", "eta"},
     kStrainTerms);
 constexpr auto kWavelength5Names = joinNames(firstNames<13>(kWavelength3Names), kStrainComponents);
 
@@ -71,13 +69,13 @@ constexpr std::array<std::string_view, 12> kFlight1Names{"alp-0", "alp-1", "bet-
 constexpr std::array<std::string_view, 15> kFlight2Names{"alp-0", "alp-1", "beta",  "switch", "sig-0",
                                                          "sig-1", "sig-2", "gam-0", "gam-1",  "gam-2",
                                                          "ptec",  "stec",  "difc",  "difa",   "zero"};
-constexpr std::array<std::string_view, 21> kFlight3Names{
-    "alp",  "bet-0", "bet-1", "sig-0", "sig-1", "sig-2", "gam-0", "gam-1", "gam-2", "gsf", "g1ec",
-    "g2ec", "rstr",  "rsta",  "rsca",  "L11",   "L22",   "L33",   "L12",   "L13",   "L23"};
-constexpr auto kFlight4Names = joinNames(
-    std::array<std::string_view, 12>{"alp", "bet-0", "bet-1", "sig-1", "sig-2", "gam-2", "g2ec", "gsf", "rstr",
-                                     "rsta", "rsca", "eta"},
-    kStrainTerms);
+constexpr std::array<std::string_view, 21> kFlight3Names{"alp",   "bet-0", "bet-1", "sig-0", "sig-1", "sig-2", "gam-0",
+                                                         "gam-1", "gam-2", "gsf",   "g1ec",  "g2ec",  "rstr",  "rsta",
+                                                         "rsca",  "L11",   "L22",   "L33",   "L12",   "L13",   "L23"};
+constexpr auto kFlight4Names =
+    joinNames(std::array<std::string_view, 12>{"alp", "bet-0", "bet-1", "sig-1", "sig-2", "gam-2", "g2ec", "gsf",
+                                               "rstr", "rsta", "rsca", "eta"},
+              kStrainTerms);
 constexpr auto kFlight5Names = joinNames(firstNames<15>(kFlight3Names), kStrainComponents);
 
 }  // namespace detail

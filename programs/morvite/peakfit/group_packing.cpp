@@ -101,13 +101,10 @@ template <std::size_t W>
 GroupPackingKernel groupPackingKernel(KernelChoice choice) {
   switch (resolvedChoice(choice)) {
 #ifdef VARN_HAVE_X86_KERNELS
-    case KernelChoice::Vectors512:
-      return packing512;
-    case KernelChoice::Vectors256:
-      return packing256;
+    case KernelChoice::Vectors512: return packing512;
+    case KernelChoice::Vectors256: return packing256;
 #endif
-    default:
-      return portablePacking;
+    default: return portablePacking;
   }
 }
 

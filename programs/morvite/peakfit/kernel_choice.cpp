@@ -26,12 +26,9 @@ bool kernelAvailable(KernelChoice choice) {
   static const bool has256 = hasVectors256();
   static const bool has512 = hasVectors512();
   switch (choice) {
-    case KernelChoice::Vectors256:
-      return has256;
-    case KernelChoice::Vectors512:
-      return has512;
-    default:
-      return true;
+    case KernelChoice::Vectors256: return has256;
+    case KernelChoice::Vectors512: return has512;
+    default: return true;
   }
 }
 

@@ -28,8 +28,7 @@ void LSNORM(int32_t n, float marq, std::span<float> a, std::span<float> b, std::
 // exchanged with row k - 1 at step k (0: none); iz needs max(n, 1) places. Zero columns are reported on
 // the console; their solution and their rows and columns of the inverse are 0. Solution and inverse
 // come back in the order of the variables. w is work space of n reals.
-void LSINV(int32_t n, std::span<float> a, std::span<float> b, float& detlog, std::span<int32_t> iz,
-           std::span<float> w);
+void LSINV(int32_t n, std::span<float> a, std::span<float> b, float& detlog, std::span<int32_t> iz, std::span<float> w);
 
 // Undoes LSNORM's scaling of the inverse and the solution; then multiplies the diagonal by marq.
 void LSDENM(int32_t n, float marq, std::span<const float> s, std::span<float> a, std::span<float> b);

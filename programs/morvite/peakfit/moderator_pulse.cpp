@@ -28,8 +28,7 @@ std::optional<ModeratorPulse<Real>> moderatorPulse(Real alpha, Real beta, Real r
   const Real dUpper = upper - beta;
   const Real denominator = dAlpha * dLower * dUpper;
   if (dAlpha == 0 || dLower == 0 || dUpper == 0 || denominator == 0) return std::nullopt;
-  const Real denominatorByAlpha =
-      dLower * dUpper + Real(0.95) * dAlpha * dUpper + Real(1.05) * dAlpha * dLower;
+  const Real denominatorByAlpha = dLower * dUpper + Real(0.95) * dAlpha * dUpper + Real(1.05) * dAlpha * dLower;
   const Real denominatorByBeta = -(dLower * dUpper + dAlpha * dUpper + dAlpha * dLower);
 
   ModeratorPulse<Real> p{};

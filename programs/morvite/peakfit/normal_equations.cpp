@@ -62,8 +62,13 @@ bool NormalEquations::packTile(std::span<const float> dvar, std::span<const floa
   columnGroups_.clear();
   bool finite = true;
   for (std::size_t g = 0; g < groups_; ++g) {
-    GroupPacking group{{}, w.data(), residual_.data(), points, weighted_.data() + g * kTile * kGroup,
-                       plain_.data() + g * kTile * kGroup, rhs_.data() + g * kGroup};
+    GroupPacking group{{},
+                       w.data(),
+                       residual_.data(),
+                       points,
+                       weighted_.data() + g * kTile * kGroup,
+                       plain_.data() + g * kTile * kGroup,
+                       rhs_.data() + g * kGroup};
     for (std::size_t k = 0; k < kGroup; ++k) {
       const std::size_t a = g * kGroup + k;
       group.columns[k] = a < variables_ ? dvar.data() + a * points : kZeros.data();

@@ -48,14 +48,14 @@ class NormalEquations {
   const double* block(std::size_t ga, std::size_t gb) const;
 
   std::size_t variables_;
-  std::size_t groups_;              // of eight variables, the last one padded with zeros
+  std::size_t groups_;  // of eight variables, the last one padded with zeros
   BlockUpdateKernel kernel_;
   GroupPackingKernel packing_;
-  std::vector<double> matrix_;      // the blocks of the upper triangle of groups, in packed order
-  std::vector<double> rhs_;         // padded to whole groups
+  std::vector<double> matrix_;                  // the blocks of the upper triangle of groups, in packed order
+  std::vector<double> rhs_;                     // padded to whole groups
   std::array<double, kTilePoints> residual_{};  // weight times difference, per point of the tile
-  std::vector<double> weighted_;    // the tile by groups, [group][point][8]: weight times derivative
-  std::vector<double> plain_;       // the same, the derivatives alone
+  std::vector<double> weighted_;                // the tile by groups, [group][point][8]: weight times derivative
+  std::vector<double> plain_;                   // the same, the derivatives alone
   std::vector<Stretch> weightedStretch_, plainStretch_;  // per group
   std::vector<std::size_t> rowGroups_, columnGroups_;    // groups with a non-zero entry, ascending
 };

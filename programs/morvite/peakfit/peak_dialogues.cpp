@@ -82,8 +82,7 @@ constexpr std::array<SlotQuestion, 3> kBetSigGamGroup{{
 }};
 
 constexpr PeakForm kEnergyGaussian{
-    "(' #1(pos) = ',1P,E12.4,1X,A,' #2(int) = ',1P,E12.4,1X,A,' #3(sig) = ',1P,E12.4,1X,A)",
-    {kEnergyGaussianGroup}};
+    "(' #1(pos) = ',1P,E12.4,1X,A,' #2(int) = ',1P,E12.4,1X,A,' #3(sig) = ',1P,E12.4,1X,A)", {kEnergyGaussianGroup}};
 constexpr PeakForm kEnergyPseudoVoigt{
     "(' #1(pos) = ',1P,E12.4,1X,A,' #2(int) = ',1P,E12.4,1X,A,' #3(sig) = ',1P,E12.4,1X,A,"
     "' #4(gam) = ',1P,E12.4,1X,A)",
@@ -116,13 +115,11 @@ constexpr PeakForm kFlightPseudoVoigt{
 
 const PeakForm& peakForm(HistogramKind kind, int32_t type) {
   switch (kind) {
-    case HistogramKind::EnergyDispersive:
-      return type == 1 ? kEnergyGaussian : kEnergyPseudoVoigt;
+    case HistogramKind::EnergyDispersive: return type == 1 ? kEnergyGaussian : kEnergyPseudoVoigt;
     case HistogramKind::ConstantWavelength:
       return type == 1 ? kWavelengthGaussian : type == 2 ? kWavelengthPseudoVoigt : kWavelengthAxial;
     case HistogramKind::TimeOfFlight:
-    case HistogramKind::Unknown:
-      break;
+    case HistogramKind::Unknown: break;
   }
   return type == 1 ? kFlightGaussian : type == 2 ? kFlightPulse : kFlightPseudoVoigt;
 }

@@ -16,8 +16,8 @@ namespace varn::morvite {
 struct PeakModelSetup {
   std::string_view htype;
   float wave1 = 0, wave2 = 0, ratio = 0;
-  float zero = 0;     // profile unit (centidegrees for constant wavelength)
-  float origin = 0;   // position of the first fit point: the background's polynomial is in x - origin
+  float zero = 0;                 // profile unit (centidegrees for constant wavelength)
+  float origin = 0;               // position of the first fit point: the background's polynomial is in x - origin
   std::span<const float> bkgcof;  // nbkg terms
   bool bkgRefined = false;
   int32_t ntyp = 0;

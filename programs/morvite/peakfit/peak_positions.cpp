@@ -30,21 +30,16 @@ float POSTOD(std::string_view htype, float difc, float difa, float zero, float w
       dSpacingSlope = -2.0f * kEnergyWavelengthProduct / (s * (twoT * twoT));
       return kEnergyWavelengthProduct / (twoT * s);
     }
-    default:
-      return 0.0f;
+    default: return 0.0f;
   }
 }
 
 float DTOPOS(std::string_view htype, float difc, float difa, float zero, float wave, float dsp) {
   switch (histogramKind(htype)) {
-    case HistogramKind::TimeOfFlight:
-      return dsp * difc + dsp * dsp * difa + zero;
-    case HistogramKind::ConstantWavelength:
-      return 200.0f * ASIND(wave * 0.5f / dsp) + zero;
-    case HistogramKind::EnergyDispersive:
-      return kEnergyWavelengthProduct / (2.0f * dsp * SIND(wave * 0.5f)) + zero;
-    default:
-      return 0.0f;
+    case HistogramKind::TimeOfFlight: return dsp * difc + dsp * dsp * difa + zero;
+    case HistogramKind::ConstantWavelength: return 200.0f * ASIND(wave * 0.5f / dsp) + zero;
+    case HistogramKind::EnergyDispersive: return kEnergyWavelengthProduct / (2.0f * dsp * SIND(wave * 0.5f)) + zero;
+    default: return 0.0f;
   }
 }
 

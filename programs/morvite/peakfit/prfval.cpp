@@ -61,8 +61,7 @@ Real timeOfFlight(int32_t itype, PeakSlots<Real>& pk, Real dx, PeakSlots<Real>& 
                           pk[slotIndex(TimeOfFlight, type, Sig)], pk[slotIndex(TimeOfFlight, type, Gam)]),
                    unit, deriv);
     }
-    default:
-      unknownShape(itype);
+    default: unknownShape(itype);
   }
 }
 
@@ -73,9 +72,9 @@ Real constantWavelength(Real tth, int32_t itype, const PeakSlots<Real>& pk, Real
   switch (itype) {
     case 1: {
       constexpr int32_t type = 1;
-      return store(SMGPRF(offset, pk[slotIndex(ConstantWavelength, type, Asy)],
-                          pk[slotIndex(ConstantWavelength, type, Sig)]),
-                   unit, deriv);
+      return store(
+          SMGPRF(offset, pk[slotIndex(ConstantWavelength, type, Asy)], pk[slotIndex(ConstantWavelength, type, Sig)]),
+          unit, deriv);
     }
     case 2: {
       constexpr int32_t type = 2;
@@ -87,27 +86,24 @@ Real constantWavelength(Real tth, int32_t itype, const PeakSlots<Real>& pk, Real
     case 4:
     case 5: {
       constexpr int32_t type = 3;
-      return store(AXDPRF(offset, tth, pk[slotIndex(ConstantWavelength, type, SL)],
-                          pk[slotIndex(ConstantWavelength, type, HL)], pk[slotIndex(ConstantWavelength, type, Sig)],
-                          pk[slotIndex(ConstantWavelength, type, Gam)]),
-                   unit, deriv);
+      return store(
+          AXDPRF(offset, tth, pk[slotIndex(ConstantWavelength, type, SL)], pk[slotIndex(ConstantWavelength, type, HL)],
+                 pk[slotIndex(ConstantWavelength, type, Sig)], pk[slotIndex(ConstantWavelength, type, Gam)]),
+          unit, deriv);
     }
-    default:
-      unknownShape(itype);
+    default: unknownShape(itype);
   }
 }
 
 template <typename Real>
 Real energyDispersive(int32_t itype, const PeakSlots<Real>& pk, Real dx, PeakSlots<Real>& deriv) {
   switch (itype) {
-    case 1:
-      return store(GAUPRF(dx, pk[slotIndex(EnergyDispersive, 1, Sig)]), Real(1), deriv);
+    case 1: return store(GAUPRF(dx, pk[slotIndex(EnergyDispersive, 1, Sig)]), Real(1), deriv);
     case 2:
       // PSVPRF's first derivative is by the offset: the position derivative has the other sign.
       return store(PSVPRF(dx, pk[slotIndex(EnergyDispersive, 2, Sig)], pk[slotIndex(EnergyDispersive, 2, Gam)]),
                    Real(-1), deriv);
-    default:
-      unknownShape(itype);
+    default: unknownShape(itype);
   }
 }
 

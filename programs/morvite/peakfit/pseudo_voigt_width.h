@@ -10,14 +10,14 @@ inline constexpr double kGaussianFwhmPerSigma = 2.35482;
 
 template <typename Real>
 struct PseudoVoigtWidth {
-  Real fw;          // combined full width
-  Real fwByFg;      // dFW/dFG
-  Real fwByGam;     // dFW/dgam
-  Real q;           // gam / FW
-  Real eta;         // Lorentzian fraction
-  Real etaByQ;      // d eta / dq
-  Real qByFg;       // dq/dFG
-  Real qByGam;      // dq/dgam
+  Real fw;       // combined full width
+  Real fwByFg;   // dFW/dFG
+  Real fwByGam;  // dFW/dgam
+  Real q;        // gam / FW
+  Real eta;      // Lorentzian fraction
+  Real etaByQ;   // d eta / dq
+  Real qByFg;    // dq/dFG
+  Real qByGam;   // dq/dgam
 };
 
 // From the Gaussian full width fg and the Lorentzian width gam; nothing when the fifth-power sum is not

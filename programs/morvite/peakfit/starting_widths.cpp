@@ -149,8 +149,7 @@ void XEPKIN(int32_t ntyp, Coefficients coef, int32_t& nslot, PeakValues& pk, flo
       pk[energySlot(2, Slot::Sig)] = coef[energy(2, "A")] * (e * e) + coef[energy(2, "B")] * e + coef[energy(2, "C")];
       pk[energySlot(2, Slot::Gam)] = coef[energy(2, "LX")] + coef[energy(2, "LY")] * e;
       break;
-    default:
-      return;
+    default: return;
   }
   setCount(HistogramKind::EnergyDispersive, ntyp, nslot);
 }
@@ -170,15 +169,9 @@ void XCPKIN(int32_t ntyp, Coefficients coef, int32_t& nslot, PeakValues& pk, flo
       pk[wavelengthSlot(2, Slot::Asy)] = coef[wavelength(2, "asym")] * a.cot2Theta;
       pseudoVoigtSlots(kWavelength2, coef, pk, a);
       break;
-    case 3:
-      pseudoVoigtSlots(kWavelength3, coef, pk, a);
-      break;
-    case 4:
-      pseudoVoigtSlots(kWavelength4, coef, pk, a);
-      break;
-    case 5:
-      pseudoVoigtSlots(kWavelength5, coef, pk, a);
-      break;
+    case 3: pseudoVoigtSlots(kWavelength3, coef, pk, a); break;
+    case 4: pseudoVoigtSlots(kWavelength4, coef, pk, a); break;
+    case 5: pseudoVoigtSlots(kWavelength5, coef, pk, a); break;
   }
   setCount(HistogramKind::ConstantWavelength, ntyp, nslot);
 }
@@ -213,17 +206,10 @@ void NTPKIN(int32_t ntyp, Coefficients coef, int32_t& nslot, PeakValues& pk, flo
           coef[flight(2, "gam-0")] + coef[flight(2, "gam-1")] * d + coef[flight(2, "gam-2")] * d2;
       break;
     }
-    case 3:
-      flightPseudoVoigtSlots(kFlight3, coef, pk, d);
-      break;
-    case 4:
-      flightPseudoVoigtSlots(kFlight4, coef, pk, d);
-      break;
-    case 5:
-      flightPseudoVoigtSlots(kFlight5, coef, pk, d);
-      break;
-    default:
-      return;
+    case 3: flightPseudoVoigtSlots(kFlight3, coef, pk, d); break;
+    case 4: flightPseudoVoigtSlots(kFlight4, coef, pk, d); break;
+    case 5: flightPseudoVoigtSlots(kFlight5, coef, pk, d); break;
+    default: return;
   }
   setCount(HistogramKind::TimeOfFlight, ntyp, nslot);
 }

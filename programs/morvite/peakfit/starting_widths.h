@@ -23,7 +23,7 @@ void XCPKIN(int32_t ntyp, std::span<const float, kProfileCoefficients> coef, int
 void NCPKIN(int32_t ntyp, std::span<const float, kProfileCoefficients> coef, int32_t& nslot, PeakValues& pk,
             float pkpos);
 // Time of flight; dsp is the peak's d-spacing, sinth the sine of half the bank's 2-theta.
-void NTPKIN(int32_t ntyp, std::span<const float, kProfileCoefficients> coef, int32_t& nslot, PeakValues& pk,
-            float dsp, float sinth);
+void NTPKIN(int32_t ntyp, std::span<const float, kProfileCoefficients> coef, int32_t& nslot, PeakValues& pk, float dsp,
+            float sinth);
 
 }  // namespace varn::morvite

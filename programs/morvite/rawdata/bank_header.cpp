@@ -1,7 +1,8 @@
 // BANKHDR: free-format fields of a BANK or TIME_MAP header, numbers read with FLDNUM.
+#include "bank_header.h"
+
 #include <algorithm>
 
-#include "bank_header.h"
 #include "input/dialogue.h"
 #include "input/field_number.h"
 #include "scheme_math.h"

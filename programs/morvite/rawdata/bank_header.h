@@ -18,9 +18,9 @@ enum class DataLayout { Std, Esd, Alt, Fxy, Fxye };
 
 struct BankHeader {
   HeaderKind kind = HeaderKind::Bank;
-  int32_t number = 0;   // bank or map number
-  int32_t points = 0;   // a bank's channels; a time map's number of values
-  int32_t records = 0;  // data records after the header
+  int32_t number = 0;                        // bank or map number
+  int32_t points = 0;                        // a bank's channels; a time map's number of values
+  int32_t records = 0;                       // data records after the header
   std::string scheme = std::string(8, ' ');  // the scheme word, 8 characters
   std::array<float, 4> coefficients{};       // a time map's first is its map number (bank) or clock width (block)
   DataLayout layout = DataLayout::Std;

@@ -59,7 +59,7 @@ void BINSET(std::string_view schemeWord, const std::array<float, 4>& coefficient
     const int32_t clock = factor == 102.4f ? 1024 : factor == 409.6f ? 4096 : 0;
     if (clock == 0) {
       writeLineOrAbort(kConsoleOut, fmt::write("(A,A,1P,E9.2,A)", {"  ***  Unrecognized lograthimic factor for ",
-                                                                  "Model 6 clock: ", factor, "  ***"}));
+                                                                   "Model 6 clock: ", factor, "  ***"}));
       error = 1;
       return;
     }

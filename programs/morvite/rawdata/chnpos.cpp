@@ -20,7 +20,8 @@ void beyondBackscattering(float& x, float& width, int32_t& noPosition) {
 
 void mapPosition(const TimeMap& map, int32_t channel, float& x, float& width, int32_t& noPosition) {
   const int32_t n = map.entryCount;
-  if (n == 0 || channel < map.entries[0].firstChannel || channel > map.entries[static_cast<std::size_t>(n - 1)].firstChannel) {
+  if (n == 0 || channel < map.entries[0].firstChannel ||
+      channel > map.entries[static_cast<std::size_t>(n - 1)].firstChannel) {
     x = 0.0f;
     noPosition = 1;
     return;

@@ -21,15 +21,11 @@ struct LayoutShape {
 
 LayoutShape shapeOf(DataLayout layout) {
   switch (layout) {
-    case DataLayout::Std:
-      return {10, 2};
-    case DataLayout::Esd:
-      return {5, 2};
-    case DataLayout::Alt:
-      return {4, 3};
+    case DataLayout::Std: return {10, 2};
+    case DataLayout::Esd: return {5, 2};
+    case DataLayout::Alt: return {4, 3};
     case DataLayout::Fxy:
-    case DataLayout::Fxye:
-      break;
+    case DataLayout::Fxye: break;
   }
   return {1, 3};
 }
@@ -67,7 +63,8 @@ bool parseRecord(std::string_view record, DataLayout layout, std::array<float, 2
   switch (layout) {
     case DataLayout::Std:
       for (std::size_t p = 0; p < 10; ++p) {
-        if (!readIntField(record, 8 * p, 2, values[2 * p]) || !readRealField(record, 8 * p + 2, 6, 0, values[2 * p + 1])) {
+        if (!readIntField(record, 8 * p, 2, values[2 * p]) ||
+            !readRealField(record, 8 * p + 2, 6, 0, values[2 * p + 1])) {
           return false;
         }
       }
@@ -79,15 +76,15 @@ bool parseRecord(std::string_view record, DataLayout layout, std::array<float, 2
       return true;
     case DataLayout::Alt:
       for (std::size_t p = 0; p < 4; ++p) {
-        if (!readRealField(record, 20 * p, 8, 0, values[3 * p]) || !readRealField(record, 20 * p + 8, 7, 4, values[3 * p + 1]) ||
+        if (!readRealField(record, 20 * p, 8, 0, values[3 * p]) ||
+            !readRealField(record, 20 * p + 8, 7, 4, values[3 * p + 1]) ||
             !readRealField(record, 20 * p + 15, 5, 4, values[3 * p + 2])) {
           return false;
         }
       }
       return true;
     case DataLayout::Fxy:
-    case DataLayout::Fxye:
-      break;
+    case DataLayout::Fxye: break;
   }
   return parseFreeFormat(record, layout, values);
 }
@@ -118,7 +115,9 @@ void schemePosition(int32_t channel, float& x, float& width) {
   if (flag != 0) width = 1.0f;
 }
 
-bool carriesPositions(DataLayout layout) { return layout == DataLayout::Alt || layout == DataLayout::Fxy || layout == DataLayout::Fxye; }
+bool carriesPositions(DataLayout layout) {
+  return layout == DataLayout::Alt || layout == DataLayout::Fxy || layout == DataLayout::Fxye;
+}
 
 float positionField(DataLayout layout, float field) { return layout == DataLayout::Alt ? field / 32.0f : field; }
 

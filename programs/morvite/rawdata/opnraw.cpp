@@ -2,8 +2,8 @@
 #include <string>
 
 #include "header_scan.h"
-#include "raw_file_open.h"
 #include "input/dialogue.h"
+#include "raw_file_open.h"
 #include "util/console_line.h"
 #include "util/fixed_text.h"
 #include "util/program_stop.h"

@@ -31,7 +31,8 @@ RecordImage recordsOf(std::string_view bytes, PhysicalForm form) {
       for (std::size_t at = 0; at < bytes.size(); at += kCrLfLength) image.append(bytes.substr(at, kRawRecordLength));
       break;
     case PhysicalForm::BareRecords:
-      for (std::size_t at = 0; at < bytes.size(); at += kRawRecordLength) image.append(bytes.substr(at, kRawRecordLength));
+      for (std::size_t at = 0; at < bytes.size(); at += kRawRecordLength)
+        image.append(bytes.substr(at, kRawRecordLength));
       break;
     case PhysicalForm::TextLines:
       for (std::size_t at = 0; at < bytes.size();) {

@@ -110,7 +110,8 @@ void POSCHN(float x, int32_t& channelNumber, float& width, float& channelStart, 
   if (word == "RALF") {
     ralfChannel(c, x, channelNumber, width, channelStart, outsideBank);
   } else if (word == "LPSD") {
-    setChannel(truncatedInt(18000.0f * TAND((x - c.b1) / 100.0f) / (kPiSingle * c.b3) + c.b2), channelNumber, outsideBank);
+    setChannel(truncatedInt(18000.0f * TAND((x - c.b1) / 100.0f) / (kPiSingle * c.b3) + c.b2), channelNumber,
+               outsideBank);
     const float v = (static_cast<float>(channelNumber) - c.b2) * kPiSingle * c.b3 / 18000.0f;
     width = c.b3 / (1.0f + v * v);
   } else if (word == "CONQ") {

@@ -11,11 +11,11 @@ namespace varn::morvite {
 // GETPNT's state between the points of one bank: the parsed data record it holds and what the
 // next points need from the ones before.
 struct PointBuffer {
-  int64_t record = 0;            // the data record parsed into values (0: none)
+  int64_t record = 0;              // the data record parsed into values (0: none)
   std::array<float, 20> values{};  // that record's fields in their order
-  float lastX = 0.0f;            // the previous point's position and width
+  float lastX = 0.0f;              // the previous point's position and width
   float lastWidth = 1.0f;
-  bool dataEnded = false;        // a data record was missing; the rest of the bank is zero
+  bool dataEnded = false;  // a data record was missing; the rest of the bank is zero
 };
 
 struct RawDataFile {

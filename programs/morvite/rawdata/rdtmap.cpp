@@ -43,7 +43,8 @@ std::string mapFault(const std::vector<MapEntry>& entries, int64_t endTime, floa
   if (!(clockWidth > 0.0f) || !std::isfinite(clockWidth)) return "its clock width is not above 0";
   for (std::size_t k = 0; k < entries.size(); ++k) {
     if (entries[k].step <= 0) return "a step is not above 0";
-    if (k > 0 && (entries[k].firstChannel <= entries[k - 1].firstChannel || entries[k].startTime <= entries[k - 1].startTime)) {
+    if (k > 0 &&
+        (entries[k].firstChannel <= entries[k - 1].firstChannel || entries[k].startTime <= entries[k - 1].startTime)) {
       return "its entries are out of order";
     }
   }
@@ -80,11 +81,13 @@ void RDTMAP(const RawDataFile& file, int64_t firstRecord, int32_t mapNumber, int
   }
   const std::string fault = mapFault(entries, endTime, clockWidth);
   const MapEntry last = entries.empty() ? MapEntry{} : entries.back();
-  const int64_t covered = fault.empty() ? (last.step + endTime - last.startTime - 1) / last.step + last.firstChannel : 0;
+  const int64_t covered =
+      fault.empty() ? (last.step + endTime - last.startTime - 1) / last.step + last.firstChannel : 0;
   const auto closingChannel = truncatedInt(static_cast<double>(covered) + 1);
   if (!fault.empty() || !closingChannel) {
     const std::string why = fault.empty() ? "it covers too many channels" : fault;
-    writeLineOrAbort(kConsoleOut, " *** Time map " + std::to_string(header.number) + " cannot be used: " + why + " ***");
+    writeLineOrAbort(kConsoleOut,
+                     " *** Time map " + std::to_string(header.number) + " cannot be used: " + why + " ***");
     error = 3;
     return;
   }

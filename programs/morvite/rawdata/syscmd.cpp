@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "raw_file_open.h"
 #include "input/dialogue.h"
+#include "raw_file_open.h"
 #include "util/fixed_text.h"
 #include "util/units.h"
 

@@ -103,8 +103,8 @@ TEST(CoefficientListings, HeadingTitlesAndBlocks) {
        " #22(S130 ) =  0.0E+00   #23(S301 ) =  0.0E+00   #24(S013 ) =  0.0E+00  \n"
        " #25(S211 ) =  0.0E+00   #26(S121 ) =  0.0E+00   #27(S112 ) =  0.0E+00  \n",
        27},
-      {"constant wavelength 5, X-ray: a wide GU overflows F8.3", XCPRCF, 5,
-       coefficients({12345.6f, 2.5f, 0.04f, 1, 3}), " Peak profile type no. 5 Number of coefficients: 19\n", 4,
+      {"constant wavelength 5, X-ray: a wide GU overflows F8.3", XCPRCF, 5, coefficients({12345.6f, 2.5f, 0.04f, 1, 3}),
+       " Peak profile type no. 5 Number of coefficients: 19\n", 4,
        " #1(GU)   = ********   #2(GV)   =    2.500   #3(GW)   =    0.040  \n"
        " #4(GP)   =    1.000   #5(LX)   =    3.000   #6(LY)   =    0.000  \n"
        " #7(S/L)  =   0.0000   #8(H/L)  =   0.0000  \n"
@@ -113,8 +113,8 @@ TEST(CoefficientListings, HeadingTitlesAndBlocks) {
        " #14(D11) =    0.000   #15(D22) =    0.000   #16(D33) =    0.000  \n"
        " #17(D12) =    0.000   #18(D13) =    0.000   #19(D23) =    0.000  \n",
        19},
-      {"constant wavelength 5, neutron: GU to GP in F8.1", NCPRCF, 5,
-       coefficients({12345.6f, 2.5f, 0.04f, 1, 3}), " Peak profile type no. 5 Number of coefficients: 19\n", 4,
+      {"constant wavelength 5, neutron: GU to GP in F8.1", NCPRCF, 5, coefficients({12345.6f, 2.5f, 0.04f, 1, 3}),
+       " Peak profile type no. 5 Number of coefficients: 19\n", 4,
        " #1(GU)   =  12345.6   #2(GV)   =      2.5   #3(GW)   =      0.0  \n"
        " #4(GP)   =      1.0   #5(LX)   =    3.000   #6(LY)   =    0.000  \n"
        " #7(S/L)  =   0.0000   #8(H/L)  =   0.0000  \n"
@@ -172,8 +172,9 @@ TEST(CoefficientListings, LabelsNameTheTablesCoefficients) {
     HistogramKind kind;
     int32_t types;
   };
-  for (const Kind& k : {Kind{XEPRCF, HistogramKind::EnergyDispersive, 2}, Kind{XCPRCF, HistogramKind::ConstantWavelength, 5},
-                        Kind{NCPRCF, HistogramKind::ConstantWavelength, 5}, Kind{NTPRCF, HistogramKind::TimeOfFlight, 5}}) {
+  for (const Kind& k :
+       {Kind{XEPRCF, HistogramKind::EnergyDispersive, 2}, Kind{XCPRCF, HistogramKind::ConstantWavelength, 5},
+        Kind{NCPRCF, HistogramKind::ConstantWavelength, 5}, Kind{NTPRCF, HistogramKind::TimeOfFlight, 5}}) {
     for (int32_t type = 1; type <= k.types; ++type) {
       SCOPED_TRACE(testing::Message() << static_cast<int>(k.kind) << " type " << type);
       const CoefficientNames names = *coefficientNames(k.kind, type);

@@ -61,9 +61,8 @@ Sums tiledSums(const std::vector<float>& dvar, const std::vector<float>& w, cons
   return s;
 }
 
-const std::pair<KernelChoice, std::string> kKernels[] = {{KernelChoice::Portable, "portable"},
-                                                         {KernelChoice::Vectors256, "256-bit"},
-                                                         {KernelChoice::Vectors512, "512-bit"}};
+const std::pair<KernelChoice, std::string> kKernels[] = {
+    {KernelChoice::Portable, "portable"}, {KernelChoice::Vectors256, "256-bit"}, {KernelChoice::Vectors512, "512-bit"}};
 
 TEST(NormalEquations, SameSumsAsPointByPoint) {
   using ZeroAt = std::function<bool(std::size_t t, std::size_t a)>;

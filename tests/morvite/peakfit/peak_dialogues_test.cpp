@@ -226,7 +226,8 @@ TEST_F(PeakDialogues, BoundedRealQuestion) {
   const std::vector<Case> cases = {
       {"excluded lower bound", 10, 20, kExcludeLowerBound, "10\n20\n", " Range > Value10.000 too small\n Range >", 20},
       {"included bounds", 10, 20, 0, "10\n", " Range >", 10},
-      {"excluded upper bound", 10, 20, kExcludeUpperBound, "20 15\n16\n", " Range > Value20.000 too large\n Range >", 16},
+      {"excluded upper bound", 10, 20, kExcludeUpperBound, "20 15\n16\n", " Range > Value20.000 too large\n Range >",
+       16},
       {"a value too wide for the field", 0, 50, 0, "100\n5\n", " Range > Value****** too large\n Range >", 5},
       {"both complaints for one answer", 5, 5, kExcludeLowerBound | kExcludeUpperBound, "5\n",
        " Range > Value 5.000 too small\n Value 5.000 too large\n Range >", 0},

@@ -27,8 +27,8 @@ TEST(PeakPositions, ToAndFromDSpacing) {
     std::string name;
     Constants k;
     float pos;
-    double dsp;            // expected d-spacing
-    double dddpPerUnit;    // factor from dddp to the derivative by one position unit
+    double dsp;          // expected d-spacing
+    double dddpPerUnit;  // factor from dddp to the derivative by one position unit
   };
   const double perCentidegree = std::numbers::pi / 180.0 / 200.0;
   // clang-format off

@@ -19,13 +19,10 @@ TEST(PeakProfile, SameAsPrfval) {
     PeakValues peak;
   };
   const std::vector<Case> cases = {
-      {"PXE ", 2, {20, 1, 0.01f, 0.05f}},
-      {"PXE ", 2, {20, 1, 0, 0.05f}},    // no Gaussian variance: the zero profile
-      {"PXE ", 2, {20, 1, 0.01f, 0}},    // no Lorentzian part
-      {"PXE ", 2, {20, 1, 1e-8f, 0.05f}},  // the Gaussian part floored far out
-      {"PXE ", 1, {20, 1, 0.01f}},
-      {"PXC ", 2, {30, 1, 20, 16, 5}},
-      {"PNT ", 3, {10, 1, 0.1f, 0.03f, 100, 2}},
+      {"PXE ", 2, {20, 1, 0.01f, 0.05f}}, {"PXE ", 2, {20, 1, 0, 0.05f}},  // no Gaussian variance: the zero profile
+      {"PXE ", 2, {20, 1, 0.01f, 0}},                                      // no Lorentzian part
+      {"PXE ", 2, {20, 1, 1e-8f, 0.05f}},                                  // the Gaussian part floored far out
+      {"PXE ", 1, {20, 1, 0.01f}},        {"PXC ", 2, {30, 1, 20, 16, 5}}, {"PNT ", 3, {10, 1, 0.1f, 0.03f, 100, 2}},
   };
   std::vector<float> x;
   for (int i = 0; i < 150; ++i) x.push_back(-0.6f + 0.008f * static_cast<float>(i));

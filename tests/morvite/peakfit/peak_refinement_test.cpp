@@ -33,8 +33,8 @@ struct Fit {
   // equal to the value when noise is set; weights 1/value.
   void makePattern(std::vector<PeakValues> truth, std::array<float, kBackgroundTerms> background, bool noise) {
     std::vector<PeakFlags> none(truth.size(), PeakFlags{'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N'});
-    PeakModel model({htype, wave1, wave2, ratio, 0.0f, x.front(), std::span<const float>(background).first(nbkg),
-                     false, ntyp, truth, none});
+    PeakModel model({htype, wave1, wave2, ratio, 0.0f, x.front(), std::span<const float>(background).first(nbkg), false,
+                     ntyp, truth, none});
     y.assign(x.size(), 0);
     std::vector<float> dvar;
     model.evaluate(x, y, dvar);
@@ -58,8 +58,8 @@ struct Fit {
 
   std::string refine(const std::string& answers) {
     test::ConsoleCapture console(answers);
-    PKREFN(htype, wave1, wave2, ratio, 0.0f, static_cast<int32_t>(x.size()), x, y, w, yc, nbkg, bkgcof, bkgesd,
-           bkgflg, static_cast<int32_t>(peak.size()), ntyp, peak, pflag, pesd, ierr);
+    PKREFN(htype, wave1, wave2, ratio, 0.0f, static_cast<int32_t>(x.size()), x, y, w, yc, nbkg, bkgcof, bkgesd, bkgflg,
+           static_cast<int32_t>(peak.size()), ntyp, peak, pflag, pesd, ierr);
     return console.out();
   }
 };
@@ -213,8 +213,7 @@ TEST_F(PeakRefinement, ProblemsChangeNothing) {
          for (int i = 0; i < 4; ++i) f.addPeak({19.5f + 0.5f * static_cast<float>(i), 400, 0.01f}, "YYYYYYYYYY");
        },
        " Only    40 fit points for  44 refined variables\n Refinement terminated because of problems\n"},
-      {"points of weight 0 are not fitted",
-       [](Fit& f) { std::fill(f.w.begin() + 4, f.w.end(), 0.0f); },
+      {"points of weight 0 are not fitted", [](Fit& f) { std::fill(f.w.begin() + 4, f.w.end(), 0.0f); },
        " Only     4 fit points for   4 refined variables\n Refinement terminated because of problems\n"},
       {"observed value not a number", [](Fit& f) { f.y[7] = std::nanf(""); },
        " Cycle   1: the calculated profile or the normal equations are not finite\n"
@@ -223,7 +222,9 @@ TEST_F(PeakRefinement, ProblemsChangeNothing) {
        " Cycle   1: the calculated profile or the normal equations are not finite\n"
        " Refinement terminated because of problems\n"},
       {"variable without derivative",
-       [](Fit& f) { f.addPeak({40.0f, 100, 0.01f}, "NYN       "); },
+       [](Fit& f) {
+         f.addPeak({40.0f, 100, 0.01f}, "NYN       ");
+       },
        " Cycle   1 RP=   28.9     RPW=   33.1     CHISQ=   32.6     MARQ=    1.010\n"
        "\n    1 Columns of the     5 Column matrix are 0.0\n"
        "         Variable A( 5) was deleted from the L.S.\n"

@@ -11,9 +11,17 @@ namespace {
 TEST(PeakSlots, KindFromHistogramType) {
   using enum HistogramKind;
   const std::pair<std::string, HistogramKind> cases[] = {
-      {"PNT ", TimeOfFlight}, {"PXT ", TimeOfFlight}, {"SNT*", TimeOfFlight}, {"PXC ", ConstantWavelength},
-      {"PNC ", ConstantWavelength}, {"PXE ", EnergyDispersive}, {"PNE ", Unknown}, {"PXX ", Unknown},
-      {"PAC ", Unknown}, {"PX", Unknown}, {"", Unknown},
+      {"PNT ", TimeOfFlight},
+      {"PXT ", TimeOfFlight},
+      {"SNT*", TimeOfFlight},
+      {"PXC ", ConstantWavelength},
+      {"PNC ", ConstantWavelength},
+      {"PXE ", EnergyDispersive},
+      {"PNE ", Unknown},
+      {"PXX ", Unknown},
+      {"PAC ", Unknown},
+      {"PX", Unknown},
+      {"", Unknown},
   };
   for (const auto& [htype, kind] : cases) EXPECT_EQ(fittedKind(htype), kind) << '"' << htype << '"';
 }

@@ -38,8 +38,9 @@ double area(const AreaCase& c) {
   return sum * step / 3;
 }
 
-// sqrt(2 pi) held to eight digits limits the Gaussian forms to 1e-7. The Lorentzian tails beyond 10^4 widths (about 3e-5) and the pseudo-Voigt's floor on its Gaussian
-// exponent (a constant of about 2e-9 / FW) limit the pseudo-Voigt forms to 1e-4.
+// sqrt(2 pi) held to eight digits limits the Gaussian forms to 1e-7. The Lorentzian tails beyond 10^4 widths (about
+// 3e-5) and the pseudo-Voigt's floor on its Gaussian exponent (a constant of about 2e-9 / FW) limit the pseudo-Voigt
+// forms to 1e-4.
 TEST(ProfileShapes, UnitArea) {
   double gam = 4;
   const std::vector<AreaCase> cases = {
@@ -50,15 +51,15 @@ TEST(ProfileShapes, UnitArea) {
       {"asymmetric Gaussian, 3 points", [](double x) { return SMGPRF(x, 8.0, 25.0).value; }, -4, 5, 1e-7},
       {"asymmetric Gaussian, 7 points", [](double x) { return SMGPRF(x, -30.0, 25.0).value; }, 15, 8, 1e-7},
       {"asymmetric pseudo-Voigt", [](double x) { return SMVPRF(x, 40.0, 16.0, 5.0).value; }, -20, 10, 1e-4},
-      {"axial divergence at 20 degrees", [](double x) { return AXDPRF(x, 2000.0, 0.03, 0.02, 9.0, 4.0).value; },
-       -10, 8, 1e-4},
-      {"axial divergence at 160 degrees", [](double x) { return AXDPRF(x, 16000.0, 0.05, 0.01, 9.0, 4.0).value; },
-       10, 8, 1e-4},
+      {"axial divergence at 20 degrees", [](double x) { return AXDPRF(x, 2000.0, 0.03, 0.02, 9.0, 4.0).value; }, -10, 8,
+       1e-4},
+      {"axial divergence at 160 degrees", [](double x) { return AXDPRF(x, 16000.0, 0.05, 0.01, 9.0, 4.0).value; }, 10,
+       8, 1e-4},
       {"exponential pair with Gaussian", [](double t) { return EGAPRF(t, 0.2, 0.05, 25.0).value; }, 0, 10, 1e-7},
-      {"exponential pair with pseudo-Voigt", [&gam](double t) { return EPVPRF(t, 0.3, 0.05, 25.0, gam).value; }, 0,
-       10, 1e-4},
-      {"moderator pulse with pseudo-Voigt", [](double t) { return MPVPRF(0.2, 0.03, 0.5, 25.0, 3.0, t).value; }, 10,
-       15, 1e-4},
+      {"exponential pair with pseudo-Voigt", [&gam](double t) { return EPVPRF(t, 0.3, 0.05, 25.0, gam).value; }, 0, 10,
+       1e-4},
+      {"moderator pulse with pseudo-Voigt", [](double t) { return MPVPRF(0.2, 0.03, 0.5, 25.0, 3.0, t).value; }, 10, 15,
+       1e-4},
       {"moderator pulse without switch", [](double t) { return MPVPRF(0.5, 0.05, 0.0, 9.0, 1.0, t).value; }, 5, 8,
        1e-4},
   };

@@ -82,8 +82,12 @@ void expectChannels(const std::vector<ChannelCase>& cases) {
 TEST_F(BinSchemes, ConstantStepsKeepTenThousandthsAndCloseOneStepBeyond) {
   set("CONS", {1000, 5, 0, 0});
   expectPositions({
-      {1, {1000.0f, 5.0f, 0}}, {3, {1010.0f, 5.0f, 0}}, {100, {1495.0f, 5.0f, 0}}, {101, {1505.0f, 5.0f, 0}},
-      {102, {0.0f, -1.0f, 1}}, {0, {0.0f, -1.0f, 1}},
+      {1, {1000.0f, 5.0f, 0}},
+      {3, {1010.0f, 5.0f, 0}},
+      {100, {1495.0f, 5.0f, 0}},
+      {101, {1505.0f, 5.0f, 0}},
+      {102, {0.0f, -1.0f, 1}},
+      {0, {0.0f, -1.0f, 1}},
   });
   expectChannels({
       {1010.0f, {3, 5.0f, 1010.0f, 0}},
@@ -125,8 +129,13 @@ void setGappedMap() {
 TEST_F(BinSchemes, TimeMapEntriesByChannelAndByTime) {
   setGappedMap();
   expectPositions({
-      {1, {1000.0f, 10.0f, 0}}, {4, {1030.0f, 10.0f, 0}}, {5, {1100.0f, 20.0f, 0}}, {8, {1160.0f, 20.0f, 0}},
-      {9, {1180.0f, 0.0f, 0}},  {10, {0.0f, -1.0f, 1}},   {0, {0.0f, -1.0f, 1}},
+      {1, {1000.0f, 10.0f, 0}},
+      {4, {1030.0f, 10.0f, 0}},
+      {5, {1100.0f, 20.0f, 0}},
+      {8, {1160.0f, 20.0f, 0}},
+      {9, {1180.0f, 0.0f, 0}},
+      {10, {0.0f, -1.0f, 1}},
+      {0, {0.0f, -1.0f, 1}},
   });
   expectChannels({
       {1000.0f, {1, 10.0f, 1000.0f, 0}},

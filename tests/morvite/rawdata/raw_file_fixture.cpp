@@ -36,15 +36,9 @@ std::string rawBytes(const std::vector<std::string>& records, RawForm form) {
   std::string bytes;
   for (const std::string& r : records) {
     switch (form) {
-      case RawForm::CrLf:
-        bytes += fixedText(r, 80) + "\r\n";
-        break;
-      case RawForm::Bare:
-        bytes += fixedText(r, 80);
-        break;
-      case RawForm::Text:
-        bytes += r + "\n";
-        break;
+      case RawForm::CrLf: bytes += fixedText(r, 80) + "\r\n"; break;
+      case RawForm::Bare: bytes += fixedText(r, 80); break;
+      case RawForm::Text: bytes += r + "\n"; break;
     }
   }
   return bytes;

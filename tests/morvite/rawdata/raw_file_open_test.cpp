@@ -1,7 +1,6 @@
 // Opening raw data files: physical forms by content, the conversion into a scratch file, the
 // file dialogue, the bank list and the instrument file name.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -67,10 +66,14 @@ TEST_F(RawFileOpen, EachFormOpensAsRecordsOfEightyTwoBytes) {
     std::string messages;
   } cases[] = {
       {RawForm::CrLf, ""},
-      {RawForm::Bare, " File is apparently unix direct access format\n"
-                      " conversion to DOS direct access scratch attempted\n" + kConversionEnd},
-      {RawForm::Text, " File is apparently sequential access format\n"
-                      " conversion to DOS direct access scratch attempted\n" + kConversionEnd},
+      {RawForm::Bare,
+       " File is apparently unix direct access format\n"
+       " conversion to DOS direct access scratch attempted\n" +
+           kConversionEnd},
+      {RawForm::Text,
+       " File is apparently sequential access format\n"
+       " conversion to DOS direct access scratch attempted\n" +
+           kConversionEnd},
   };
   for (const auto& c : cases) {
     resetConsole();

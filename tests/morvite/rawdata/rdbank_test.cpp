@@ -178,8 +178,7 @@ TEST_F(RawBanks, UnreadableDataRecordStopsWithItsNumber) {
 
 TEST_F(RawBanks, SinglePointAndZeroWidths) {
   // One FXY point has no width of its own (1); two equal positions give width 0, taken as 1.
-  RawDataFile file = open({"Widths", "BANK 1 1 1 EDS 0 1 0 0 FXY", "5 8", "BANK 2 2 2 EDS 0 1 0 0 FXY", "5 8",
-                           "5 6"});
+  RawDataFile file = open({"Widths", "BANK 1 1 1 EDS 0 1 0 0 FXY", "5 8", "BANK 2 2 2 EDS 0 1 0 0 FXY", "5 8", "5 6"});
   EXPECT_EQ(readBank(file, 1, "PNT ").y, (std::vector<float>{8}));
   EXPECT_EQ(readBank(file, 2, "PNT ").y, (std::vector<float>{8, 6}));
 }

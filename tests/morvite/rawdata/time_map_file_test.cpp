@@ -86,16 +86,20 @@ TEST_F(TimeMapFile, MapAfterTheBankWithItsClosingEntry) {
 }
 
 TEST_F(TimeMapFile, MapNumberTenServesAnyBankWhenItComesFirst) {
-  RawDataFile file = open(fileWith({mapBlock(10, {1, 500, 5, 600}), mapBlock(3, kTwoEntries),
-                                    {"BANK 1 2 1 TIME_MAP 3"}, test::stdRecords({{1, 10}, {1, 20}})}));
+  RawDataFile file = open(fileWith({mapBlock(10, {1, 500, 5, 600}),
+                                    mapBlock(3, kTwoEntries),
+                                    {"BANK 1 2 1 TIME_MAP 3"},
+                                    test::stdRecords({{1, 10}, {1, 20}})}));
   const Read r = readBank(file, 1);
   ASSERT_EQ(r.error, 0);
   EXPECT_EQ(r.x, (std::vector<float>{500, 505}));
 }
 
 TEST_F(TimeMapFile, MissingMapRefusesTheBank) {
-  RawDataFile file = open(fileWith({mapBlock(2, kTwoEntries), {"BANK 1 2 1 CONS 1000 5"},
-                                    test::stdRecords({{1, 10}, {1, 20}}), {"BANK 2 2 1 TIME_MAP 3"},
+  RawDataFile file = open(fileWith({mapBlock(2, kTwoEntries),
+                                    {"BANK 1 2 1 CONS 1000 5"},
+                                    test::stdRecords({{1, 10}, {1, 20}}),
+                                    {"BANK 2 2 1 TIME_MAP 3"},
                                     test::stdRecords({{1, 10}, {1, 20}})}));
   ASSERT_EQ(readBank(file, 1).error, 0);
   const Read r = readBank(file, 2);
@@ -125,8 +129,8 @@ TEST_F(TimeMapFile, UnusableMapsAreRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     resetConsole();
-    RawDataFile file = open(fileWith({{"BANK 1 2 1 TIME_MAP 1"}, test::stdRecords({{1, 10}, {1, 20}}),
-                                      mapBlock(1, c.values, c.clock)}));
+    RawDataFile file = open(
+        fileWith({{"BANK 1 2 1 TIME_MAP 1"}, test::stdRecords({{1, 10}, {1, 20}}), mapBlock(1, c.values, c.clock)}));
     EXPECT_EQ(readBank(file, 1).error, 3);
     EXPECT_EQ(out(), " *** Time map 1 cannot be used: " + c.why + " ***\n");
     closeRawFile(file);
@@ -134,14 +138,16 @@ TEST_F(TimeMapFile, UnusableMapsAreRefused) {
 }
 
 TEST_F(TimeMapFile, TooManyEntriesAreRefusedBeforeTheirValuesAreRead) {
-  RawDataFile file = open(fileWith({{"BANK 1 2 1 TIME_MAP 1"}, test::stdRecords({{1, 10}, {1, 20}}),
-                                    {"TIME_MAP 1 6145 615 TIME_MAP 1000"}}));
+  RawDataFile file = open(fileWith(
+      {{"BANK 1 2 1 TIME_MAP 1"}, test::stdRecords({{1, 10}, {1, 20}}), {"TIME_MAP 1 6145 615 TIME_MAP 1000"}}));
   EXPECT_EQ(readBank(file, 1).error, 3);
 }
 
 TEST_F(TimeMapFile, TruncatedMapEndsTheProgram) {
-  RawDataFile file = open(fileWith({{"BANK 1 2 1 TIME_MAP 1"}, test::stdRecords({{1, 10}, {1, 20}}),
-                                    {"TIME_MAP 1 31 4 TIME_MAP 1000"}, valueRecords({1, 1000, 10, 5, 1040})}));
+  RawDataFile file = open(fileWith({{"BANK 1 2 1 TIME_MAP 1"},
+                                    test::stdRecords({{1, 10}, {1, 20}}),
+                                    {"TIME_MAP 1 31 4 TIME_MAP 1000"},
+                                    valueRecords({1, 1000, 10, 5, 1040})}));
   const auto stopped = test::stopOf([&] { readBank(file, 1); });
   ASSERT_TRUE(stopped);
   EXPECT_EQ(stopped->text, "");
@@ -151,8 +157,8 @@ TEST_F(TimeMapFile, TruncatedMapEndsTheProgram) {
 
 TEST_F(TimeMapFile, ClockWidthSetsTheTick) {
   // Ticks of an eighth of a unit: entries at 8000 ticks are 1000 units.
-  RawDataFile file = open(fileWith({mapBlock(1, {1, 8000, 80, 8160}, "125"), {"BANK 1 2 1 TIME_MAP 1"},
-                                    test::stdRecords({{1, 10}, {1, 20}})}));
+  RawDataFile file = open(fileWith(
+      {mapBlock(1, {1, 8000, 80, 8160}, "125"), {"BANK 1 2 1 TIME_MAP 1"}, test::stdRecords({{1, 10}, {1, 20}})}));
   const Read r = readBank(file, 1);
   EXPECT_EQ(r.x, (std::vector<float>{1000, 1010}));
   int32_t channel = 0, outsideBank = -1;

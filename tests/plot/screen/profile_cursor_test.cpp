@@ -108,8 +108,8 @@ TEST_P(ProfileCursor, ReadoutsOnTheScreenAndInTheHardcopy) {
   // Range asked first (2), "+" markers (4), cursor read-out (8).
   test::ProgramSession plot("prfplt_harness", {"optionBits=14"}, where);
   // Window A, PostScript hardcopy; the range, then revised Y limits.
-  plot.send("A\nY\nB\n" + number(c.xLow) + " " + number(c.xHigh) + "\nR\n" + number(c.yLow) + " " +
-            number(c.yHigh) + "\n");
+  plot.send("A\nY\nB\n" + number(c.xLow) + " " + number(c.xHigh) + "\nR\n" + number(c.yLow) + " " + number(c.yHigh) +
+            "\n");
   // The plot is complete once the help line is there: it is drawn just before the cursor is read.
   const XwdImage before =
       XwdImage::captureWhen(kTitle, where, [](const XwdImage& image) { return showsIn(image, kHelpLine); });
@@ -121,8 +121,9 @@ TEST_P(ProfileCursor, ReadoutsOnTheScreenAndInTheHardcopy) {
   // so a key is sent only once the previous one has been drawn and the program has had time to wait
   // for the next: under load the program can lag far behind xdotool.
   const auto at = [&](double x, double y) {
-    return std::vector<std::string>{"sleep", "0.3", "mousemove", "--window", "%1", std::to_string(frame->px(x)),
-                                    std::to_string(frame->py(y)), "sleep", "0.5"};
+    return std::vector<std::string>{
+        "sleep", "0.3", "mousemove", "--window", "%1", std::to_string(frame->px(x)), std::to_string(frame->py(y)),
+        "sleep", "0.5"};
   };
   const auto press = [&](const char* key, const char* button) {
     return c.buttons ? std::vector<std::string>{"click", button} : std::vector<std::string>{"key", key};

@@ -128,11 +128,11 @@ TEST_F(ScreenWindowTest, CursorGivesPositionsAndKeys) {
   const std::string p1x = std::to_string(frame->px(x1)), p1y = std::to_string(frame->py(y1));
   const std::string p2x = std::to_string(frame->px(x2)), p2y = std::to_string(frame->py(y2));
   // Keys go to the focused window; without a window manager nobody else gives it the focus.
-  test::BackgroundTool typist({"xdotool", "search", "--sync", "--name", title, "windowfocus", "--sync", "%1",
-                               "mousemove", "--window", "%1", p1x,
-                               p1y, "sleep", "0.5", "key", "w", "sleep", "0.3", "mousemove", "--window", "%1", p2x,
-                               p2y, "sleep", "0.5", "key", "h", "sleep", "0.3", "key", "x"},
-                              dir.path().string());
+  test::BackgroundTool typist(
+      {"xdotool", "search", "--sync", "--name", title, "windowfocus", "--sync", "%1",  "mousemove", "--window", "%1",
+       p1x,       p1y,      "sleep",  "0.5",    "key", "w",           "sleep",  "0.3", "mousemove", "--window", "%1",
+       p2x,       p2y,      "sleep",  "0.5",    "key", "h",           "sleep",  "0.3", "key",       "x"},
+      dir.path().string());
   alarm(60);  // a cursor that never gets its key would hang the run
 
   const double pixel = 1.5 / frame->pixelsPerPageUnit();

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "util/console_line.h"
 #include "peakfit/getrlim.h"
 #include "peakfit/loop/fit_positions.h"
+#include "util/console_line.h"
 #include "util/field_format.h"
 
 namespace varn::morvite {

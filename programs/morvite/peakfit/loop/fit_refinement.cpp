@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <span>
 
-#include "util/console_line.h"
 #include "input/dialogue.h"
 #include "peakfit/peak_refinement.h"
+#include "util/console_line.h"
 
 namespace varn::morvite {
 namespace {

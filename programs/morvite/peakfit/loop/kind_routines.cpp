@@ -48,18 +48,10 @@ void peakDialogue(const FitBank& bank, PeakFitState& fit, char option, PeakValue
   const auto kind = fitKind(bank);
   if (!kind) return;
   switch (*kind) {
-    case FitKind::NeutronTimeOfFlight:
-      NTPKPR(option, fit.slotCount, fit.profileType, slots, flags);
-      break;
-    case FitKind::NeutronWavelength:
-      NCPKPR(option, fit.slotCount, fit.profileType, slots, flags);
-      break;
-    case FitKind::XrayWavelength:
-      XCPKPR(option, fit.slotCount, fit.profileType, slots, flags);
-      break;
-    case FitKind::XrayEnergy:
-      XEPKPR(option, fit.slotCount, fit.profileType, slots, flags);
-      break;
+    case FitKind::NeutronTimeOfFlight: NTPKPR(option, fit.slotCount, fit.profileType, slots, flags); break;
+    case FitKind::NeutronWavelength: NCPKPR(option, fit.slotCount, fit.profileType, slots, flags); break;
+    case FitKind::XrayWavelength: XCPKPR(option, fit.slotCount, fit.profileType, slots, flags); break;
+    case FitKind::XrayEnergy: XEPKPR(option, fit.slotCount, fit.profileType, slots, flags); break;
   }
 }
 
@@ -72,15 +64,9 @@ void startingSlots(const FitBank& bank, PeakFitState& fit, int32_t p) {
       NTPKIN(fit.profileType, fit.coefficients, fit.slotCount, peak, fit.peakDSpacings[static_cast<std::size_t>(p)],
              bank.sinTheta);
       break;
-    case FitKind::NeutronWavelength:
-      NCPKIN(fit.profileType, fit.coefficients, fit.slotCount, peak, peak[0]);
-      break;
-    case FitKind::XrayWavelength:
-      XCPKIN(fit.profileType, fit.coefficients, fit.slotCount, peak, peak[0]);
-      break;
-    case FitKind::XrayEnergy:
-      XEPKIN(fit.profileType, fit.coefficients, fit.slotCount, peak, peak[0]);
-      break;
+    case FitKind::NeutronWavelength: NCPKIN(fit.profileType, fit.coefficients, fit.slotCount, peak, peak[0]); break;
+    case FitKind::XrayWavelength: XCPKIN(fit.profileType, fit.coefficients, fit.slotCount, peak, peak[0]); break;
+    case FitKind::XrayEnergy: XEPKIN(fit.profileType, fit.coefficients, fit.slotCount, peak, peak[0]); break;
   }
 }
 

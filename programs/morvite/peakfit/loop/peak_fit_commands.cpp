@@ -3,7 +3,6 @@
 
 #include <string_view>
 
-#include "util/console_line.h"
 #include "input/dialogue.h"
 #include "peakfit/loop/fit_plot.h"
 #include "peakfit/loop/fit_range.h"
@@ -12,6 +11,7 @@
 #include "peakfit/loop/peak_listing.h"
 #include "peakfit/loop/profile_sets.h"
 #include "peakfit/loop/results_file.h"
+#include "util/console_line.h"
 #include "util/field_format.h"
 
 namespace varn::morvite {
@@ -58,7 +58,7 @@ void toggleCursor(PeakFitState& fit) {
 char askCommand(PeakFitState& fit) {
   std::string command = " ";
   ASKSTR(fit.peakCount > 0 ? "Enter peak fit command (<?>,B,C,D,E,G,I,K,L,M,O,P,R,T,V,X)"
-                       : "Enter peak fit command (<?>,B,I,K,L,M,P,T,X)",
+                           : "Enter peak fit command (<?>,B,I,K,L,M,P,T,X)",
          fit.commandMode, command);
   fit.commandMode = 1;
   UPCASE(command);
@@ -84,56 +84,23 @@ void runPeakFitCommands(const FitBank& bank, PeakFitState& fit) {
     }
     switch (letter) {
       case '?':
-      case ' ':
-        listCommands(fit);
-        break;
-      case 'B':
-        chooseBackground(fit);
-        break;
-      case 'C':
-        changePeak(bank, fit);
-        break;
-      case 'D':
-        deletePeak(fit);
-        break;
-      case 'E':
-        erasePeakList(fit);
-        break;
-      case 'G':
-        setGlobalFlags(bank, fit);
-        break;
-      case 'I':
-        insertPeak(bank, fit);
-        break;
-      case 'K':
-        toggleCursor(fit);
-        break;
-      case 'L':
-        listPeakFit(bank, fit);
-        break;
-      case 'M':
-        chooseFitRange(bank, fit);
-        break;
-      case 'O':
-        writeResultsFile(bank, fit);
-        break;
-      case 'P':
-        plotFit(bank, fit);
-        break;
-      case 'R':
-        refineFit(bank, fit);
-        break;
-      case 'T':
-        changeProfileType(bank, fit);
-        break;
-      case 'V':
-        setPeakFlags(bank, fit);
-        break;
-      case 'X':
-        return;
-      default:
-        illegalCommand(fit, letter);
-        continue;
+      case ' ': listCommands(fit); break;
+      case 'B': chooseBackground(fit); break;
+      case 'C': changePeak(bank, fit); break;
+      case 'D': deletePeak(fit); break;
+      case 'E': erasePeakList(fit); break;
+      case 'G': setGlobalFlags(bank, fit); break;
+      case 'I': insertPeak(bank, fit); break;
+      case 'K': toggleCursor(fit); break;
+      case 'L': listPeakFit(bank, fit); break;
+      case 'M': chooseFitRange(bank, fit); break;
+      case 'O': writeResultsFile(bank, fit); break;
+      case 'P': plotFit(bank, fit); break;
+      case 'R': refineFit(bank, fit); break;
+      case 'T': changeProfileType(bank, fit); break;
+      case 'V': setPeakFlags(bank, fit); break;
+      case 'X': return;
+      default: illegalCommand(fit, letter); continue;
     }
     listNext = kListedAfter.find(letter) != std::string_view::npos;
   }

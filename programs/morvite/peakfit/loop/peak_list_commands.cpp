@@ -5,12 +5,12 @@
 #include <cctype>
 #include <optional>
 
-#include "util/console_line.h"
 #include "input/dialogue.h"
 #include "peakfit/loop/fit_positions.h"
 #include "peakfit/loop/kind_routines.h"
 #include "peakfit/loop/peak_listing.h"
 #include "peakfit/prfval.h"
+#include "util/console_line.h"
 #include "util/field_format.h"
 
 namespace varn::morvite {

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "util/console_line.h"
 #include "input/dialogue.h"
 #include "peakfit/loop/fit_positions.h"
 #include "peakfit/loop/fit_range.h"
 #include "peakfit/loop/kind_routines.h"
+#include "util/console_line.h"
 #include "util/field_format.h"
 
 namespace varn::morvite {

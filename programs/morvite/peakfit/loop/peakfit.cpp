@@ -2,12 +2,12 @@
 // last fit, then the command loop.
 #include "peakfit/loop/peakfit.h"
 
-#include "util/console_line.h"
 #include "input/dialogue.h"
 #include "peakfit/loop/fit_range.h"
 #include "peakfit/loop/peak_fit_commands.h"
 #include "peakfit/loop/peak_list_commands.h"
 #include "peakfit/loop/profile_sets.h"
+#include "util/console_line.h"
 #include "util/fixed_text.h"
 
 namespace varn::morvite {
@@ -29,8 +29,7 @@ void setUnitsAndLabels(const FitBank& bank, PeakFitState& fit) {
       fit.unitFactor = 1.0f;
       fit.xLabel = fixedText("Energy, keV", kFitLabelLength);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

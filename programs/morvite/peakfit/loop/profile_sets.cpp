@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "util/console_line.h"
 #include "expfile/expget.h"
 #include "input/dialogue.h"
 #include "instrument_file.h"
 #include "peakfit/loop/kind_routines.h"
 #include "peakfit/loop/peak_list_commands.h"
+#include "util/console_line.h"
 #include "util/field_format.h"
 
 namespace varn::morvite {

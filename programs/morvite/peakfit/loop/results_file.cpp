@@ -60,7 +60,8 @@ float dSpacingEsd(const FitBank& bank, PeakFitState& fit, std::size_t peak) {
   if (fit.peakFlags[peak][0] != 'Y') return 0.0f;
   float dSpacingSlope = 0.0f;
   fit.peakDSpacings[peak] = dSpacingOf(bank, fit, fit.peaks[peak][0], dSpacingSlope);
-  const float perPosition = bank.type().kind == HistogramKind::ConstantWavelength ? kTwoThetaDegreeInThetaRadians : fit.unitFactor;
+  const float perPosition =
+      bank.type().kind == HistogramKind::ConstantWavelength ? kTwoThetaDegreeInThetaRadians : fit.unitFactor;
   return std::abs(dSpacingSlope) * fit.peakEsds[peak][0] * perPosition;
 }
 
