@@ -5,10 +5,6 @@
 
 #include <cstring>
 
-#if defined(__x86_64__) || defined(__i386__)
-#define VARN_HAVE_X86_KERNELS 1
-#endif
-
 namespace varn::morvite {
 
 namespace {

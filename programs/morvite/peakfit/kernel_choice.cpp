@@ -5,7 +5,7 @@ namespace varn::morvite {
 
 namespace {
 
-#if defined(__x86_64__) || defined(__i386__)
+#ifdef VARN_HAVE_X86_KERNELS
 bool hasVectors256() {
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");

@@ -2,6 +2,11 @@
 // compiled for each, and the processor is checked at run time for the wider ones.
 #pragma once
 
+// Where the wider kernels can be compiled at all.
+#if defined(__x86_64__) || defined(__i386__)
+#define VARN_HAVE_X86_KERNELS 1
+#endif
+
 namespace varn::morvite {
 
 // Portable: plain C++ for any processor. Vectors256 and Vectors512: vectors of four or eight doubles
