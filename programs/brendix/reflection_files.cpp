@@ -103,23 +103,9 @@ int32_t readReflection(int32_t recordId, int32_t mask, int32_t lastWord, Reflect
 }  // namespace
 
 int32_t HEXINT(std::string_view str) {
-  std::string text(str);
-  text.resize(8, ' ');
-  // Blanks are ignored, as in every numeric field; a text with other characters gives 0.
-  uint32_t bits = 0;
-  for (char character : text) {
-    int digit = 0;
-    if (character >= '0' && character <= '9')
-      digit = character - '0';
-    else if (character >= 'A' && character <= 'F')
-      digit = character - 'A' + 10;
-    else if (character >= 'a' && character <= 'f')
-      digit = character - 'a' + 10;
-    else if (character != ' ')
-      return 0;
-    if (character != ' ') bits = bits << 4 | static_cast<uint32_t>(digit);
-  }
-  return std::bit_cast<int32_t>(bits);
+  // A Z8 field: blanks are ignored, as in every numeric field; a text with other characters gives 0.
+  int32_t value = 0;
+  return fmt::read("(Z8)", str, {&value}) == 0 ? value : 0;
 }
 
 void OPNRFP(int32_t experimentUnit, int32_t& unit, int32_t histogram, int32_t& wordCount) {
