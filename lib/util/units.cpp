@@ -279,6 +279,8 @@ void writeLineOrAbort(int unit, std::string_view text) {
 
 void writeTextOrAbort(int unit, std::string_view text) {
   int ioStatus = units().writeText(unit, text);
+  // A prompt must be seen before its answer is read: a console that cannot take it fails here.
+  if (ioStatus == 0) ioStatus = units().flush(unit);
   if (ioStatus != 0) runtimeError("WRITE", ioStatus, unit);
 }
 

@@ -106,7 +106,7 @@ bool fileExists(const std::string& name);
 
 // Writes a line on a unit; a failure ends the program with the run-time error report.
 void writeLineOrAbort(int unit, std::string_view text);
-// The same without a line end: a prompt awaiting its answer.
+// The same without a line end, flushed at once: a prompt awaiting its answer.
 void writeTextOrAbort(int unit, std::string_view text);
 
 // Closes a unit that was written: a failure (the last buffered writes could not be made) ends the

@@ -2,6 +2,7 @@
 // written ends the run.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -45,10 +46,13 @@ TEST_F(Getlin, ReturnsTheLineAtTheCallersLength) {
   }
 }
 
-// A console that takes the first characters written and then fails, as a full device would.
+// A console that takes the first characters written and then fails, as a full device would; a
+// buffering one holds what is written and fails only when it is flushed, as a real console does.
 class ShortConsole : public std::streambuf {
  public:
-  explicit ShortConsole(std::size_t room) : room_(room) {}
+  ShortConsole(std::size_t room, bool buffering) : room_(room), buffering_(buffering) {
+    if (buffering_) setp(held_.data(), held_.data() + held_.size());
+  }
   const std::string& written() const { return written_; }
 
  protected:
@@ -58,9 +62,12 @@ class ShortConsole : public std::streambuf {
     written_.push_back(traits_type::to_char_type(c));
     return c;
   }
+  int sync() override { return buffering_ && pptr() != pbase() ? -1 : 0; }
 
  private:
   std::size_t room_;
+  bool buffering_;
+  std::array<char, 64> held_{};
   std::string written_;
 };
 
@@ -71,9 +78,11 @@ TEST_F(Getlin, APromptThatCannotBeWrittenEndsTheRun) {
     std::string input;
     std::size_t room;  // characters the console takes
     std::string shown;
+    bool buffering = false;
   };
   const std::vector<Case> cases = {
       {"the cue", "7\n", 0, ""},
+      {"the cue, held in the console's buffer", "7\n", 0, "", true},
       {"the name of a macro to record", "@M\nrec.mac\n", 4, " P >"},
       {"the name of a macro to replay", "@R\nin.mac\n", 4, " P >"},
   };
@@ -84,7 +93,7 @@ TEST_F(Getlin, APromptThatCannotBeWrittenEndsTheRun) {
     test::WorkingDirectory cwd(dir.path());
     dir.write("in.mac", "8\n");
     std::istringstream in(c.input);
-    ShortConsole device(c.room);
+    ShortConsole device(c.room, c.buffering);
     std::ostream out(&device);
     test::ConsoleCapture console;  // gives the console back afterwards and catches the report
     units().bindConsole(in, out);
