@@ -63,10 +63,6 @@ class GroupRepeats {
     --depth_;
     return itemIndex;
   }
-  void clear() {
-    depth_ = 0;
-    deeper_.clear();
-  }
 
  private:
   struct Group {

@@ -28,7 +28,6 @@ class Writer {
         // Values remain: a new record, and the layout again from its last top-level group.
         if (!layout_.restartHasData) fail("has no field for the values left");
         newRecord();
-        groups_.clear();
         itemIndex = layout_.restart;
         continue;
       }
