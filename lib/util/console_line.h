@@ -1,4 +1,4 @@
-// One line of text on the console, the way every message of the libraries and programs is written.
+// One line of text on the console: a short name for writing it on the console unit.
 #pragma once
 
 #include <string_view>

@@ -6,7 +6,8 @@
 //    on the console in its own words;
 //  - runtimeError(operation, ioStatus, unit[, file]): a file operation with no failure branch of its own,
 //    reported on standard error with the unit and its file;
-//  - openOrAbort(unit, spec) and writeLineOrAbort(unit, text) (util/units.h): an open or a line that
+//  - openOrAbort(unit, spec), writeLineOrAbort(unit, text), writeTextOrAbort(unit, text) and
+//    closeOrAbort(unit) (util/units.h): an open, a line, a prompt or the close of a written file that
 //    must succeed, through runtimeError. Console lines go through writeLineOrAbort too.
 // All of them throw ProgramStop, which runProgram catches in each program's main.
 #pragma once

@@ -15,6 +15,7 @@
 #include "phase_selection.h"
 #include "powder/histogram_kind.h"
 #include "reflection_files.h"
+#include "util/console_line.h"
 #include "util/field_format.h"
 #include "util/program_stop.h"
 #include "util/units.h"
@@ -34,8 +35,6 @@ float realRecord(int32_t experimentUnit, const std::string& key) {
   return x;
 }
 
-void warn(const std::string& text) { writeLineOrAbort(kConsoleOut, text); }
-
 // The observed-value and sigma scales of each crystal; empty when a scale is not positive.
 struct CrystalScales {
   std::vector<float> observed;
@@ -50,7 +49,7 @@ CrystalScales crystalScales(const BrendixSession& s, int32_t n, char flag) {
                                         : HAPKEY(s.phaseNumber, n) + fmt::write("(A,I1)", {"ELMFR", k});
     const float scale = realRecord(s.experimentUnit, key) * histogramScale;
     if (!(scale > 0.0f) || !std::isfinite(scale)) {
-      warn(fmt::write("(A,I3,A)", {" **** Histogram", n, " has no positive scale for the phase; it is skipped"}));
+      say(fmt::write("(A,I3,A)", {" **** Histogram", n, " has no positive scale for the phase; it is skipped"}));
       return {};
     }
     if (leastSquaresLimits().refineOnFSquared != 0) {
@@ -86,7 +85,7 @@ void readHistogram(BrendixSession& s, int32_t n, ReflectionStore& store) {
   float unused = 0.0f;
   std::string flagText(1, ' ');
   if (fmt::read("(I5,F10.5,4X,A)", value, {&count, &unused, &flagText}) != 0) {
-    warn(fmt::write("(A,I3,A)", {" **** The reflection count of histogram", n, " does not read; it is skipped"}));
+    say(fmt::write("(A,I3,A)", {" **** The reflection count of histogram", n, " does not read; it is skipped"}));
     return;
   }
   const char flag = flagText[0];
@@ -108,7 +107,7 @@ void readHistogram(BrendixSession& s, int32_t n, ReflectionStore& store) {
     ReflectionWords r;
     const int32_t id = n * kRecordIdBase + i;
     if ((singleCrystal ? RDSREF(s.experimentUnit, id, mask, r) : RDPREF(s.experimentUnit, id, mask, r)) != 0) {
-      warn(fmt::write("(A,I6,A,I3,A)", {" **** Record", i, " of the reflection file of histogram", n,
+      say(fmt::write("(A,I6,A,I3,A)", {" **** Record", i, " of the reflection file of histogram", n,
                                         " cannot be read; the rest of its reflections are left out"}));
       break;
     }
@@ -160,7 +159,7 @@ void readHistogram(BrendixSession& s, int32_t n, ReflectionStore& store) {
     store.largestThird = std::max(store.largestThird, third);
   }
   if (unpacked > 0) {
-    warn(fmt::write("(A,I6,A,I3,A)", {" ****", unpacked, " reflections of histogram", n,
+    say(fmt::write("(A,I6,A,I3,A)", {" ****", unpacked, " reflections of histogram", n,
                                       " have indices or a crystal beyond the sort keys and are left out"}));
   }
 }
