@@ -38,5 +38,25 @@ TEST_F(ParameterTable, HeaderAndRecords) {
             "   250.000     -0.123457E+08  0.100000       5.43250      0.200000E-04\n");
 }
 
+// A line end or an escape in the label answered or in a name read from a run file would break the
+// table for any reader.
+TEST_F(ParameterTable, ControlCharactersInTheHeadingsAreBlanked) {
+  RunTable table;
+  table.parameterCount = 1;
+  table.runCount = 1;
+  table.names = {"\r\x1b" "ALE___"};
+  table.runX[0] = 1.0f;
+  table.value(1, 1) = 0.25f;
+
+  test::TempDir dir;
+  ASSERT_EQ(units().open(30, {dir.file("T.TXT"), FileStatus::Replace}), 0);
+  writeParameterTable(30, table, "la\x1b[2J\nb");
+  units().close(30);
+
+  EXPECT_EQ(dir.read("T.TXT"),
+            " la [2J b      ALE___       sig  \n"
+            "   1.00000      0.250000       0.00000    \n");
+}
+
 }  // namespace
 }  // namespace varn::talvern
