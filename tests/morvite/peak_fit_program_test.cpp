@@ -227,6 +227,19 @@ TEST_F(PeakFitProgram, RefinesThePeakAndWritesTheResultsFile) {
                                       "    30.3000        0     30.000         28.923        0.33333E-01\n");
 }
 
+// The caption comes from the raw data file: a control character in it would reach the results file.
+TEST_F(PeakFitProgram, ControlCharactersOfTheCaptionAreBlankedInTheResultsFile) {
+  std::string raw = dir_.read("XPEAK.RAW");
+  const std::size_t title = raw.find("X-ray peak fixture");
+  ASSERT_NE(title, std::string::npos);
+  raw.replace(title, 18, "X-ray\fpeak\x1b" "fixture");
+  dir_.write("XPEAK.RAW", raw);
+  const ProgramResult r = runXray(dir_, "R\nO\n\nRES.TXT\nX\nX\n");
+  ASSERT_EQ(r.err, kDone) << r.out;
+  const std::string results = dir_.read("RES.TXT");
+  EXPECT_EQ(results.substr(0, results.find('\n')), " Peak fit results for X-ray peak fixture" + std::string(48, ' '));
+}
+
 TEST_F(PeakFitProgram, ExistingResultsFileIsAppendedToWrittenAnewOrKept) {
   // O with an empty peak list writes the background and the two empty input sections.
   const std::string results = " Peak fit results for X-ray peak fixture" + std::string(48, ' ') +

@@ -9,6 +9,7 @@
 
 #include "input/dialogue.h"
 #include "peakfit/loop/fit_positions.h"
+#include "util/control_characters.h"
 #include "util/field_format.h"
 #include "util/fixed_text.h"
 #include "util/freeun.h"
@@ -90,7 +91,8 @@ void writePeak(const FitBank& bank, PeakFitState& fit, int32_t unit, std::size_t
 void writeResults(const FitBank& bank, PeakFitState& fit, int32_t unit, bool withProfile) {
   const auto backgroundTermCount = static_cast<std::size_t>(fit.backgroundTermCount);
   const auto peakCount = static_cast<std::size_t>(fit.peakCount);
-  writeLineOrAbort(unit, " Peak fit results for " + fixedText((*bank.captions)[0], 66));
+  // The caption comes from the raw data and instrument files: a line end in it would break the file.
+  writeLineOrAbort(unit, " Peak fit results for " + blankControlCharacters(fixedText((*bank.captions)[0], 66)));
   writeLineOrAbort(unit, fmt::write("(2(A,I3))", {" Bank no.", bank.bankNumber, " Profile fxn type", fit.profileType}));
   writeLineOrAbort(unit, fmt::write("(A,I2)", {" No. background terms =", fit.backgroundTermCount}));
   writeLineOrAbort(unit, numbersLine<float>("(A,1P5G12.4)", {" Coeff. "},
