@@ -22,6 +22,7 @@
 #include "powder/histogram_kind.h"
 #include "shell_sort.h"
 #include "table_pages.h"
+#include "util/control_characters.h"
 #include "util/field_format.h"
 #include "util/fixed_text.h"
 #include "util/freeun.h"
@@ -46,7 +47,8 @@ void startUp(BrendixSession& s) {
   s.experimentUnit = started.experimentUnit;
   s.listingUnit = started.listingUnit;
   s.terminalUnit = started.consoleUnit;
-  s.savedTitle = tableTitle(started.title);
+  // The title heads every page of the table file: a control character in it would break the page.
+  s.savedTitle = tableTitle(blankControlCharacters(started.title));
   listingState().title = s.savedTitle;
   LSCPRT(s.experimentUnit, s.terminalUnit);
   s.tableUnit = s.terminalUnit;

@@ -112,6 +112,26 @@ TEST(BrendixProgram, PowderTablePagesAndDialogue) {
                 "     1 -25  20                \n" + blank + blank);
 }
 
+// The experiment's title heads every page of the table: a form feed or an escape in it would reach the file.
+TEST(BrendixProgram, ControlCharactersOfTheTitleAreBlankedInTheTable) {
+  TempDir dir;
+  controlled("Quartz\f\x1btest")
+      .histograms({"PXC "})
+      .records(
+          "HST  1 NREF     1   0.00000    Y\n"
+          "HST  1HSCALE        4.00000\n"
+          "HAP1 1PHSFR         1.00000\n")
+      .write(dir.file("ABC.EXP"));
+  writeReflectionFile(dir.file("ABC.R01"), {{{1, 0, 0}, 1001, 4.0f, 100.0f, 1.0f, 81.0f}}, 18);
+  const ProgramResult r = runProgram("brendix", {"ABC"}, "H\nK\n2\n1\n2\n20\nY\n", dir.path().string());
+  EXPECT_EQ(r.err, kDone);
+  const std::string tbl = maskedDates(dir.read("ABC.TBL"));
+  const std::string title = std::string(10, ' ') + "Quartz  test";
+  EXPECT_EQ(tbl.substr(0, 1 + title.size()), "1" + title);
+  EXPECT_NE(tbl.find("0" + title + std::string(50 - title.size(), ' ') + " Histogram  1   \n"), std::string::npos);
+  EXPECT_EQ(tbl.find_first_of("\f\x1b"), std::string::npos);
+}
+
 TEST(BrendixProgram, NoControlDataStopsAfterTheErrorBlock) {
   TempDir dir;
   ExpFixture().title("No controls").phases({1}).write(dir.file("ABC.EXP"));
