@@ -33,6 +33,7 @@ class NoScreen final : public Screen {
   void setColourIndex(int32_t) override {}
   void setLineStyle(int32_t) override {}
   void setLineWidth(int32_t) override {}
+  // With no window there is nothing to point at: the cursor loop ends as on "X".
   char readCursor(float&, float&) override { return 'X'; }
   void showWindow(int32_t) override {}
   void arrangeWindows(int32_t) override {}
@@ -132,6 +133,8 @@ ScreenDevice& screenDevice() {
   static ScreenDevice device;
   return device;
 }
+
+std::unique_ptr<Screen> makeNoScreen() { return std::make_unique<NoScreen>(); }
 
 std::string literalScreenText(std::string_view text) {
   std::string out;

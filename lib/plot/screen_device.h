@@ -60,6 +60,10 @@ class ScreenDevice {
 
 ScreenDevice& screenDevice();
 
+// The screen that stands in until a program installs its own: no window ever opens, the queries
+// answer zeros and the cursor ends at once.
+std::unique_ptr<Screen> makeNoScreen();
+
 // The text as the screen library shows it literally: its markup characters escaped.
 std::string literalScreenText(std::string_view text);
 

@@ -12,6 +12,7 @@
 
 #include "plot/screen.h"
 #include "plot/screen/giza_screen.h"
+#include "plot/screen_device.h"
 
 namespace varn {
 
@@ -35,91 +36,56 @@ MakeScreenFunction loadModule(std::string& why) {
 }
 
 // Passes every call to the module's screen once a window has been asked for. Before that, and
-// when the module cannot be loaded, there is no window: opening fails as an unavailable device
-// does, and the other requests do nothing.
+// when the module cannot be loaded, the calls go to the stand-in with no screen: opening fails as an
+// unavailable device does, and the other requests do nothing.
 class LoadOnOpenScreen final : public Screen {
  public:
   LoadOnOpenScreen(std::string program, std::vector<std::string>* log) : program_(std::move(program)), log_(log) {}
 
   int32_t open(const std::string& device) override {
-    if (!real_ && !triedToLoad_) load();
-    return real_ ? real_->open(device) : 0;
+    if (!triedToLoad_) load();
+    return screen_->open(device);
   }
-  void select(int32_t id) override {
-    if (real_) real_->select(id);
-  }
-  void close() override {
-    if (real_) real_->close();
-  }
-  void setPrompting(bool on) override {
-    if (real_) real_->setPrompting(on);
-  }
-  void erase() override {
-    if (real_) real_->erase();
-  }
-  void beginBuffer() override {
-    if (real_) real_->beginBuffer();
-  }
-  void endBuffer() override {
-    if (real_) real_->endBuffer();
-  }
+  void select(int32_t id) override { screen_->select(id); }
+  void close() override { screen_->close(); }
+  void setPrompting(bool on) override { screen_->setPrompting(on); }
+  void erase() override { screen_->erase(); }
+  void beginBuffer() override { screen_->beginBuffer(); }
+  void endBuffer() override { screen_->endBuffer(); }
   void setColourRepresentation(int32_t index, float red, float green, float blue) override {
-    if (real_) real_->setColourRepresentation(index, red, green, blue);
+    screen_->setColourRepresentation(index, red, green, blue);
   }
   void queryViewSurfaceInches(float& x1, float& x2, float& y1, float& y2) override {
-    if (real_) real_->queryViewSurfaceInches(x1, x2, y1, y2);
+    screen_->queryViewSurfaceInches(x1, x2, y1, y2);
   }
   void setViewportInches(float x1, float x2, float y1, float y2) override {
-    if (real_) real_->setViewportInches(x1, x2, y1, y2);
+    screen_->setViewportInches(x1, x2, y1, y2);
   }
   void setWindowEqualScales(float x1, float x2, float y1, float y2) override {
-    if (real_) real_->setWindowEqualScales(x1, x2, y1, y2);
+    screen_->setWindowEqualScales(x1, x2, y1, y2);
   }
-  void queryWindow(float& x1, float& x2, float& y1, float& y2) override {
-    if (real_) real_->queryWindow(x1, x2, y1, y2);
-  }
-  void move(float x, float y) override {
-    if (real_) real_->move(x, y);
-  }
-  void draw(float x, float y) override {
-    if (real_) real_->draw(x, y);
-  }
-  void point(float x, float y, int32_t symbol) override {
-    if (real_) real_->point(x, y, symbol);
-  }
+  void queryWindow(float& x1, float& x2, float& y1, float& y2) override { screen_->queryWindow(x1, x2, y1, y2); }
+  void move(float x, float y) override { screen_->move(x, y); }
+  void draw(float x, float y) override { screen_->draw(x, y); }
+  void point(float x, float y, int32_t symbol) override { screen_->point(x, y, symbol); }
   void text(float x, float y, float angle, float justification, const std::string& text) override {
-    if (real_) real_->text(x, y, angle, justification, text);
+    screen_->text(x, y, angle, justification, text);
   }
-  void setCharacterHeight(float height) override {
-    if (real_) real_->setCharacterHeight(height);
-  }
-  void setFont(int32_t font) override {
-    if (real_) real_->setFont(font);
-  }
-  void setColourIndex(int32_t index) override {
-    if (real_) real_->setColourIndex(index);
-  }
-  void setLineStyle(int32_t style) override {
-    if (real_) real_->setLineStyle(style);
-  }
-  void setLineWidth(int32_t width) override {
-    if (real_) real_->setLineWidth(width);
-  }
-  // With no window there is nothing to point at: the cursor loop ends as on "X".
-  char readCursor(float& x, float& y) override { return real_ ? real_->readCursor(x, y) : 'X'; }
-  void showWindow(int32_t mode) override {
-    if (real_) real_->showWindow(mode);
-  }
-  void arrangeWindows(int32_t mode) override {
-    if (real_) real_->arrangeWindows(mode);
-  }
+  void setCharacterHeight(float height) override { screen_->setCharacterHeight(height); }
+  void setFont(int32_t font) override { screen_->setFont(font); }
+  void setColourIndex(int32_t index) override { screen_->setColourIndex(index); }
+  void setLineStyle(int32_t style) override { screen_->setLineStyle(style); }
+  void setLineWidth(int32_t width) override { screen_->setLineWidth(width); }
+  char readCursor(float& x, float& y) override { return screen_->readCursor(x, y); }
+  void showWindow(int32_t mode) override { screen_->showWindow(mode); }
+  void arrangeWindows(int32_t mode) override { screen_->arrangeWindows(mode); }
 
  private:
   void load() {
     triedToLoad_ = true;
     std::string why;
     if (MakeScreenFunction make = loadModule(why)) {
-      real_.reset(make(program_.c_str(), log_));
+      if (Screen* made = make(program_.c_str(), log_)) screen_.reset(made);
     } else {
       std::fprintf(stderr, "The screen module could not be loaded: %s\n", why.c_str());
     }
@@ -127,7 +93,7 @@ class LoadOnOpenScreen final : public Screen {
 
   std::string program_;
   std::vector<std::string>* log_;
-  std::unique_ptr<Screen> real_;
+  std::unique_ptr<Screen> screen_ = makeNoScreen();
   bool triedToLoad_ = false;
 };
 
