@@ -6,9 +6,11 @@
 
 #include <cstdio>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "plot/screen.h"
+#include "plot/screen/screen_module.h"
 #include "plot/screen/window_layer.h"
 
 namespace varn {
@@ -192,3 +194,6 @@ class GizaScreen final : public Screen {
 extern "C" varn::Screen* varnMakeGizaScreen(const char* program, std::vector<std::string>* callLog) {
   return new varn::GizaScreen(program, callLog);
 }
+
+// The loader calls the entry through MakeScreenFunction: the two must not drift apart.
+static_assert(std::is_same_v<decltype(&varnMakeGizaScreen), varn::MakeScreenFunction>);
