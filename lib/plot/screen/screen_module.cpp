@@ -20,16 +20,18 @@ namespace {
 
 constexpr const char* kModuleName = "varn_screen.so";
 
-// Opens the module once for the process and keeps it: the screen it makes lives until exit.
+// Opens the module once for the process and keeps it: the screen it makes lives until exit. When
+// no path gives it, `why` holds each path's reason in turn, separated by "; ".
 MakeScreenFunction loadModule(std::string& why) {
+  const auto failed = [&why](const std::string& reason) { why += (why.empty() ? "" : "; ") + reason; };
   for (const std::string& path : screenModulePaths()) {
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
-      why = dlerror();
+      failed(dlerror());
       continue;
     }
     if (void* entry = dlsym(module, kMakeScreenSymbol)) return reinterpret_cast<MakeScreenFunction>(entry);
-    why = path + ": no " + kMakeScreenSymbol;
+    failed(path + ": no " + kMakeScreenSymbol);
     dlclose(module);
   }
   return nullptr;
