@@ -10,6 +10,7 @@
 #include "expfile/key_index.h"
 #include "expfile/startup.h"
 #include "input/dialogue.h"
+#include "powder/histogram_kind.h"
 #include "util/fixed_text.h"
 #include "util/freeun.h"
 #include "util/iofail.h"
@@ -70,8 +71,10 @@ void requireLeastSquaresData(int32_t experimentUnit) {
   std::vector<std::string> types(kMaxHistograms + 9, std::string(4, ' '));
   int32_t histogramCount = 0;
   HSTTYP(experimentUnit, histogramCount, types);
-  const bool any = std::any_of(types.begin(), types.begin() + std::max(histogramCount, 0),
-                               [](const std::string& type) { return type[3] == ' ' || type[3] == 'D'; });
+  const bool any = std::any_of(types.begin(), types.begin() + std::max(histogramCount, 0), [](const std::string& type) {
+    const char state = readHistogramType(type).state;
+    return state == kUsedInLeastSquares || state == 'D';
+  });
   if (!any) {
     writeLineOrAbort(kConsoleOut, " *** ERROR - No data available for least squares");
     stop(" Run terminated in STRTRN", kExitFailure);
