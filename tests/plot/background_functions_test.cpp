@@ -9,6 +9,7 @@
 #include "support/console_capture.h"
 #include "support/fresh_run_test.h"
 #include "support/stop_of.h"
+#include "util/pi.h"
 #include "util/program_stop.h"
 
 namespace varn {
@@ -16,8 +17,6 @@ namespace {
 
 using test::ConsoleCapture;
 using Background = test::FreshRunTest;
-
-constexpr float kPi = 3.14159265f;
 
 struct BackgroundCase {
   const char* name;
@@ -50,11 +49,19 @@ TEST_F(Background, EachTypeAtChosenPoints) {
       {"chebyshev at u = 0.5", "PNC ", 1, {1, 2, 3, 4}, 75.0f, -3.5f},
       {"cosine series in degrees", "PXC ", 2, {1, 2, 3}, 60.0f, 0.5f, 2.0f},
       {"cosine series scaled for time of flight", "PNT ", 2, {1, 2, 3}, 30.0f, 0.5f, 2.0f},
-      {"powers of Q", "PXC ", 4, {1, 2, 3, 4}, 60.0f, 1.0f + 8.0f + 24.0f + 256.0f / 6.0f, 1.0f, 1.0f, kPi},
-      {"inverse powers of Q", "PXC ", 5, {1, 2, 3, 4}, 60.0f, 2.25f, 1.0f, 1.0f, kPi},
-      {"interleaved powers", "PXC ", 6, {1, 2, 3, 4, 5}, 60.0f, 1.0f + 8.0f + 0.75f + 32.0f + 0.625f, 1.0f, 1.0f, kPi},
-      {"Q from time of flight", "PNT ", 4, {0, 1}, 2.0f * kPi, 1.0f, 1.0f, 1.0f},
-      {"Q from energy", "PXE ", 4, {0, 1}, 12.398f / (2.0f * kPi), 1.0f, 1.0f, 1.0f, 60.0f},
+      {"powers of Q", "PXC ", 4, {1, 2, 3, 4}, 60.0f, 1.0f + 8.0f + 24.0f + 256.0f / 6.0f, 1.0f, 1.0f, kPiSingle},
+      {"inverse powers of Q", "PXC ", 5, {1, 2, 3, 4}, 60.0f, 2.25f, 1.0f, 1.0f, kPiSingle},
+      {"interleaved powers",
+       "PXC ",
+       6,
+       {1, 2, 3, 4, 5},
+       60.0f,
+       1.0f + 8.0f + 0.75f + 32.0f + 0.625f,
+       1.0f,
+       1.0f,
+       kPiSingle},
+      {"Q from time of flight", "PNT ", 4, {0, 1}, 2.0f * kPiSingle, 1.0f, 1.0f, 1.0f},
+      {"Q from energy", "PXE ", 4, {0, 1}, 12.398f / (2.0f * kPiSingle), 1.0f, 1.0f, 1.0f, 60.0f},
       {"grid in X between points", "PNC ", 7, {10, 20, 30, 40, 50}, 30.0f, 22.0f},
       {"grid in X at TMAX", "PNC ", 7, {10, 20, 30, 40, 50}, 100.0f, 50.0f},
       {"grid in X in the last interval", "PNC ", 7, {10, 20, 30, 40, 50}, 99.0f, 49.6f},
@@ -80,7 +87,7 @@ TEST_F(Background, UnknownTypeLeavesTheValueAndOtherLettersKeepQ) {
 
   // Q = 2 from the constant-wavelength call; the single-crystal letter computes none of its own.
   const std::vector<float> square{0, 1};
-  BKGFUN("PXC ", 1, 1, kPi, 0, 100, 4, 2, square, 60.0f, bkg);
+  BKGFUN("PXC ", 1, 1, kPiSingle, 0, 100, 4, 2, square, 60.0f, bkg);
   BKGFUN("SXX ", 1, 1, 1, 0, 100, 4, 2, square, 5.0f, bkg);
   EXPECT_NEAR(bkg, 4.0f, 1e-5f);
 }
@@ -89,7 +96,7 @@ TEST_F(Background, LongPowerSeriesStayFinite) {
   // Q = 10 with 36 terms: 10^70 / 35! alone is beyond a 32-bit real if the power is formed first.
   const std::vector<float> ones(36, 1.0f);
   float bkg = 0.0f;
-  BKGFUN("PNT ", 1, 10.0f, 1, 0, 100, 4, 36, ones, 2.0f * kPi, bkg);
+  BKGFUN("PNT ", 1, 10.0f, 1, 0, 100, 4, 36, ones, 2.0f * kPiSingle, bkg);
   long double expected = 0.0L, term = 1.0L;
   const long double q = 10.0L;
   for (int k = 0; k < 36; ++k) {
