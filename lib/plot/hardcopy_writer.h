@@ -70,8 +70,9 @@ class HardcopyWriter {
   // last; `last` is updated.
   void pen(std::string& out, PenMemory& last, const Pen& pen) const;
 
-  // Whether each plot goes into a file of its own, named and titled by the user.
-  virtual bool filePerPlot() const = 0;
+  // Whether each plot goes into a file of its own, named and titled by the user: the forms without a
+  // run's hardcopy file.
+  bool filePerPlot() const { return fileExtension().empty(); }
   // Lines before the plot numbered `page` in the hardcopy file (the file header before the first);
   // `title` is the title of a file of its own.
   virtual std::vector<std::string> plotHeader(int32_t page, std::string_view title) const = 0;

@@ -19,7 +19,6 @@ class HpglWriter final : public HardcopyWriter {
   void text(std::string& out, float size, float angle, std::string_view text, float pageWidth) const override;
 
   std::string_view fileExtension() const override { return ".HGL"; }
-  bool filePerPlot() const override { return false; }
   std::vector<std::string> plotHeader(int32_t page, std::string_view title) const override;
   std::vector<std::string> plotTrailer() const override;
   std::vector<std::string> fileTrailer() const override { return {}; }

@@ -22,7 +22,6 @@ class PostScriptWriter : public HardcopyWriter {
   void text(std::string& out, float size, float angle, std::string_view text, float pageWidth) const override;
 
   std::string_view fileExtension() const override { return ".PS"; }
-  bool filePerPlot() const override { return false; }
   std::vector<std::string> plotHeader(int32_t page, std::string_view title) const override;
   std::vector<std::string> plotTrailer() const override { return {}; }
   std::vector<std::string> fileTrailer() const override;
@@ -40,7 +39,6 @@ class EpsWriter final : public PostScriptWriter {
   using PostScriptWriter::PostScriptWriter;
 
   std::string_view fileExtension() const override { return ""; }
-  bool filePerPlot() const override { return true; }
   std::vector<std::string> plotHeader(int32_t page, std::string_view title) const override;
   std::vector<std::string> plotTrailer() const override;
   std::vector<std::string> fileTrailer() const override { return {}; }
