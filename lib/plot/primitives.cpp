@@ -17,16 +17,16 @@ constexpr int32_t kScreenDotMarker = 1;
 
 }  // namespace
 
-void PLTMOV(float X, float Y) {
+void PLTMOV(float x, float y) {
   const PlotDevice& dev = PLTDEV();
-  if (hasScreen(dev)) screenDevice().move(X, Y);
-  if (isRecording(dev)) recordScratch([&](std::string& out) { dev.hardcopy->move(out, devicePoint(dev, X, Y)); });
+  if (hasScreen(dev)) screenDevice().move(x, y);
+  if (isRecording(dev)) recordScratch([&](std::string& out) { dev.hardcopy->move(out, devicePoint(dev, x, y)); });
 }
 
-void PLTDRW(float X, float Y) {
+void PLTDRW(float x, float y) {
   const PlotDevice& dev = PLTDEV();
-  if (hasScreen(dev)) screenDevice().draw(X, Y);
-  if (isRecording(dev)) recordScratch([&](std::string& out) { dev.hardcopy->draw(out, devicePoint(dev, X, Y)); });
+  if (hasScreen(dev)) screenDevice().draw(x, y);
+  if (isRecording(dev)) recordScratch([&](std::string& out) { dev.hardcopy->draw(out, devicePoint(dev, x, y)); });
 }
 
 void drawLines(std::span<const float> x, std::span<const float> y) {

@@ -8,8 +8,8 @@
 
 namespace varn {
 
-void PLTMOV(float X, float Y);  // move the pen to a page point
-void PLTDRW(float X, float Y);  // draw a line from the pen to a page point
+void PLTMOV(float x, float y);  // move the pen to a page point
+void PLTDRW(float x, float y);  // draw a line from the pen to a page point
 void PLTSTK();                  // end a PostScript path
 void PLTSAV();                  // suspend recording into the scratch plot
 void PLTRST();                  // resume it
