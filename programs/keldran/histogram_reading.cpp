@@ -27,11 +27,11 @@ std::string padded(std::string text, std::size_t length) {
 void readConstants(KeldranSession& s, const std::string& key, HistogramKind kind) {
   HistogramData& h = s.histogram;
   std::string& title = s.plotTitles[1];
-  title.assign(66, ' ');
+  title.assign(kCaptionLength, ' ');
   if (kind == HistogramKind::TimeOfFlight) {
     readRecordValue(s.experimentUnit, key + " BANK ", "(I5)", {&h.bank});
     readRecordValue(s.experimentUnit, key + "BNKPAR", "(10X,F10.0)", {&h.constants.wave});
-    title = padded(fmt::write("('Bank ',I2,', 2-Theta ',F7.1)", {h.bank, h.constants.wave}), 66);
+    title = padded(fmt::write("('Bank ',I2,', 2-Theta ',F7.1)", {h.bank, h.constants.wave}), kCaptionLength);
     readRecordValue(s.experimentUnit, key + " ICONS", "(3F10.0)",
                     {&h.constants.difc, &h.constants.difa, &h.constants.zero});
     h.constants.difc /= 1000.0f;
@@ -43,11 +43,11 @@ void readConstants(KeldranSession& s, const std::string& key, HistogramKind kind
   } else if (kind == HistogramKind::ConstantWavelength) {
     readRecordValue(s.experimentUnit, key + " ICONS", "(F10.0,10X,F10.0)", {&h.constants.wave, &h.constants.zero});
     h.constants.zero /= 100.0f;
-    title = padded(fmt::write("('Lambda ',F6.4,' A')", {h.constants.wave}), 66);
+    title = padded(fmt::write("('Lambda ',F6.4,' A')", {h.constants.wave}), kCaptionLength);
     h.backgroundScale = 180.0f;
   } else if (kind == HistogramKind::EnergyDispersive) {
     readRecordValue(s.experimentUnit, key + " ICONS", "(F10.0)", {&h.constants.wave});
-    title = padded(fmt::write("('2-Theta ',F6.4,' A')", {h.constants.wave}), 66);
+    title = padded(fmt::write("('2-Theta ',F6.4,' A')", {h.constants.wave}), kCaptionLength);
     h.backgroundScale = 250.0f;
   }
 }
@@ -128,7 +128,7 @@ void readChosenHistogram(KeldranSession& s, int32_t histogramNumber) {
   s.plotTitles[0] = s.experimentTitle.substr(0, 57) + " Hist " + fmt::write("(I2)", {histogramNumber}) + " ";
   const HistogramKind kind = histogramKind(h.type);
   readConstants(s, key, kind);
-  s.plotTitles[2].assign(66, ' ');
+  s.plotTitles[2].assign(kCaptionLength, ' ');
   h.backgroundCoefficients.fill(0.0f);
   readRefinementValues(s, key, kind);
   h.codeUnion = 0;

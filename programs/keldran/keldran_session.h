@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "histogram_data.h"
+#include "plot/frame.h"
 #include "plot/profile_plot.h"
 
 namespace varn::keldran {
@@ -42,9 +43,10 @@ struct KeldranSession {
   HistogramData histogram;     // the selected histogram
   int32_t profileUnit = 0;     // unit used last for a profile file: the hint for the next
   int32_t askedHistogram = 0;  // the default of the histogram number question
-  std::array<std::string, 3> plotTitles{std::string(66, ' '), std::string(66, ' '), std::string(66, ' ')};
-  std::string xLabel = std::string(20, ' ');
-  std::string yLabel = std::string(20, ' ');
+  std::array<std::string, 3> plotTitles{std::string(kCaptionLength, ' '), std::string(kCaptionLength, ' '),
+                                        std::string(kCaptionLength, ' ')};
+  std::string xLabel = std::string(kAxisLabelLength, ' ');
+  std::string yLabel = std::string(kAxisLabelLength, ' ');
   float xMin = 0.0f, xMax = 0.0f;  // plot range, kept for the error-analysis plot
   std::string command = " ";
   std::string answer = " ";  // shared by the yes/no questions after plots

@@ -84,7 +84,7 @@ void plotHistogram(KeldranSession& s, bool exportOnly) {
             .reflectionRows = reflectionRows,
             .highResolution = o.highResolution != 0});
   }
-  s.plotTitles[2].assign(66, ' ');
+  s.plotTitles[2].assign(kCaptionLength, ' ');
   // An export, like a plot without calculated intensities, leaves "N" for a later "," to repeat.
   if (!exportOnly && h.hasCalculated == 1) {
     ASKSTR("Do you wish to see error analysis (Y/<N>)?", 0, s.answer);

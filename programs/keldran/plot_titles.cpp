@@ -11,7 +11,7 @@ namespace {
 
 std::string label(std::string_view text) {
   std::string out(text);
-  out.resize(20, ' ');
+  out.resize(kAxisLabelLength, ' ');
   return out;
 }
 
@@ -47,7 +47,7 @@ std::string scalingTitle(const PlotOptions& o) {
     }
     title = fmt::write("(A,4(F5.1,\"(\",F5.1,\"X) \"))", values);
   }
-  title.resize(66, ' ');
+  title.resize(kCaptionLength, ' ');
   return title;
 }
 

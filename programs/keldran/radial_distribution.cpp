@@ -21,14 +21,14 @@ void refuse(std::string_view reason) {
 }
 
 struct RadialLabels {
-  std::string x = fixedText("Q, 1/A", 20);
-  std::string y = std::string(20, ' ');
+  std::string x = fixedText("Q, 1/A", kAxisLabelLength);
+  std::string y = std::string(kAxisLabelLength, ' ');
 };
 
 void labelRadii(KeldranSession& s, RadialLabels& labels) {
   s.plotTitles[1].replace(40, 26, " Radial dist. function    ");
-  labels.x = fixedText("radius, A", 20);
-  labels.y = fixedText("D(r), arb. units", 20);
+  labels.x = fixedText("radius, A", kAxisLabelLength);
+  labels.y = fixedText("D(r), arb. units", kAxisLabelLength);
 }
 
 void fromResiduals(KeldranSession& s, WorkArray<float>& binX, float& rMin, float& rMax, RadialLabels& labels) {
@@ -40,7 +40,7 @@ void fromResiduals(KeldranSession& s, WorkArray<float>& binX, float& rMin, float
   float qLow = 0.0f, qHigh = 0.0f;
   if (!RDFDLQ(h, qLow, qHigh, h.plotX, h.plotObserved, binX, binY)) return;
   s.plotTitles[1].replace(40, 26, " Residual intensities     ");
-  labels.y = fixedText("Q*M(Q)*(Yo-Yc)(Q)", 20);
+  labels.y = fixedText("Q*M(Q)*(Yo-Yc)(Q)", kAxisLabelLength);
   PRFPLT({.count = h.pointCount, .x = h.plotX, .y = h.plotObserved, .secondCount = kRadialBins, .x2 = binX, .y2 = binY},
          {.xmin = qLow,
           .xmax = qHigh,
@@ -81,7 +81,7 @@ void fromPatterns(KeldranSession& s, WorkArray<float>& binX, float& rMin, float&
     radialDistribution(observedQ, observedY, rMax, radii, observedBinY);
   }
   s.plotTitles[1].replace(40, 26, " Modified intensities     ");
-  labels.y = fixedText("Q*M(Q)*Y(Q)", 20);
+  labels.y = fixedText("Q*M(Q)*Y(Q)", kAxisLabelLength);
   const int32_t secondCount = o.differenceCurve == 1 ? -h.pointCount : h.pointCount;
   PRFPLT({.count = h.pointCount,
           .x = h.plotX,
