@@ -22,17 +22,17 @@ void setAxisLabels(MorviteSession& s) {
   const HistogramKind kind = histogramKind(s.histogramType);
   const bool normalised = s.settings.dividedByIncident == 1;
   if (s.settings.dSpacingAxis == 1)
-    s.xLabel = fixedText("D-spacing, A", 20);
+    s.xLabel = fixedText("D-spacing, A", kAxisLabelLength);
   else if (kind == HistogramKind::TimeOfFlight)
-    s.xLabel = fixedText("TOF, msec", 20);
+    s.xLabel = fixedText("TOF, msec", kAxisLabelLength);
   else if (kind == HistogramKind::ConstantWavelength)
-    s.xLabel = fixedText("2-Theta, deg", 20);
+    s.xLabel = fixedText("2-Theta, deg", kAxisLabelLength);
   else if (kind == HistogramKind::EnergyDispersive)
-    s.xLabel = fixedText("Energy, keV", 20);
+    s.xLabel = fixedText("Energy, keV", kAxisLabelLength);
   if (kind == HistogramKind::TimeOfFlight)
-    s.yLabel = fixedText(normalised ? "Norm. count/musec." : "Counts/musec.", 20);
+    s.yLabel = fixedText(normalised ? "Norm. count/musec." : "Counts/musec.", kAxisLabelLength);
   else if (kind == HistogramKind::ConstantWavelength || kind == HistogramKind::EnergyDispersive)
-    s.yLabel = fixedText(normalised ? "Norm. Counts" : "Counts", 20);
+    s.yLabel = fixedText(normalised ? "Norm. Counts" : "Counts", kAxisLabelLength);
 }
 
 }  // namespace

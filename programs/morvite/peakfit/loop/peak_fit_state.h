@@ -11,11 +11,11 @@
 #include "peakfit/coefficient_places.h"
 #include "peakfit/peak_refinement.h"
 #include "peakfit/peak_slots.h"
+#include "plot/frame.h"
 
 namespace varn::morvite {
 
 inline constexpr std::size_t kResultsFileNameLength = 255;
-inline constexpr std::size_t kFitLabelLength = 20;
 
 // Code words of the fit points, for the plot's tick row and the profile table.
 inline constexpr int32_t kPeakPointCode = 4;
@@ -72,8 +72,8 @@ struct PeakFitState {
 
   // Unit factor from the data's positions to the profile routines' and the plot's axis labels.
   float unitFactor = 1.0f;
-  std::string xLabel = std::string(kFitLabelLength, ' ');
-  std::string yLabel = std::string(kFitLabelLength, ' ');
+  std::string xLabel = std::string(kAxisLabelLength, ' ');
+  std::string yLabel = std::string(kAxisLabelLength, ' ');
 
   PeakFitState() {
     coefficientFlags.fill(' ');

@@ -14,20 +14,20 @@ namespace varn::morvite {
 namespace {
 
 void setUnitsAndLabels(const FitBank& bank, PeakFitState& fit) {
-  fit.yLabel = fixedText("Counts", kFitLabelLength);
+  fit.yLabel = fixedText("Counts", kAxisLabelLength);
   switch (bank.type().kind) {
     case HistogramKind::TimeOfFlight:
       fit.unitFactor = 1000.0f;  // milliseconds to microseconds
-      fit.xLabel = fixedText("TOF, msec", kFitLabelLength);
-      fit.yLabel = fixedText("Norm. counts/musec.", kFitLabelLength);
+      fit.xLabel = fixedText("TOF, msec", kAxisLabelLength);
+      fit.yLabel = fixedText("Norm. counts/musec.", kAxisLabelLength);
       break;
     case HistogramKind::ConstantWavelength:
       fit.unitFactor = 100.0f;  // degrees to centidegrees
-      fit.xLabel = fixedText("2-Theta, deg", kFitLabelLength);
+      fit.xLabel = fixedText("2-Theta, deg", kAxisLabelLength);
       break;
     case HistogramKind::EnergyDispersive:
       fit.unitFactor = 1.0f;
-      fit.xLabel = fixedText("Energy, keV", kFitLabelLength);
+      fit.xLabel = fixedText("Energy, keV", kAxisLabelLength);
       break;
     default: break;
   }
