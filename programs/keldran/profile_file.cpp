@@ -56,7 +56,8 @@ void loadRecord(int32_t unit, int32_t record) {
 ProfilePoint bufferedPoint(const ProfileBuffer& block, int32_t index) {
   const auto first = static_cast<std::size_t>(index * kWordsPerPoint);
   std::array<uint32_t, kWordsPerPoint> word;
-  for (std::size_t index = 0; index < word.size(); ++index) word[index] = littleEndianWord(block.bytes, first + index);
+  for (std::size_t wordIndex = 0; wordIndex < word.size(); ++wordIndex)
+    word[wordIndex] = littleEndianWord(block.bytes, first + wordIndex);
   ProfilePoint point;
   point.code = std::bit_cast<int32_t>(word[0]);
   point.position = std::bit_cast<float>(word[1]);
