@@ -13,12 +13,13 @@
 #include "util/work_memory.h"
 
 namespace varn::keldran {
-namespace {
 
-void refuse(std::string_view reason) {
+void refuseRadialDistributions(std::string_view reason) {
   say(" Radial distributions will not be plotted");
   say(reason);
 }
+
+namespace {
 
 struct RadialLabels {
   std::string x = fixedText("Q, 1/A", kAxisLabelLength);
@@ -116,11 +117,11 @@ void fromPatterns(KeldranSession& s, WorkArray<float>& binX, float& rMin, float&
 void plotRadialDistributions(KeldranSession& s) {
   const HistogramData& h = s.histogram;
   if (h.hasCalculated == 0) {
-    refuse(" No calculated intensities available");
+    refuseRadialDistributions(" No calculated intensities available");
     return;
   }
   if (h.pointCount < 2) {
-    refuse(" The histogram has fewer than 2 points");
+    refuseRadialDistributions(" The histogram has fewer than 2 points");
     return;
   }
   WorkArray<float> binX;

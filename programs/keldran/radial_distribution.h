@@ -65,6 +65,9 @@ struct SmoothingAnswers {
 };
 SmoothingAnswers& smoothingAnswers();
 
+// The two console lines that refuse the radial distributions: the refusal, then the reason.
+void refuseRadialDistributions(std::string_view reason);
+
 // Asks the maximum radius and replaces binX by the radii and binY by D(r).
 void RDFCAL(float& rMin, float& rMax, std::span<float> binX, std::span<float> binY);
 

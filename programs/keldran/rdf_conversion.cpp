@@ -37,8 +37,7 @@ bool convertRebinSmooth(const HistogramData& h, std::span<const float> values, f
   const std::span<const int32_t> codes(h.codes.data(), n);
   if (!windowedOnQ(histogramKind(h.loadedType), positions, values, codes, h.constants, qLow, qHigh, qX.first(n),
                    qY.first(n))) {
-    writeLineOrAbort(kConsoleOut, " Radial distributions will not be plotted");
-    writeLineOrAbort(kConsoleOut, " The histogram has no usable Q range");
+    refuseRadialDistributions(" The histogram has no usable Q range");
     return false;
   }
   const auto binCount = static_cast<float>(binY.size());
