@@ -113,13 +113,17 @@ TEST(NormalEquations, OverflowIsNotFinite) {
   EXPECT_FALSE(normal.store(packed, rhs));
 }
 
+// Each kernel checks finiteness in its own instructions.
 TEST(NormalEquations, DerivativeNotFiniteRefusesTheTile) {
-  for (const float bad : {INFINITY, -INFINITY, NAN}) {
-    NormalEquations normal(11);
-    std::vector<float> dvar(11 * 3, 1.0f);
-    dvar[9 * 3 + 2] = bad;  // variable 9, point 2
-    const std::vector<float> w = {1, 0, 1}, diff = {1, 1, 1};
-    EXPECT_FALSE(normal.addTile(dvar, w, diff)) << bad;
+  for (const auto& [kernel, label] : kKernels) {
+    if (!kernelAvailable(kernel)) continue;
+    for (const float bad : {INFINITY, -INFINITY, NAN}) {
+      NormalEquations normal(11, kernel);
+      std::vector<float> dvar(11 * 3, 1.0f);
+      dvar[9 * 3 + 2] = bad;  // variable 9, point 2
+      const std::vector<float> w = {1, 0, 1}, diff = {1, 1, 1};
+      EXPECT_FALSE(normal.addTile(dvar, w, diff)) << bad << ", " << label << " kernel";
+    }
   }
 }
 
