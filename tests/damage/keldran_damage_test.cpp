@@ -94,7 +94,10 @@ TEST(KeldranDamageTest, ExportNameOutsideTheFolder) {
     EXPECT_EQ(std::filesystem::exists(outer.path() / "ESC.TXT"), c.written) << shown;
     EXPECT_EQ(result.err.find("Sanitizer"), std::string::npos) << shown;
     EXPECT_EQ(result.status != 0, c.confined) << shown;
-    EXPECT_EQ(shown.find("OPEN failed: Permission denied") != std::string::npos, c.confined) << shown;
+    // Refused by Landlock, or by the read-only mount that stands in for it where the kernel has none.
+    const bool refused = shown.find("OPEN failed: Permission denied") != std::string::npos ||
+                         shown.find("OPEN failed: Read-only file system") != std::string::npos;
+    EXPECT_EQ(refused, c.confined) << shown;
   }
 }
 
