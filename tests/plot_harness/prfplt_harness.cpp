@@ -3,6 +3,7 @@
 //                  [second=none|curve|difference|errors] [descending]
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -32,12 +33,23 @@ Options readArguments(int argc, char** argv) {
     const std::size_t eq = arg.find('=');
     const std::string key = arg.substr(0, eq);
     const std::string value = eq == std::string::npos ? "" : arg.substr(eq + 1);
-    if (key == "points") o.points = std::atoi(value.c_str());
-    if (key == "optionBits") o.optionBits = std::atoi(value.c_str());
-    if (key == "reflectionRows") o.reflectionRows = std::atoi(value.c_str());
-    if (key == "highResolution") o.highResolution = std::atoi(value.c_str());
-    if (key == "second") o.second = value;
-    if (key == "descending") o.descending = true;
+    if (key == "points")
+      o.points = std::atoi(value.c_str());
+    else if (key == "optionBits")
+      o.optionBits = std::atoi(value.c_str());
+    else if (key == "reflectionRows")
+      o.reflectionRows = std::atoi(value.c_str());
+    else if (key == "highResolution")
+      o.highResolution = std::atoi(value.c_str());
+    else if (key == "second")
+      o.second = value;
+    else if (key == "descending")
+      o.descending = true;
+    else {
+      // An old or mistyped key would otherwise plot the defaults without a word.
+      std::fprintf(stderr, "prfplt_harness: unknown argument %s\n", arg.c_str());
+      std::exit(2);
+    }
   }
   return o;
 }
