@@ -63,6 +63,9 @@ bool sendArtifactsToFreshFolder(int* argc, char*** argv) {
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/varn-findings-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) return false;
+  // A run that found nothing leaves no empty folder behind; one with findings keeps it.
+  static const std::string folder = pattern;
+  std::atexit([] { rmdir(folder.c_str()); });
   static std::string option = "-artifact_prefix=" + pattern + "/";
   static std::vector<char*> args(*argv, *argv + *argc);
   args.insert(args.begin() + 1, option.data());
