@@ -6,6 +6,7 @@
 
 #include "dbws_file.h"
 #include "input/dialogue.h"
+#include "util/control_characters.h"
 #include "util/fixed_text.h"
 #include "util/output_name.h"
 #include "util/program_stop.h"
@@ -39,7 +40,8 @@ DbwsData readInput() {
   std::string line;
   const int titleStatus = units().readLine(kInputUnit, line);
   if (titleStatus != 0) runtimeError("READ", titleStatus, kInputUnit);
-  data.title = fixedText(line, kTitleLength);
+  // The title heads the raw data file that other programs list and plot: no control character goes with it.
+  data.title = blankControlCharacters(fixedText(line, kTitleLength));
   for (int64_t lineNumber = 2;; ++lineNumber) {
     if (units().readLine(kInputUnit, line) != 0) break;
     std::array<int32_t, kCountsPerLine> counts{};
@@ -84,6 +86,11 @@ void runDbwsconv() {
   // Everything is read and checked before the output file is touched.
   const DbwsData data = readInput();
   units().close(kInputUnit);
+  // A bank of no channels is one no reader takes: an existing output is left as it was.
+  if (data.channelCount == 0) {
+    writeLineOrAbort(kConsoleOut, " *** No counts read from " + inputName + ": no raw data file written ***");
+    stop("", kExitFailure);
+  }
   openOrAbort(kOutputUnit, {outputName, FileStatus::Replace, FileAction::ReadWrite, FileAccess::Sequential});
   for (const std::string& line : rawFileLines(data)) writeLineOrAbort(kOutputUnit, line);
   closeOrAbort(kOutputUnit);

@@ -122,6 +122,45 @@ TEST(Dbwsconv, RefusesWhatTheRawFileCannotCarry) {
   }
 }
 
+// No whole data line gives a bank of no channels, which no reader takes: nothing is written, and an
+// output that exists stays as it was.
+TEST(Dbwsconv, InputWithoutCountsIsRefused) {
+  const std::string counts = dataLine({1, 2, 3, 4, 5, 6, 7, 8});
+  const struct {
+    std::string label;
+    std::string input;
+  } cases[] = {
+      {"title alone", "Title alone\n"},
+      {"second header line", "Silicon\n   25.000   0.025  34.975\n" + counts + "\n" + counts + "\n"},
+      {"line ends CR alone", "Old Mac file\r" + counts + "\r" + counts + "\r"},
+      {"part of a line", "Part\n     100     200     abc\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    test::TempDir dir;
+    dir.write("IN.DAT", c.input);
+    dir.write("OLD.RAW", "kept\n");
+    for (const std::string output : {"NEW.RAW", "OLD.RAW"}) {
+      const auto r = test::runProgram("dbwsconv", {}, "IN.DAT\n" + output + "\n", dir.path().string());
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.out, kPrompts + " *** No counts read from IN.DAT: no raw data file written ***\n");
+      EXPECT_EQ(r.err, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "NEW.RAW"));
+    EXPECT_EQ(dir.read("OLD.RAW"), "kept\n");
+    EXPECT_EQ(dir.read("IN.DAT"), c.input);
+  }
+}
+
+// The title heads the raw data file that is listed and plotted: its control characters become blanks.
+TEST(Dbwsconv, ControlCharactersOfTheTitleAreBlanked) {
+  test::TempDir dir;
+  dir.write("IN.DAT", "Esc\x1b[1m Bel\x07 Ff\f Tab\t Del\x7f end\n" + dataLine({1, 2, 3, 4, 5, 6, 7, 8}) + "\n");
+  const auto r = test::runProgram("dbwsconv", {}, "IN.DAT OUT.RAW\n", dir.path().string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(dir.read("OUT.RAW").substr(0, 81), fixedText("Esc [1m Bel  Ff  Tab  Del  end", 80) + "\n");
+}
+
 TEST(Dbwsconv, FiveLinesMakeFourRecordsAndATrailerPastThemIsNotWritten) {
   test::TempDir dir;
   std::string input = "Five lines\n";
