@@ -38,6 +38,8 @@ struct BrendixSession {
   TableLayout layout;
   bool layoutSettled = false;
   char lastFlagLetter = ' ';  // of the count record read last
+  // A reflection file ended before its count: the tables go on, the run ends as a failure.
+  bool reflectionFileIncomplete = false;
 };
 
 }  // namespace varn::brendix

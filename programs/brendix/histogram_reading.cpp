@@ -108,7 +108,8 @@ void readHistogram(BrendixSession& s, int32_t n, ReflectionStore& store) {
     const int32_t id = n * kRecordIdBase + i;
     if ((singleCrystal ? RDSREF(s.experimentUnit, id, mask, r) : RDPREF(s.experimentUnit, id, mask, r)) != 0) {
       say(fmt::write("(A,I6,A,I3,A)", {" **** Record", i, " of the reflection file of histogram", n,
-                                        " cannot be read; the rest of its reflections are left out"}));
+                                       " cannot be read; the rest of its reflections are left out"}));
+      s.reflectionFileIncomplete = true;
       break;
     }
     const int32_t status = r.integer(5);
@@ -160,7 +161,7 @@ void readHistogram(BrendixSession& s, int32_t n, ReflectionStore& store) {
   }
   if (unpacked > 0) {
     say(fmt::write("(A,I6,A,I3,A)", {" ****", unpacked, " reflections of histogram", n,
-                                      " have indices or a crystal beyond the sort keys and are left out"}));
+                                     " have indices or a crystal beyond the sort keys and are left out"}));
   }
 }
 

@@ -10,7 +10,8 @@ namespace varn::brendix {
 
 // Adds the accepted reflections of histogram n to the store. Histograms that are not used in the
 // least squares, not flagged, or without a positive scale add nothing. More than kMaxReflections
-// accepted reflections stop the program.
+// accepted reflections stop the program. A record that cannot be read ends the histogram's reflections
+// and marks the session's reflectionFileIncomplete.
 void readHistogram(BrendixSession& session, int32_t n, ReflectionStore& store);
 
 }  // namespace varn::brendix

@@ -195,7 +195,9 @@ TEST(BrendixProgram, SingleCrystalTablesOnTheConsole) {
       "3\n2\n2\n30\nY\n"   // the layout of table 1
       "1\n0\n1\n30\nY\n";  // on the console the layout is asked for every table
   const ProgramResult r = runProgram("brendix", {}, answers, dir.path().string());
-  EXPECT_EQ(r.err, kDone);
+  // Histogram 3's table lacks what its file did not hold.
+  EXPECT_EQ(r.err, "STOP BRENDIX terminated statement executed\n");
+  EXPECT_EQ(r.status, 1);
   const std::string out = maskedDates(r.out);
   EXPECT_EQ(out, golden("single_crystal_console.txt"));
   EXPECT_FALSE(std::filesystem::exists(dir.file("ABC.TBL")));
@@ -295,6 +297,56 @@ TEST(BrendixProgram, TinyStructureFactorsGetOneColumn) {
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find(" Pages can have   8 14 character columns\n"), std::string::npos) << r.out;
   EXPECT_NE(dir.read("ABC.TBL").find("\n    100" + std::string(8, ' ') + "\n"), std::string::npos);
+}
+
+// A reflection file that ends before its count: the table holds what was read, the run fails.
+TEST(BrendixProgram, ReflectionFileThatCannotBeReadWholeFails) {
+  const std::vector<Reflection> reflections{{{1, 0, 0}, 1001, 4.0f, 100.0f, 1.0f, 81.0f},
+                                            {{1, 1, 0}, 1001, 3.0f, 400.0f, 1.0f, 441.0f},
+                                            {{2, 0, 0}, 1001, 2.0f, 900.0f, 1.0f, 900.0f}};
+  const std::string twoRecords = reflectionFileBytes({reflections[0], reflections[1]}, 18);
+  const std::string answers = "H\nK\n1\n1\n1\n20\nY\n";
+  const auto experiment = [](int count) {
+    return controlled("Short file")
+        .histograms({"PXC "})
+        .record("HST  1 NREF ", "    " + std::to_string(count) + "   0.00000    Y")
+        .records("HST  1HSCALE        1.00000\nHAP1 1PHSFR         1.00000\n");
+  };
+  // The same two reflections from a sound file of two: the table a cut file must still give whole.
+  TempDir sound;
+  experiment(2).write(sound.file("ABC.EXP"));
+  sound.write("ABC.R01", twoRecords);
+  const ProgramResult whole = runProgram("brendix", {"ABC"}, answers, sound.path().string());
+  ASSERT_EQ(whole.status, 0) << whole.err;
+
+  const std::string cannotRead =
+      " of the reflection file of histogram  1 cannot be read; the rest of its reflections are left out\n";
+  const struct {
+    std::string label;
+    std::string bytes;  // empty: a folder in the file's place
+    std::string line;
+  } cases[] = {
+      {"cut short", twoRecords, " **** Record     3" + cannotRead},
+      {"last record cut", twoRecords + reflectionFileBytes({reflections[2]}, 18).substr(0, 40),
+       " **** Record     3" + cannotRead},
+      {"folder", "", " **** Record     1" + cannotRead},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempDir dir;
+    experiment(3).write(dir.file("ABC.EXP"));
+    if (c.bytes.empty())
+      std::filesystem::create_directory(dir.file("ABC.R01"));
+    else
+      dir.write("ABC.R01", c.bytes);
+    const ProgramResult r = runProgram("brendix", {"ABC"}, answers, dir.path().string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "STOP BRENDIX terminated statement executed\n");
+    EXPECT_NE(r.out.find(" There are    3 reflections in histogram  1\n\n" + c.line), std::string::npos) << r.out;
+    if (!c.bytes.empty()) {
+      EXPECT_EQ(maskedDates(dir.read("ABC.TBL")), maskedDates(sound.read("ABC.TBL")));
+    }
+  }
 }
 
 TEST(BrendixProgram, StopsOnDataItCannotUse) {
