@@ -97,8 +97,10 @@ void readHistogram(BrendixSession& s, int32_t n, ReflectionStore& store) {
   const CrystalScales scales = crystalScales(s, n, flag);
   if (scales.observed.empty()) return;
   const LeastSquaresLimits& limits = leastSquaresLimits();
-  const float lowest = singleCrystal ? 0.5f / std::sqrt(std::min(limits.inverseSquareDMin, 2500.0f)) : kPowderLowestD;
-  const float highest = singleCrystal ? 0.5f / std::sqrt(std::max(limits.inverseSquareDMax, 0.0001f)) : kPowderHighestD;
+  // Only a powder histogram has the fixed window; every other type takes the least-squares limits.
+  const bool powder = type.powder();
+  const float lowest = powder ? kPowderLowestD : 0.5f / std::sqrt(std::min(limits.inverseSquareDMin, 2500.0f));
+  const float highest = powder ? kPowderHighestD : 0.5f / std::sqrt(std::max(limits.inverseSquareDMax, 0.0001f));
   const int32_t divisor = flag == 'Y' ? 1000 : 10000;
   const int32_t mask = HEXINT(singleCrystal ? "00086FF5" : "00006FF5");
 

@@ -349,6 +349,47 @@ TEST(BrendixProgram, ReflectionFileThatCannotBeReadWholeFails) {
   }
 }
 
+// Only a powder histogram tabulates 0 to 100 A; any other type, in the histogram-column table too,
+// keeps to the least-squares limits (here 0.5 to 5 A).
+TEST(BrendixProgram, DSpacingWindowOfTheLeastSquaresForEveryTypeButPowder) {
+  const std::vector<Reflection> reflections{{{1, 0, 0}, 1001, 30.0f, 100.0f, 1.0f, 100.0f},
+                                            {{1, 1, 0}, 1001, 2.0f, 100.0f, 1.0f, 100.0f},
+                                            {{2, 0, 0}, 1001, 0.4f, 100.0f, 1.0f, 100.0f}};
+  const std::string flagged = "   0.00000    Y\n";
+  const struct {
+    std::string label;
+    std::vector<std::string> types;
+    std::string answers;
+    std::string kept;
+  } cases[] = {
+      {"powder", {"PXC ", "PXC "}, "H\nK\n1\n1\n1\n20\nY\n", " There are    3 reflections\n"},
+      {"neither powder nor single crystal",
+       {"SNT ", "RXC "},
+       "H\nK\nN\n1\n1\n1\n20\nY\n",
+       " There are    1 reflections\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempDir dir;
+    ExpFixture()
+        .title("Window")
+        .phases({1})
+        .record("  RAXO CDAT1", "  DSMN 500DSMX 500RFN-Fo  ")
+        .histograms(c.types)
+        .records(
+            "HST  1 NREF     0   0.00000    N\nHST  1HSCALE        1.00000\nHAP1 1ELMFR1        1.00000\n"
+            "HST  2 NREF     3" +
+            flagged + "HST  2HSCALE        1.00000\nHAP1 2PHSFR         1.00000\n")
+        .write(dir.file("ABC.EXP"));
+    writeReflectionFile(dir.file("ABC.R02"), reflections, 18);
+    const ProgramResult r = runProgram("brendix", {"ABC"}, c.answers, dir.path().string());
+    EXPECT_EQ(r.err, kDone);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find(" There are    3 reflections in histogram  2\n\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(c.kept), std::string::npos) << r.out;
+  }
+}
+
 TEST(BrendixProgram, StopsOnDataItCannotUse) {
   struct Case {
     std::string name;
