@@ -1,7 +1,7 @@
-// Fuzz target: a DBWS data file through dbwsconv. A conversion that ends well with counts must leave
-// a raw data file that the raw data reader reads back as one bank (a file without one whole data
-// line gives a bank of no channels, which the reader refuses).
+// Fuzz target: a DBWS data file through dbwsconv. A conversion that ends well must leave a raw data
+// file that the raw data reader reads back as one bank; a refused input leaves no raw data file.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,19 +10,9 @@
 #include "rawdata/raw_reading.h"
 #include "support/program_run.h"
 #include "support/workspace.h"
-#include "util/field_format.h"
 #include "util/program_stop.h"
 
 namespace {
-
-// The channel count of the BANK record, line 2 of the raw data file.
-int32_t channelsWritten() {
-  const std::string raw = varn::fuzz::readFile("FZ.RAW");
-  const std::size_t second = raw.find('\n') + 1;
-  int32_t channelCount = 0;
-  varn::fmt::read("(7X,I5)", std::string_view(raw).substr(second, raw.find('\n', second) - second), {&channelCount});
-  return channelCount;
-}
 
 void readBack() {
   varn::morvite::RawDataFile file;
@@ -44,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   varn::fuzz::writeFile("FZ.DAT", input);
   const int status = varn::fuzz::runProgramOn("FZ.DAT FZ.RAW\n", {}, varn::dbwsconv::runDbwsconv);
   if (varn::fuzz::readFile("FZ.DAT") != input) __builtin_trap();
-  if (status == varn::kExitOk && channelsWritten() > 0) varn::fuzz::runProgramOn("", {}, readBack);
+  if (status == varn::kExitOk)
+    varn::fuzz::runProgramOn("", {}, readBack);
+  else if (std::filesystem::exists("FZ.RAW"))
+    __builtin_trap();
   return 0;
 }

@@ -135,7 +135,14 @@ seeds("raw_data", {"xray_records": crlf(xray), "xray_bare": bare(xray), "xray_li
 
 seeds("instrument_file", {"xray": example("morvite/SILXRAY.PRM"), "tof": example("morvite/SILTOF.PRM")})
 
-seeds("dbws_input", {"silicon": example("SILICON.DAT")})
+silicon_lines = example("SILICON.DAT").split(b"\n")
+seeds("dbws_input", {
+    "silicon": example("SILICON.DAT"),
+    "title_alone": silicon_lines[0] + b"\n",
+    "second_header_line": b"\n".join([silicon_lines[0], b"   25.000   0.025  34.975"] + silicon_lines[1:4]) + b"\n",
+    "cr_line_ends": b"\r".join(silicon_lines[:4]) + b"\r",
+    "control_title": b"\x1b[1mSilicon\x07\x0c\n" + b"\n".join(silicon_lines[1:4]) + b"\n",
+})
 seeds("dbwsconv_session", {"convert": "FZ.DAT\nFZ.RAW\n", "same_name_again": "FZ.DAT\nFZ.DAT\n\nFZ.RAW\n",
                            "no_such_file": "NONE.DAT\nFZ.RAW\n"})
 seeds("goniocalc_session", {"example": example("goniocalc-answers.txt")})
@@ -152,5 +159,8 @@ seeds("morvite_session", {"xray": "Z\nB\nXRAY.RAW\n\n\n1\nP\n\nI\nT\nP\n\nK 3\nP
 fluorite_sizes = {"R01": 72, "R02": 72, "S03": 144, "M04": 88}
 seeds("reflection_file", {"h%d_%s" % (h, ext): bytes([h - 1]) + example("brendix/FLUORITE." + ext)[:20 * size]
                           for h, (ext, size) in enumerate(fluorite_sizes.items(), start=1)})
+# Files cut inside their third record: the count takes in the part record, which cannot be read.
+seeds("reflection_file", {"h%d_%s_cut" % (h, ext): bytes([h - 1]) + example("brendix/FLUORITE." + ext)[:2 * size + 30]
+                          for h, (ext, size) in enumerate(fluorite_sizes.items(), start=1) if ext in ("R01", "S03")})
 seeds("brendix_session", {"crystal": example("brendix/crystal-answers.txt"),
                           "powder": example("brendix/powder-answers.txt")})

@@ -2,7 +2,8 @@
 // sorted and laid out in table pages.
 //
 // Input: one byte choosing the histogram (1 and 2 powder .Rnn, 3 single crystal .Snn, 4 merged
-// .Mnn), then the file. The experiment's count of that histogram's reflections matches the file.
+// .Mnn), then the file. The experiment's count of that histogram's reflections is the file's records,
+// a part record at its end counted as one.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)kept;
   varn::fuzz::clearWorkspace();
   varn::fuzz::writeFile("FZ.EXP",
-                        varn::fuzz::fluoriteExperiment(histogram, static_cast<int>(bytes.size() / file.recordBytes)));
+                        varn::fuzz::fluoriteExperiment(
+                            histogram, static_cast<int>((bytes.size() + file.recordBytes - 1) / file.recordBytes)));
   varn::fuzz::writeFile(file.name, bytes);
   varn::fuzz::runProgramOn(file.answers, {"FZ"}, varn::fuzz::brendixBody);
   // BRENDIX adds records to the experiment but only reads the reflection files.
