@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "peak_fit_fixture.h"
@@ -232,7 +233,9 @@ TEST_F(PeakFitProgram, ControlCharactersOfTheCaptionAreBlankedInTheResultsFile) 
   std::string raw = dir_.read("XPEAK.RAW");
   const std::size_t title = raw.find("X-ray peak fixture");
   ASSERT_NE(title, std::string::npos);
-  raw.replace(title, 18, "X-ray\fpeak\x1b" "fixture");
+  raw.replace(title, 18,
+              "X-ray\fpeak\x1b"
+              "fixture");
   dir_.write("XPEAK.RAW", raw);
   const ProgramResult r = runXray(dir_, "R\nO\n\nRES.TXT\nX\nX\n");
   ASSERT_EQ(r.err, kDone) << r.out;
@@ -296,6 +299,33 @@ TEST_F(PeakFitProgram, ResultsFileNameThatNamesNoFileIsAskedAgain) {
       << r.out;
   EXPECT_FALSE(std::filesystem::exists(dir.file("newdir")));
   EXPECT_TRUE(dir.read("RES.TXT").starts_with(" Peak fit results for X-ray peak fixture"));
+}
+
+// Appended to or written anew, a results file would spoil a file being read: its name, under any name
+// for the file, is refused with a line before the append-or-overwrite question and asked again.
+TEST_F(PeakFitProgram, ResultsFileRefusesTheFilesBeingRead) {
+  std::filesystem::create_directory(dir_.file("sub"));
+  std::filesystem::create_symlink("../XPEAK.PRM", dir_.file("sub/LINK.PRM"));
+  const std::string raw = dir_.read("XPEAK.RAW");
+  const std::string instrument = dir_.read("XPEAK.PRM");
+  // The name typed, and what the refusal calls the file.
+  const std::pair<std::string, std::string> cases[] = {
+      {"./XPEAK.PRM", "instrument parameter file"},
+      {"sub/LINK.PRM", "instrument parameter file"},
+      {"sub/../XPEAK.RAW", "raw data file"},
+  };
+  const std::string ask = " Enter output file name >";
+  for (const auto& [answer, file] : cases) {
+    SCOPED_TRACE(answer);
+    std::filesystem::remove(dir_.file("RES.TXT"));
+    const ProgramResult r = runXray(dir_, "R\nO\n\n" + answer + "\nRES.TXT\nX\nX\n");
+    EXPECT_EQ(r.err, kDone) << r.out;
+    const std::string refusal = " *** The output file cannot be the " + file + " ***\n";
+    EXPECT_NE(r.out.find(ask + refusal + ask + kShortPrompt), std::string::npos) << r.out;
+    EXPECT_EQ(dir_.read("XPEAK.PRM"), instrument);
+    EXPECT_EQ(dir_.read("XPEAK.RAW"), raw);
+    EXPECT_TRUE(dir_.read("RES.TXT").starts_with(" Peak fit results for X-ray peak fixture"));
+  }
 }
 
 TEST_F(PeakFitProgram, SecondCallContinuesWithTheKeptPeaks) {
