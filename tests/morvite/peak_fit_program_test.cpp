@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "peak_fit_fixture.h"
+#include "support/exp_fixture.h"
 #include "support/hardcopy_readers.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
@@ -325,6 +326,38 @@ TEST_F(PeakFitProgram, ResultsFileRefusesTheFilesBeingRead) {
     EXPECT_EQ(dir_.read("XPEAK.PRM"), instrument);
     EXPECT_EQ(dir_.read("XPEAK.RAW"), raw);
     EXPECT_TRUE(dir_.read("RES.TXT").starts_with(" Peak fit results for X-ray peak fixture"));
+  }
+}
+
+// dbwsconv writes no scan start and step, so every position of its bank is 0; a bank of one point spans
+// nothing either. Such a bank has no fit range: M is refused with a line, the rest of its line dropped,
+// and the peak fit goes on.
+TEST_F(PeakFitProgram, FitRangeOfABankThatSpansNothingIsRefused) {
+  std::string counts;
+  for (int i = 0; i < 16; ++i) counts += "      5" + std::to_string(i % 10) + (i % 8 == 7 ? "\n" : "");
+  dir_.write("IN.DAT", "Flat DBWS scan\n" + counts);
+  const ProgramResult converted = runProgram("dbwsconv", {}, "IN.DAT\nFLAT.RAW\n", dir_.path().string());
+  ASSERT_EQ(converted.status, 0) << converted.out << converted.err;
+  dir_.write("ONE.RAW", expFileBytes({"One point", "Instrument parameter      XPEAK.PRM",
+                                      "BANK 1 1 1 CONS 2900.0 2.0 0 0 STD", " 1    50"}));
+  struct Case {
+    std::string what;
+    std::string files;  // the raw file and instrument file dialogue, and the bank
+  };
+  const std::vector<Case> cases{
+      {"dbwsconv's output", "FLAT.RAW\n\nXPEAK.PRM\n1\n"},
+      {"a bank of one point", "ONE.RAW\n\n\n1\n"},
+  };
+  const std::string refused = " *** The positions of this bank span nothing - no fit range can be chosen ***\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProgramResult r =
+        runProgram("morvite", {}, "Z\nB\n" + c.files + "R\nM 29 31\nM\nX\nX\n", dir_.path().string());
+    EXPECT_EQ(r.err, kDone) << r.out;
+    EXPECT_NE(r.out.find(kShortPrompt + refused + kShortPrompt + refused + kShortPrompt + kMorvitePrompt),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find(" Enter minimum and maximum of scan for peak fit"), std::string::npos) << r.out;
   }
 }
 
