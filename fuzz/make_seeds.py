@@ -154,7 +154,9 @@ seeds("keldran_session", {
 seeds("talvern_session", {"example": "Z\nB\nL\nS\n2\nP\n\nA\nFZTABLE\nU\nR\n/\nTEMP\nN\nM\nP\n\nX\n",
                           "hpgl": "Z\nA\nS 3\nP\n1 3\n\nX\n"})
 seeds("morvite_session", {"xray": "Z\nB\nXRAY.RAW\n\n\n1\nP\n\nI\nT\nP\n\nK 3\nP\n\nO\nFZOUT.TXT\nX\n",
-                          "tof": "Z\nB\nTOF.RAW\n\n\n1\nP\n\nB\n2\nP\n\nB\n3\nL\nP\n\nX\n"})
+                          "tof": "Z\nB\nTOF.RAW\n\n\n1\nP\n\nB\n2\nP\n\nB\n3\nL\nP\n\nX\n",
+                          "flat_bank": "Z\nB\nFLAT.RAW\n\nSILXRAY.PRM\n1\nR\nM 1 2\nM\nL\nX\nP\n\nO\nFZOUT.TXT\nX\n",
+                          "one_point_bank": "Z\nB\nFLAT.RAW\n\nSILXRAY.PRM\n2\nR\nM\nX\nB\n1\nR\n\nM 5\nX\nX\n"})
 
 fluorite_sizes = {"R01": 72, "R02": 72, "S03": 144, "M04": 88}
 seeds("reflection_file", {"h%d_%s" % (h, ext): bytes([h - 1]) + example("brendix/FLUORITE." + ext)[:20 * size]

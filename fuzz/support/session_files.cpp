@@ -40,6 +40,14 @@ void keepMorviteFiles() {
   xray.replace(2 * 82, header.size(), header + std::string(80 - header.size(), ' '));
   keepFile("XRAY.RAW", xray);
   keepFile("TOF.RAW", sourceFile("examples/morvite/SILTOF.RAW").substr(0, kRawRecords * 82));
+  // Banks whose positions span nothing: bank 1 as dbwsconv writes it (no start and step, every
+  // position 0), bank 2 of one point. The file names no instrument file: the session gives one.
+  keepFile("FLAT.RAW", "Flat scan as dbwsconv writes it" + std::string(49, ' ') +
+                           "\nBANK 1    16    2 CONST\n"
+                           "      50      51      52      53      54      55      56      57      50      51\n"
+                           "      52      53      54      55      56      57       0       0       0       0\n"
+                           "BANK 2 1 1 CONS 1500.0 2.0 0 0 STD\n"
+                           " 1    50\n");
   keepFile("SILXRAY.PRM", sourceFile("examples/morvite/SILXRAY.PRM"));
   keepFile("SILTOF.PRM", sourceFile("examples/morvite/SILTOF.PRM"));
 }

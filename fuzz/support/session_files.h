@@ -11,7 +11,8 @@ void keepKeldranFiles();
 // FZ.EXP and four run files FZ.PVE, FZ_1.PVE ... FZ_3.PVE of the heating series.
 void keepTalvernFiles();
 
-// XRAY.RAW and TOF.RAW (short) with the instrument parameter files they name.
+// XRAY.RAW and TOF.RAW (short) with the instrument parameter files they name, and FLAT.RAW of two
+// banks whose positions span nothing.
 void keepMorviteFiles();
 
 // FZ.EXP of the fluorite experiment with its reflection files cut to at most 20 reflections each

@@ -32,7 +32,8 @@ std::string typedFileStem(std::string_view typed, StemEnd end) {
   return std::string(typed.substr(0, typed.find(' ', nameStart)));
 }
 
-bool refusedOutputName(std::string_view typed, std::initializer_list<std::string_view> files) {
+bool refusedOutputName(std::string_view typed, std::initializer_list<std::string_view> files,
+                       std::span<const FileRead> filesRead) {
   const std::string_view name = trimRight(typed);
   if (name.empty()) return refused(" *** No file name given - try again ***");
   if (name.ends_with('/')) return refusedAsFolder(name);
@@ -40,6 +41,11 @@ bool refusedOutputName(std::string_view typed, std::initializer_list<std::string
     std::error_code error;
     const std::string path(trimRight(file));
     if (std::filesystem::is_directory(path, error)) return refusedAsFolder(path);
+    for (const FileRead& read : filesRead) {
+      // A file that does not exist yet is no file being read (equivalent() then says false).
+      if (std::filesystem::equivalent(path, std::string(read.name), error))
+        return refused(" *** The output file cannot be the " + std::string(read.what) + " ***");
+    }
   }
   return false;
 }

@@ -47,7 +47,7 @@ void refinePeaks(MorviteSession& s) {
   const DiffractometerConstants& d = c.diffractometer;
   PEAKFIT(s.peakFit, s.instrumentUnit, s.histogramType, s.bankNumber, d.difc, d.difa, d.zero, d.wave,
           c.secondWavelength, c.secondToFirstRatio, c.sinTheta, s.bank.pointCount, s.bank.positions, s.bank.counts,
-          s.inverseSpectrum, s.bank.variances, s.captions);
+          s.inverseSpectrum, s.bank.variances, s.captions, filesRead(s));
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ void commandLoop(MorviteSession& s) {
       case 'L': listSettings(s.settings, s.histogramType); break;
       case 'O':
         TXTOUT(s.histogramType, s.bankWord, s.bank.pointCount, s.bank.positions, s.bank.counts, s.inverseSpectrum,
-               s.textUnit);
+               s.textUnit, filesRead(s));
         break;
       case 'P': plotBank(s); break;
       case 'R': refinePeaks(s); break;

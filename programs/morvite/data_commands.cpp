@@ -2,6 +2,7 @@
 #include "data_commands.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "expfile/key_index.h"
 #include "incident_spectrum.h"
@@ -55,6 +56,9 @@ void acceptBank(MorviteSession& s, Bank& candidate, const std::string& caption) 
   INCNORM(c.spectrumType, c.spectrumCoefficients, c.spectrumStart, c.spectrumEnd, s.bank.pointCount, s.bank.positions,
           s.inverseSpectrum);
 }
+
+// The file a name of the dialogue opens: the name up to its first blank.
+std::string_view openedName(std::string_view name) { return name.substr(0, name.find(' ')); }
 
 void dropBank(MorviteSession& s) {
   s.bank = Bank{};
@@ -122,6 +126,11 @@ void chooseBank(MorviteSession& s) {
     return;
   }
   acceptBank(s, candidate, caption);
+}
+
+std::array<FileRead, 2> filesRead(const MorviteSession& s) {
+  return {FileRead{openedName(s.rawFileName), "raw data file"},
+          FileRead{openedName(s.instrumentFileName), "instrument parameter file"}};
 }
 
 }  // namespace varn::morvite

@@ -1,7 +1,10 @@
 // Commands F and B: a new raw data file with its instrument parameter file, and a new bank.
 #pragma once
 
+#include <array>
+
 #include "morvite_session.h"
+#include "util/output_name.h"
 
 namespace varn::morvite {
 
@@ -12,5 +15,9 @@ void newRawDataSet(MorviteSession& session);
 // B: asks for a bank until one with instrument constants is read, or 0 is given; the bank is
 // kept only when accepted, and answering 0 leaves no bank at all.
 void chooseBank(MorviteSession& session);
+
+// The raw data file and the instrument parameter file by the names they were opened with: files
+// that no output of the program may replace.
+std::array<FileRead, 2> filesRead(const MorviteSession& session);
 
 }  // namespace varn::morvite

@@ -38,12 +38,12 @@ void writeConstantWavelength(int32_t unit, int32_t pointCount, std::span<const f
 
 void TXTOUT(std::string_view histogramType, std::string_view bankWord, int32_t pointCount,
             std::span<const float> positions, std::span<const float> counts, std::span<const float> inverseSpectrum,
-            int32_t& unitHint) {
+            int32_t& unitHint, std::span<const FileRead> filesRead) {
   std::string name(66, ' ');
   const std::string prompt = "Enter file name for text output of current " + std::string(bankWord) + " data";
   for (;;) {
     ASKSTR(prompt, 0, name);
-    if (!refusedOutputName(answerAsTyped(name), {name})) break;
+    if (!refusedOutputName(answerAsTyped(name), {name}, filesRead)) break;
     answerRefused();
   }
   FREEUN(unitHint);

@@ -2,6 +2,7 @@
 #include "dbwsconv_dialogue.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "dbws_file.h"
@@ -72,13 +73,11 @@ void runDbwsconv() {
   const std::string inputName(trimRight(input));
   openOrAbort(kInputUnit, {inputName, FileStatus::Old, FileAction::Read, FileAccess::Sequential});
 
+  const FileRead inputRead{inputName, "input file"};
   std::string output(kNameLength, ' ');
   for (;;) {
     ASKSTR("Enter output VARN datafile name", 1, output);
-    if (!refusedOutputName(answerAsTyped(output), {output})) {
-      if (!units().isConnected(std::string(trimRight(output)))) break;
-      writeLineOrAbort(kConsoleOut, " *** The output file cannot be the input file ***");
-    }
+    if (!refusedOutputName(answerAsTyped(output), {output}, std::span(&inputRead, 1))) break;
     answerRefused();
   }
   const std::string outputName(trimRight(output));

@@ -1,6 +1,7 @@
 // MORVITE as a whole program: generated raw data and instrument files, answers on standard input.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -194,6 +195,39 @@ TEST(MorviteProgram, ScanNeedsAnInstrumentSetWithConstants) {
             "  0.10050000E+02  0.20000000E+02\n"
             "  0.10100000E+02  0.30000000E+02\n"
             "  0.10150000E+02  0.40000000E+02\n");
+}
+
+// The text table is never written over a file being read, whatever name it is given for it: one line
+// says why, the name is asked again and the file keeps its bytes.
+TEST(MorviteProgram, TextOutputRefusesTheFilesBeingRead) {
+  TempDir dir;
+  writeXrayScan(dir);
+  std::filesystem::create_directory(dir.file("sub"));
+  std::filesystem::create_symlink("XRAY.RAW", dir.file("LINK.RAW"));
+  std::filesystem::create_hard_link(dir.file("XRAY.PRM"), dir.file("sub/HARD.PRM"));
+  const std::string raw = dir.read("XRAY.RAW");
+  const std::string instrument = dir.read("XRAY.PRM");
+  const std::string rawRefused = " *** The output file cannot be the raw data file ***\n";
+  const std::string instrumentRefused = " *** The output file cannot be the instrument parameter file ***\n";
+  struct Case {
+    std::string answer;
+    std::string refusal;
+  };
+  const std::vector<Case> cases{
+      {"./XRAY.RAW", rawRefused},      {"sub/../XRAY.RAW", rawRefused},     {"LINK.RAW", rawRefused},
+      {"XRAY.PRM", instrumentRefused}, {"sub/HARD.PRM", instrumentRefused},
+  };
+  const std::string ask = " Enter file name for text output of current scan data >";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    std::filesystem::remove(dir.file("SCAN.TXT"));
+    const ProgramResult r = run(dir, "XRAY.RAW\n\n\n1\n1\nO\n" + c.answer + "\nSCAN.TXT\nX\n");
+    EXPECT_EQ(r.err, kDone) << r.out;
+    EXPECT_NE(r.out.find(kPrompt + ask + c.refusal + ask + kPrompt), std::string::npos) << r.out;
+    EXPECT_EQ(dir.read("XRAY.RAW"), raw);
+    EXPECT_EQ(dir.read("XRAY.PRM"), instrument);
+    EXPECT_TRUE(dir.read("SCAN.TXT").starts_with("  2-THETA,deg       YO,counts   \n"));
+  }
 }
 
 TEST(MorviteProgram, PlotsGoToPostScript) {

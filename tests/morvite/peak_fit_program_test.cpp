@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "peak_fit_fixture.h"
+#include "support/exp_fixture.h"
 #include "support/hardcopy_readers.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
@@ -232,7 +234,9 @@ TEST_F(PeakFitProgram, ControlCharactersOfTheCaptionAreBlankedInTheResultsFile) 
   std::string raw = dir_.read("XPEAK.RAW");
   const std::size_t title = raw.find("X-ray peak fixture");
   ASSERT_NE(title, std::string::npos);
-  raw.replace(title, 18, "X-ray\fpeak\x1b" "fixture");
+  raw.replace(title, 18,
+              "X-ray\fpeak\x1b"
+              "fixture");
   dir_.write("XPEAK.RAW", raw);
   const ProgramResult r = runXray(dir_, "R\nO\n\nRES.TXT\nX\nX\n");
   ASSERT_EQ(r.err, kDone) << r.out;
@@ -296,6 +300,65 @@ TEST_F(PeakFitProgram, ResultsFileNameThatNamesNoFileIsAskedAgain) {
       << r.out;
   EXPECT_FALSE(std::filesystem::exists(dir.file("newdir")));
   EXPECT_TRUE(dir.read("RES.TXT").starts_with(" Peak fit results for X-ray peak fixture"));
+}
+
+// Appended to or written anew, a results file would spoil a file being read: its name, under any name
+// for the file, is refused with a line before the append-or-overwrite question and asked again.
+TEST_F(PeakFitProgram, ResultsFileRefusesTheFilesBeingRead) {
+  std::filesystem::create_directory(dir_.file("sub"));
+  std::filesystem::create_symlink("../XPEAK.PRM", dir_.file("sub/LINK.PRM"));
+  const std::string raw = dir_.read("XPEAK.RAW");
+  const std::string instrument = dir_.read("XPEAK.PRM");
+  // The name typed, and what the refusal calls the file.
+  const std::pair<std::string, std::string> cases[] = {
+      {"./XPEAK.PRM", "instrument parameter file"},
+      {"sub/LINK.PRM", "instrument parameter file"},
+      {"sub/../XPEAK.RAW", "raw data file"},
+  };
+  const std::string ask = " Enter output file name >";
+  for (const auto& [answer, file] : cases) {
+    SCOPED_TRACE(answer);
+    std::filesystem::remove(dir_.file("RES.TXT"));
+    const ProgramResult r = runXray(dir_, "R\nO\n\n" + answer + "\nRES.TXT\nX\nX\n");
+    EXPECT_EQ(r.err, kDone) << r.out;
+    const std::string refusal = " *** The output file cannot be the " + file + " ***\n";
+    EXPECT_NE(r.out.find(ask + refusal + ask + kShortPrompt), std::string::npos) << r.out;
+    EXPECT_EQ(dir_.read("XPEAK.PRM"), instrument);
+    EXPECT_EQ(dir_.read("XPEAK.RAW"), raw);
+    EXPECT_TRUE(dir_.read("RES.TXT").starts_with(" Peak fit results for X-ray peak fixture"));
+  }
+}
+
+// dbwsconv writes no scan start and step, so every position of its bank is 0; a bank of one point spans
+// nothing either. Such a bank has no fit range: M is refused with a line, the rest of its line dropped,
+// and the peak fit goes on.
+TEST_F(PeakFitProgram, FitRangeOfABankThatSpansNothingIsRefused) {
+  std::string counts;
+  for (int i = 0; i < 16; ++i) counts += "      5" + std::to_string(i % 10) + (i % 8 == 7 ? "\n" : "");
+  dir_.write("IN.DAT", "Flat DBWS scan\n" + counts);
+  const ProgramResult converted = runProgram("dbwsconv", {}, "IN.DAT\nFLAT.RAW\n", dir_.path().string());
+  ASSERT_EQ(converted.status, 0) << converted.out << converted.err;
+  dir_.write("ONE.RAW", expFileBytes({"One point", "Instrument parameter      XPEAK.PRM",
+                                      "BANK 1 1 1 CONS 2900.0 2.0 0 0 STD", " 1    50"}));
+  struct Case {
+    std::string what;
+    std::string files;  // the raw file and instrument file dialogue, and the bank
+  };
+  const std::vector<Case> cases{
+      {"dbwsconv's output", "FLAT.RAW\n\nXPEAK.PRM\n1\n"},
+      {"a bank of one point", "ONE.RAW\n\n\n1\n"},
+  };
+  const std::string refused = " *** The positions of this bank span nothing - no fit range can be chosen ***\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProgramResult r =
+        runProgram("morvite", {}, "Z\nB\n" + c.files + "R\nM 29 31\nM\nX\nX\n", dir_.path().string());
+    EXPECT_EQ(r.err, kDone) << r.out;
+    EXPECT_NE(r.out.find(kShortPrompt + refused + kShortPrompt + refused + kShortPrompt + kMorvitePrompt),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find(" Enter minimum and maximum of scan for peak fit"), std::string::npos) << r.out;
+  }
 }
 
 TEST_F(PeakFitProgram, SecondCallContinuesWithTheKeptPeaks) {

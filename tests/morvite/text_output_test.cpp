@@ -45,7 +45,7 @@ TEST_F(TextOutput, EachHistogramTypeWritesItsTable) {
     test::ConsoleCapture console("\nBANK.TXT\n");
     int32_t unit = 0;
     TXTOUT(c.histogramType, c.bankWord, static_cast<int32_t>(c.positions.size()), c.positions, c.counts,
-           c.inverseSpectrum, unit);
+           c.inverseSpectrum, unit, {});
     EXPECT_EQ(dir_.read("BANK.TXT"), c.file) << c.what;
     const std::string prompt = " Enter file name for text output of current " + c.bankWord + " data >";
     EXPECT_EQ(console.out(), prompt + " *** No file name given - try again ***\n" + prompt)
@@ -59,7 +59,7 @@ TEST_F(TextOutput, ANameEndingInASlashIsAskedAgain) {
   test::ConsoleCapture console("newdir/\nBANK.TXT\n");
   int32_t unit = 0;
   const std::vector<float> positions{10.0f}, counts{1.0f}, inverseSpectrum{0.0f};
-  TXTOUT("PXC ", "scan", 1, positions, counts, inverseSpectrum, unit);
+  TXTOUT("PXC ", "scan", 1, positions, counts, inverseSpectrum, unit, {});
   const std::string prompt = " Enter file name for text output of current scan data >";
   EXPECT_EQ(console.out(), prompt + " *** newdir/ is a folder, not a file name - try again ***\n" + prompt);
   EXPECT_FALSE(std::filesystem::exists(dir_.file("newdir")));
@@ -70,7 +70,7 @@ TEST_F(TextOutput, AFileThatCannotBeMadeEndsWithTheRunTimeReport) {
   test::ConsoleCapture console("NOSUCHDIR/BANK.TXT\n");
   int32_t unit = 0;
   const std::vector<float> positions{1.0f}, counts{1.0f}, inverseSpectrum{1.0f};
-  const auto stop = test::stopOf([&] { TXTOUT("PXC ", "scan", 1, positions, counts, inverseSpectrum, unit); });
+  const auto stop = test::stopOf([&] { TXTOUT("PXC ", "scan", 1, positions, counts, inverseSpectrum, unit, {}); });
   ASSERT_TRUE(stop) << "the program went on";
   EXPECT_NE(stop->status, 0);
   EXPECT_NE(console.err().find("NOSUCHDIR/BANK.TXT"), std::string::npos) << console.err();

@@ -89,5 +89,36 @@ TEST(OutputName, EveryFileOfTheNameIsChecked) {
   EXPECT_EQ(console.out(), " *** pat.PLT is a folder, not a file name - try again ***\n");
 }
 
+// A file being read is refused under any name for it, judged by the file and not by the spelling; a
+// copy of it, or a name of no file yet, is another file.
+TEST(OutputName, FilesBeingReadAreRefusedUnderAnyName) {
+  test::TempDir dir;
+  test::WorkingDirectory cwd(dir.path());
+  std::filesystem::create_directory("sub");
+  dir.write("IN.DAT", "counts");
+  dir.write("COPY.DAT", "counts");
+  dir.write("PARM.PRM", "constants");
+  std::filesystem::create_symlink("../IN.DAT", "sub/LINK.DAT");
+  std::filesystem::create_hard_link("PARM.PRM", "sub/HARD.PRM");
+  const FileRead reads[] = {{"IN.DAT", "raw data file"}, {"PARM.PRM", "instrument parameter file"}};
+  const std::string raw = " *** The output file cannot be the raw data file ***\n";
+  const std::string instrument = " *** The output file cannot be the instrument parameter file ***\n";
+  struct Case {
+    std::string typed;
+    std::string line;  // the refusal, empty when the name is taken
+  };
+  const Case cases[] = {
+      {"IN.DAT", raw},           {"./IN.DAT", raw},     {"sub/../IN.DAT", raw},
+      {dir.file("IN.DAT"), raw}, {"sub/LINK.DAT", raw}, {"sub/HARD.PRM", instrument},
+      {"COPY.DAT", ""},          {"NEW.DAT", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    test::ConsoleCapture console;
+    EXPECT_EQ(refusedOutputName(c.typed, {c.typed}, reads), !c.line.empty());
+    EXPECT_EQ(console.out(), c.line);
+  }
+}
+
 }  // namespace
 }  // namespace varn

@@ -7,7 +7,10 @@
 
 namespace varn::morvite {
 
-void GETRLIM(std::string_view prompt, int32_t mode, float vmin, float vmax, int32_t ibound, float& rval) {
+bool GETRLIM(std::string_view prompt, int32_t mode, float vmin, float vmax, int32_t ibound, float& rval) {
+  // Asked, such bounds could be left only by the end of the input.
+  const bool noValueWithin = vmax < vmin || (vmax == vmin && ibound != 0);
+  if (noValueWithin) return false;
   int32_t askMode = mode;
   for (;;) {
     ASKREA(prompt, askMode, rval);
@@ -16,7 +19,7 @@ void GETRLIM(std::string_view prompt, int32_t mode, float vmin, float vmax, int3
     const bool tooLarge = (ibound & kExcludeUpperBound) ? rval >= vmax : rval > vmax;
     if (tooSmall) writeLineOrAbort(kConsoleOut, fmt::write("(A,F6.3,A)", {" Value", rval, " too small"}));
     if (tooLarge) writeLineOrAbort(kConsoleOut, fmt::write("(A,F6.3,A)", {" Value", rval, " too large"}));
-    if (!tooSmall && !tooLarge) return;
+    if (!tooSmall && !tooLarge) return true;
   }
 }
 

@@ -11,6 +11,7 @@ inline constexpr int32_t kExcludeLowerBound = 1;
 inline constexpr int32_t kExcludeUpperBound = 2;
 
 // Asks with ASKREA in mode (later questions in mode 0); rval is the default and the accepted answer.
-void GETRLIM(std::string_view prompt, int32_t mode, float vmin, float vmax, int32_t ibound, float& rval);
+// Bounds that no value lies within are not asked about: false, rval kept, and the caller says why.
+bool GETRLIM(std::string_view prompt, int32_t mode, float vmin, float vmax, int32_t ibound, float& rval);
 
 }  // namespace varn::morvite

@@ -11,8 +11,6 @@
 #include "peakfit/peak_slots.h"
 #include "support/console_capture.h"
 #include "support/fresh_run_test.h"
-#include "support/stop_of.h"
-#include "util/program_stop.h"
 
 namespace varn::morvite {
 namespace {
@@ -229,25 +227,40 @@ TEST_F(PeakDialogues, BoundedRealQuestion) {
       {"excluded upper bound", 10, 20, kExcludeUpperBound, "20 15\n16\n", " Range > Value20.000 too large\n Range >",
        16},
       {"a value too wide for the field", 0, 50, 0, "100\n5\n", " Range > Value****** too large\n Range >", 5},
-      {"both complaints for one answer", 5, 5, kExcludeLowerBound | kExcludeUpperBound, "5\n",
-       " Range > Value 5.000 too small\n Value 5.000 too large\n Range >", 0},
+      {"equal bounds both included", 5, 5, 0, "4\n5\n", " Range > Value 4.000 too small\n Range >", 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     freshRun();
     test::ConsoleCapture console(c.input);
     float value = 12;
-    if (c.answer == 0) {
-      // No answer satisfies these bounds: the question repeats until the input runs out.
-      const auto stopped = test::stopOf([&] { GETRLIM("Range", 1, c.vmin, c.vmax, c.ibound, value); });
-      ASSERT_TRUE(stopped);
-      EXPECT_EQ(stopped->status, kExitFailure);
-      EXPECT_EQ(console.out().substr(0, c.output.size()), c.output);
-      continue;
-    }
-    GETRLIM("Range", 1, c.vmin, c.vmax, c.ibound, value);
+    EXPECT_TRUE(GETRLIM("Range", 1, c.vmin, c.vmax, c.ibound, value));
     EXPECT_EQ(console.out(), c.output);
     EXPECT_EQ(value, c.answer);
+  }
+}
+
+// Bounds that no value lies within would be asked for ever: nothing is asked, the value is kept.
+TEST_F(PeakDialogues, BoundedRealQuestionWithNoValueWithinIsNotAsked) {
+  struct Case {
+    std::string name;
+    float vmin, vmax;
+    int32_t ibound;
+  };
+  const std::vector<Case> cases = {
+      {"equal bounds, lower excluded", 5, 5, kExcludeLowerBound},
+      {"equal bounds, upper excluded", 5, 5, kExcludeUpperBound},
+      {"equal bounds, both excluded", 5, 5, kExcludeLowerBound | kExcludeUpperBound},
+      {"bounds the wrong way round", 6, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    freshRun();
+    test::ConsoleCapture console("5\n");
+    float value = 12;
+    EXPECT_FALSE(GETRLIM("Range", 1, c.vmin, c.vmax, c.ibound, value));
+    EXPECT_EQ(console.out(), "");
+    EXPECT_EQ(value, 12);
   }
 }
 

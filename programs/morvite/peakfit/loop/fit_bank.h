@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "powder/histogram_kind.h"
+#include "util/output_name.h"
 
 namespace varn::morvite {
 
@@ -23,6 +24,7 @@ struct FitBank {
   int32_t pointCount = 0;
   std::span<const float> positions, counts, inverseSpectrum, variances;
   const std::array<std::string, 3>* captions = nullptr;
+  std::span<const FileRead> filesRead;  // the files MORVITE reads: never a results file
 
   HistogramType type() const { return readHistogramType(histogramType); }
   // X-ray constant wavelength with a second line: each peak has its Ka2 copy.

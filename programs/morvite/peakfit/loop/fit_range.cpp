@@ -53,7 +53,13 @@ void printFitRange(const PeakFitState& fit) {
 void chooseFitRange(const FitBank& bank, PeakFitState& fit) {
   const float first = bank.positions[0];
   const float last = bank.positions[static_cast<std::size_t>(bank.pointCount - 1)];
-  GETRLIM("Enter minimum and maximum of scan for peak fit", 1, first, last, kExcludeLowerBound, fit.rangeMin);
+  // The minimum stays below the last position, so that a maximum can be given above it.
+  if (!GETRLIM("Enter minimum and maximum of scan for peak fit", 1, first, last,
+               kExcludeLowerBound | kExcludeUpperBound, fit.rangeMin)) {
+    say(" *** The positions of this bank span nothing - no fit range can be chosen ***");
+    fit.commandMode = 0;  // the range typed after M is dropped, not read as commands
+    return;
+  }
   GETRLIM("Enter maximum of scan for peak fit", 1, fit.rangeMin, last, kExcludeLowerBound, fit.rangeMax);
   if (bank.type().kind != HistogramKind::Unknown) {
     // The scheme may place a position just off the bank: the range stays within its channels.

@@ -19,7 +19,8 @@ void setDSpacingRange(const FitBank& bank, PeakFitState& fit);
 // The d-spacing and scan range lines of commands L and M.
 void printFitRange(const PeakFitState& fit);
 
-// Command M: asks the range, takes its channels (within the bank) and copies the points again.
+// Command M: asks the range, takes its channels (within the bank) and copies the points again. A bank
+// whose positions span nothing has no range to choose: refused with a line, nothing changed.
 void chooseFitRange(const FitBank& bank, PeakFitState& fit);
 
 // A range kept from an earlier call that reaches past the end of this bank is cut to the bank,

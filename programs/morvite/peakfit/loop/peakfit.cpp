@@ -60,14 +60,14 @@ void PEAKFIT(PeakFitState& fit, int32_t instrumentUnit, std::string_view histogr
              float difa, float zero, float wave, float secondWavelength, float secondToFirstRatio, float sinTheta,
              int32_t pointCount, std::span<const float> positions, std::span<const float> counts,
              std::span<const float> inverseSpectrum, std::span<const float> variances,
-             const std::array<std::string, 3>& captions) {
+             const std::array<std::string, 3>& captions, std::span<const FileRead> filesRead) {
   if (pointCount < 1) {
     say(" No histogram selected for peak fitting - ERROR");
     return;
   }
-  const FitBank bank{instrumentUnit, histogramType,    bankNumber,         difc,     difa,       zero,
-                     wave,           secondWavelength, secondToFirstRatio, sinTheta, pointCount, positions,
-                     counts,         inverseSpectrum,  variances,          &captions};
+  const FitBank bank{instrumentUnit, histogramType,    bankNumber,         difc,      difa,       zero,
+                     wave,           secondWavelength, secondToFirstRatio, sinTheta,  pointCount, positions,
+                     counts,         inverseSpectrum,  variances,          &captions, filesRead};
   setUnitsAndLabels(bank, fit);
   readFirstProfileSet(bank, fit);
   // A fit without a range (the first of the run) starts afresh over the whole bank.

@@ -31,7 +31,7 @@ bool askYes(std::string_view prompt, int32_t mode) {
 }
 
 // Opens the file named by the user on resultsUnit; "N" for an existing file asks for another name.
-void openResultsFile(PeakFitState& fit) {
+void openResultsFile(const FitBank& bank, PeakFitState& fit) {
   std::string name;
   FileStatus status = FileStatus::New;
   FileAccess access = FileAccess::Sequential;
@@ -39,7 +39,7 @@ void openResultsFile(PeakFitState& fit) {
     fit.resultsFileName.assign(kResultsFileNameLength, ' ');
     for (;;) {
       ASKSTR("Enter output file name", 0, fit.resultsFileName);
-      if (!refusedOutputName(answerAsTyped(fit.resultsFileName), {fit.resultsFileName})) break;
+      if (!refusedOutputName(answerAsTyped(fit.resultsFileName), {fit.resultsFileName}, bank.filesRead)) break;
       answerRefused();
     }
     name = std::string(trimRight(fit.resultsFileName));
@@ -118,7 +118,7 @@ void writeResults(const FitBank& bank, PeakFitState& fit, int32_t unit, bool wit
 
 void writeResultsFile(const FitBank& bank, PeakFitState& fit) {
   const bool withProfile = askYes("Do you want observed & fitted profile appended to list file (Y,<N>)?", 1);
-  openResultsFile(fit);
+  openResultsFile(bank, fit);
   writeResults(bank, fit, fit.resultsUnit, withProfile);
   const int ioStatus = units().close(fit.resultsUnit);
   if (ioStatus != 0) runtimeError("CLOSE", ioStatus, fit.resultsUnit);
