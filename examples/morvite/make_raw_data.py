@@ -57,7 +57,7 @@ def spectrum(ms):
 
 
 def tof_bank(rng, difc, difa, zero, first, step, count, peak_width):
-    """Counts of one bank: spectrum times (background + peaks with an exponential tail)."""
+    """Counts of one bank: spectrum times (background + Gaussian peaks damped a little on their high side)."""
     d_low = (first - zero) / difc * 0.95
     d_high = (first + step * count - zero) / difc * 1.05
     peaks = [(difc * d + difa * d * d + zero, 4000.0 * w * d ** 4) for d, w in reflections(d_low, d_high)]
@@ -112,7 +112,8 @@ def tof_files(directory, rng):
     instrument = [instrument_record("INS   HTYPE ", "  PNT"),
                   instrument_record("INS   BANK  ", "%5d" % len(banks))]
     for number, name, tth, difc, difa, zero, first, step, points, layout in banks:
-        counts = tof_bank(rng, difc, difa, zero, first, step, points, 0.0015 if tth > 100 else 0.003)
+        peak_width = 0.0015 if tth > 100 else 0.003
+        counts = tof_bank(rng, difc, difa, zero, first, step, points, peak_width)
         raw.append("# bank %d: %s" % (number, name))
         if layout == "STD":
             data = std_records(counts)
@@ -135,12 +136,19 @@ def tof_files(directory, rng):
             instrument_record(key + "ICOFF2", "%15.6E%15.6E%15.6E%15.6E" % (0.01, 0, 0, 0)),
             instrument_record(key + "ICOFF3", "%15.6E%15.6E%15.6E%15.6E" % (0, 0, 0, 0)),
         ]
+        instrument += profile_records(key + "PRCF1", 1, tof_profile(difc, peak_width))
     records_file(os.path.join(directory, "SILTOF.RAW"), raw)
     records_file(os.path.join(directory, "SILTOF.PRM"), instrument + [instrument_record("ZZZZZZZZZZZZ", "  Last record")])
 
 
+# Zero point of the X-ray scan in centidegrees: a reflection at 2-theta is seen at 2-theta + zero, which
+# MORVITE subtracts again.
+XRAY_ZERO = -1.5
+
+
 def xray_scan(rng, first, step, points):
-    """A Cu K-alpha scan in centidegrees: both lines of each reflection on a falling background."""
+    """A Cu K-alpha scan in centidegrees: both lines of each reflection, shifted by the zero point, on a
+    falling background."""
     lines = [(1.540593, 1.0), (1.544427, 0.5)]
     peaks = []
     last = (first + step * points) / 200.0 + 1.0  # degrees of theta
@@ -148,7 +156,7 @@ def xray_scan(rng, first, step, points):
         for wave, share in lines:
             s = wave / (2 * d)
             if s < 1:
-                peaks.append((2 * math.degrees(math.asin(s)), 3000.0 * weight * share))
+                peaks.append((2 * math.degrees(math.asin(s)) + XRAY_ZERO / 100.0, 3000.0 * weight * share))
     counts = []
     for i in range(points):
         tth = (first + step * i) / 100.0
@@ -162,9 +170,20 @@ def xray_scan(rng, first, step, points):
     return counts
 
 
+# Rise and decay constant of the time-of-flight profile sets, 1/microsecond.
+TOF_EXPONENTIAL = 1.0
+
 # Profile set of the scan for MORVITE's peak fit, type 2 (pseudo-Voigt): GU, GV, GW in centidegrees
 # squared and LX, LY in centidegrees, close to the widths the scan was made with; the other 13 are 0.
 XRAY_PROFILE = [0.0, 0.0, 9.0, 4.0] + [0.0] * 14
+
+
+def tof_profile(difc, peak_width):
+    """Profile set of a time-of-flight bank for MORVITE's peak fit, type 1 (exponentials convolved with a
+    Gaussian). The bank's peaks have a sigma of peak_width times the time of flight, close to
+    peak_width * DIFC * d, so the Gaussian variance is sig-1 * d^2; fast exponentials (alp-0 and bet-0,
+    per microsecond) keep both sides as steep as the Gaussian's. The other 8 coefficients are 0."""
+    return [TOF_EXPONENTIAL, 0.0, TOF_EXPONENTIAL, 0.0, 0.0, round((peak_width * difc) ** 2, 2)] + [0.0] * 6
 
 
 def profile_records(key, profile_type, coefficients):
@@ -188,7 +207,7 @@ def xray_files(directory, rng):
         instrument_record("INS   HTYPE ", "  PXC"),
         instrument_record("INS   BANK  ", "%5d" % 1),
         instrument_record("INS  1 ICONS", "%10.6f%10.6f%10.3f%10s%10.4f%5d%10.4f" %
-                          (1.540593, 1.544427, -1.5, "", 0.5, 0, 0.5)),
+                          (1.540593, 1.544427, XRAY_ZERO, "", 0.5, 0, 0.5)),
         instrument_record("INS  1BNKNAM", " Cu tube"),
         instrument_record("INS  1I ITYP", "%5d%10.3f%10.3f" % (0, 0.0, 180.0)),
     ]

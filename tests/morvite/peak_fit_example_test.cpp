@@ -1,4 +1,5 @@
-// The shipped peak-fit session: silicon 111 of the example X-ray scan inserted, refined and written out.
+// The shipped peak-fit sessions: a silicon peak of each example instrument inserted, refined and written
+// out, its d-spacing close to silicon's (a = 5.4309 A) since data and instrument file agree.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,27 +16,46 @@ namespace {
 
 const std::filesystem::path kExamples = std::filesystem::path(VARN_SOURCE_DIR) / "examples";
 
-TEST(PeakFitExample, AnswerFileFitsTheSilicon111Peak) {
-  TempDir dir;
-  for (const char* name : {"SILXRAY.RAW", "SILXRAY.PRM"})
-    std::filesystem::copy_file(kExamples / "morvite" / name, dir.path() / name);
-  std::ifstream answers(kExamples / "morvite-peakfit-answers.txt");
-  std::ostringstream input;
-  input << answers.rdbuf();
-  const ProgramResult r = runProgram("morvite", {}, input.str(), dir.path().string());
-  ASSERT_EQ(r.status, 0) << r.err << r.out;
-  EXPECT_NE(r.out.find(" Cycle   6 RP=   4.60     RPW=   6.76     CHISQ=   1.37     MARQ=    1.010\n"
-                       " Parameters updated\n"),
-            std::string::npos)
-      << r.out;
-  // The scan was made without its instrument file's zero point (-0.015 degrees), so the d-spacing of the
-  // 111 peak comes out a little short of silicon's 3.1355 A.
-  const std::string results = dir.read("SILXRAY-PEAK.TXT");
-  EXPECT_NE(results.find(" Peak no.  1 D-spacing:    3.133902 Esd:    0.000066\n"), std::string::npos) << results;
-  EXPECT_NE(results.find(" Input for MORVITE:\n I   28.442608\n Input for CRYSFIRE:\n    3.133902\n"),
-            std::string::npos)
-      << results;
-  expectGhostscriptRenders(dir.path().string(), "MORVITE.PS");
+struct ExampleFit {
+  const char* stem;         // the raw data and instrument files copied for the session
+  const char* answersFile;  // in examples/
+  const char* lastCycle;    // the last cycle line, followed by " Parameters updated"
+  const char* peakLine;     // the d-spacing and its esd in the results file
+  const char* inputLines;   // the fitted position and the d-spacing as input lines
+};
+
+// Silicon 111 is at 3.1355 A, 220 at 1.9201 A. The time-of-flight example's Gaussian peaks are damped a
+// little on their high side, which the profile does not model, and that puts the fitted centre 0.8
+// microseconds early.
+const ExampleFit kExampleFits[] = {
+    {"SILXRAY", "morvite-peakfit-answers.txt",
+     " Cycle   5 RP=   4.60     RPW=   6.78     CHISQ=   1.38     MARQ=    1.010\n",
+     " Peak no.  1 D-spacing:    3.135533 Esd:    0.000067\n",
+     " Input for MORVITE:\n I   28.427488\n Input for CRYSFIRE:\n    3.135533\n"},
+    {"SILTOF", "morvite-tof-peakfit-answers.txt",
+     " Cycle   6 RP=   2.17     RPW=   4.60     CHISQ=  0.926     MARQ=    1.010\n",
+     " Peak no.  1 D-spacing:    1.920004 Esd:    0.000013\n",
+     " Input for MORVITE:\n I   14.202814\n Input for CRYSFIRE:\n    1.920004\n"},
+};
+
+TEST(PeakFitExample, AnswerFilesFitTheSiliconPeaks) {
+  for (const ExampleFit& fit : kExampleFits) {
+    SCOPED_TRACE(fit.answersFile);
+    TempDir dir;
+    const std::string stem = fit.stem;
+    for (const char* extension : {".RAW", ".PRM"})
+      std::filesystem::copy_file(kExamples / "morvite" / (stem + extension), dir.path() / (stem + extension));
+    std::ifstream answers(kExamples / fit.answersFile);
+    std::ostringstream input;
+    input << answers.rdbuf();
+    const ProgramResult r = runProgram("morvite", {}, input.str(), dir.path().string());
+    ASSERT_EQ(r.status, 0) << r.err << r.out;
+    EXPECT_NE(r.out.find(std::string(fit.lastCycle) + " Parameters updated\n"), std::string::npos) << r.out;
+    const std::string results = dir.read(stem + "-PEAK.TXT");
+    EXPECT_NE(results.find(fit.peakLine), std::string::npos) << results;
+    EXPECT_NE(results.find(fit.inputLines), std::string::npos) << results;
+    expectGhostscriptRenders(dir.path().string(), "MORVITE.PS");
+  }
 }
 
 }  // namespace
