@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "peak_fit_fixture.h"
+#include "support/exp_fixture.h"
 #include "support/hardcopy_readers.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
@@ -75,8 +76,8 @@ ProgramResult runXray(const TempDir& dir, const std::string& answers) {
   return runProgram("morvite", {}, "Z\nB\nXPEAK.RAW\n\n\n1\n" + answers, dir.path().string());
 }
 
-ProgramResult runFlight(const TempDir& dir, const std::string& answers) {
-  return runProgram("morvite", {}, "Z\nB\nTPEAK.RAW\n\n\n1\n" + answers, dir.path().string());
+ProgramResult runFlight(const TempDir& dir, const std::string& answers, const std::string& bank = "1") {
+  return runProgram("morvite", {}, "Z\nB\nTPEAK.RAW\n\n\n" + bank + "\n" + answers, dir.path().string());
 }
 
 // The output from the first R on.
@@ -516,6 +517,45 @@ TEST_F(PeakFitProgram, PlotsTheDataThenTheFitWithItsDifference) {
   EXPECT_NE(ps.find("(2-Theta, deg"), std::string::npos);
   EXPECT_NE(ps.find("(Counts"), std::string::npos);
   expectGhostscriptRenders(dir_.path().string(), "MORVITE.PS");
+}
+
+// A bank whose instrument file has no profile set, or one of a type that is not installed: the commands
+// that would evaluate a profile are refused, and the peak fit goes on.
+TEST_F(PeakFitProgram, CommandsThatEvaluateAProfileNeedAnInstalledProfileSet) {
+  const std::string noSet = " Instrument parameter file has no profile set for this bank - command refused\n";
+  struct Case {
+    std::string what;
+    std::string bank;
+    std::string recordKey;  // of a record of TPEAK.PRM replaced by the next one
+    std::string record;
+    std::string answers;
+    std::string refusal;  // with the prompt before and after it
+  };
+  const std::vector<Case> cases = {
+      {"insert without a set", "2", "", "", "R\nI\n5.0\nX\nX\n",
+       kShortPrompt + " Enter position of peak >" + noSet + kShortPrompt + kMorvitePrompt},
+      // Bank 2 given an incident spectrum in place of its 2-theta, so that its points have weights.
+      {"refine a peak kept from the last bank", "1", "INS  2BNKPAR",
+       recordText("INS  2I ITYP", "    0     4.840    20.000"), "R\nI 5.0\nX\nB\n2\nR\n\nR\nX\nX\n",
+       kFullPrompt + noSet + " No. background terms = 1 refine Y\n"},
+      {"insert with a type not installed", "1", "INS  1PRCF1 ", recordText("INS  1PRCF1 ", "    6   12      0.01"),
+       "R\nI 5.0\nX\nX\n",
+       kShortPrompt + " Profile type  6 is not installed for this bank - command refused\n" + kShortPrompt +
+           kMorvitePrompt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    writeFlightPeakFiles(dir);
+    if (!c.recordKey.empty()) {
+      std::string instrument = dir.read("TPEAK.PRM");
+      instrument.replace(instrument.find(c.recordKey), c.record.size(), c.record);
+      dir.write("TPEAK.PRM", instrument);
+    }
+    const ProgramResult r = runFlight(dir, c.answers, c.bank);
+    ASSERT_EQ(r.err, kDone) << r.out;
+    EXPECT_NE(r.out.find(c.refusal), std::string::npos) << r.out;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "input/dialogue.h"
 #include "peakfit/loop/fit_positions.h"
+#include "peakfit/loop/fit_refusals.h"
 #include "peakfit/loop/kind_routines.h"
 #include "peakfit/loop/peak_listing.h"
 #include "peakfit/prfval.h"
@@ -97,6 +98,7 @@ void insertPeak(const FitBank& bank, PeakFitState& fit) {
     say(" Peak is outside selected range");
     return;
   }
+  if (!profileTypeInstalled(bank, fit)) return;
   ++fit.peakCount;
   peak[kIntensitySlot] = 1.0f;
   resetPeakFlags(fit.peakFlags[p]);
