@@ -519,6 +519,114 @@ TEST_F(PeakFitProgram, PlotsTheDataThenTheFitWithItsDifference) {
   expectGhostscriptRenders(dir_.path().string(), "MORVITE.PS");
 }
 
+// An instrument parameter file for TPEAK.RAW's bank 1: type, constants and the records that follow them.
+std::string instrumentFile(const std::string& type, const std::string& constants, std::vector<std::string> records) {
+  records.insert(records.begin(), {recordText("INS   HTYPE ", "  " + type), recordText("INS   BANK  ", "    1"),
+                                   recordText("INS  1 ICONS", constants)});
+  records.push_back(recordText("ZZZZZZZZZZZZ", "  Last record"));
+  return expFileBytes(records);
+}
+
+// A time-of-flight bank at a 2-theta (F10.0), DIFC 5000, with its incident spectrum and profile sets.
+std::string flightInstrument(const std::string& twoTheta, std::vector<std::string> profileSets,
+                             const std::string& constants = "    5000.0       0.0       0.0") {
+  profileSets.insert(profileSets.begin(), {recordText("INS  1BNKPAR", "    1.5000" + twoTheta),
+                                           recordText("INS  1I ITYP", "    0     4.840    20.000")});
+  return instrumentFile("PNT", constants, profileSets);
+}
+
+// Profile set k of bank 1, type 1: the back-to-back exponentials of TPEAK.PRM.
+std::vector<std::string> exponentialsSet(char k) {
+  const std::string key = std::string("INS  1PRCF") + k;
+  return {recordText(key + " ", "    1   12      0.01"), recordText(key + "1", coefficients({0.0, 0.5, 0.1, 0.0})),
+          recordText(key + "2", coefficients({64.0, 0.0, 0.0, 0.0})),
+          recordText(key + "3", coefficients({0.0, 0.0, 0.0, 0.0}))};
+}
+
+// Profile set k of bank 1, type 2: the moderator pulse, with alp = 1 / (alp-0 + lambda) and bet = 1 / beta.
+std::vector<std::string> pulseSet(char k, double alp0, double beta) {
+  const std::string key = std::string("INS  1PRCF") + k;
+  return {recordText(key + " ", "    2   15      0.01"), recordText(key + "1", coefficients({alp0, 1.0, beta, 1.0})),
+          recordText(key + "2", coefficients({64.0, 0.0, 0.0, 0.0})),
+          recordText(key + "3", coefficients({0.0, 0.0, 0.0, 0.0})),
+          recordText(key + "4", coefficients({0.0, 0.0, 0.0}))};
+}
+
+std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+bool holdsNoNumber(const std::string& text) {
+  return text.find("NaN") != std::string::npos || text.find("Inf") != std::string::npos;
+}
+
+// Constants or profile coefficients that leave a d-spacing, a starting width or a profile value without
+// a number: the command that would compute it is refused with a line naming the culprit, the peak list
+// is left as it was, and neither the console nor a file shows a value that is not a number.
+TEST_F(PeakFitProgram, CommandsThatWouldComputeNoNumberAreRefused) {
+  const std::string emptyResults = " Input for MORVITE:\n Input for CRYSFIRE:\n";
+  struct Case {
+    std::string what;
+    std::string instrument;  // TPEAK.PRM
+    std::string answers;
+    std::string refusal;  // with the prompt before and after it
+    std::string results;  // how RES.TXT ends; none when no results file is written
+  };
+  const std::vector<Case> cases = {
+      {"moderator pulse with beta 0", flightInstrument("      90.0", pulseSet('1', 0.5, 0.0)),
+       "R\nI 5\nO\n\nRES.TXT\nX\nX\n",
+       kShortPrompt + " Profile coefficient beta makes the peak profile meaningless - command refused\n" + kShortPrompt,
+       emptyResults},
+      {"moderator pulse at 2-theta 0 with alp-0 0", flightInstrument("       0.0", pulseSet('1', 0.0, 30.0)),
+       "R\nI 5\nO\n\nRES.TXT\nX\nX\n",
+       kShortPrompt + " Profile coefficient alp-0 makes the peak profile meaningless - command refused\n" +
+           kShortPrompt,
+       emptyResults},
+      {"new type whose set has beta 0",
+       flightInstrument("      90.0", joined(exponentialsSet('1'), pulseSet('2', 0.5, 0.0))),
+       "R\nI 5\nT\n2\nO\n\nRES.TXT\nX\nX\n",
+       " Enter new profile function type > Profile coefficient beta makes the peak profile meaningless - command "
+       "refused\n" +
+           kFullPrompt,
+       " Input for MORVITE:\n I    5.000000\n Input for CRYSFIRE:\n    1.000000\n"},
+      {"energy dispersive at 2-theta 0",
+       instrumentFile("PXE", "       0.0" + std::string(30, ' ') + "       0.5    0",
+                      {recordText("INS  1PRCF1 ", "    1    5      0.01"),
+                       recordText("INS  1PRCF11", coefficients({0.0, 0.0, 0.001, 0.0})),
+                       recordText("INS  1PRCF12", coefficients({0.0}))}),
+       "R\nX\n",
+       kMorvitePrompt + " Instrument constant 2-theta makes the d-spacings meaningless - command refused\n" +
+           kMorvitePrompt,
+       ""},
+      {"time of flight with DIFC 0",
+       flightInstrument("      90.0", exponentialsSet('1'), "       0.0       0.0       0.0"), "R\nX\n",
+       kMorvitePrompt + " Instrument constant DIFC makes the d-spacings meaningless - command refused\n" +
+           kMorvitePrompt,
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    writeFlightPeakFiles(dir);
+    dir.write("TPEAK.PRM", c.instrument);
+    const std::string raw = dir.read("TPEAK.RAW");
+    const ProgramResult r = runFlight(dir, c.answers);
+    ASSERT_EQ(r.err, kDone) << r.out;
+    EXPECT_NE(r.out.find(c.refusal), std::string::npos) << r.out;
+    EXPECT_FALSE(holdsNoNumber(r.out)) << r.out;
+    EXPECT_EQ(dir.read("TPEAK.RAW"), raw);
+    EXPECT_EQ(dir.read("TPEAK.PRM"), c.instrument);
+    if (c.results.empty()) {
+      EXPECT_FALSE(std::filesystem::exists(dir.file("RES.TXT")));
+    } else {
+      const std::string results = dir.read("RES.TXT");
+      EXPECT_TRUE(results.ends_with(c.results)) << results;
+      EXPECT_FALSE(holdsNoNumber(results)) << results;
+    }
+  }
+}
+
 // A bank whose instrument file has no profile set, or one of a type that is not installed: the commands
 // that would evaluate a profile are refused, and the peak fit goes on.
 TEST_F(PeakFitProgram, CommandsThatEvaluateAProfileNeedAnInstalledProfileSet) {
