@@ -1,6 +1,7 @@
 // Fuzz target: an instrument parameter file through MORVITE's keyed reading of it: histogram type,
 // banks, instrument constants, bank names and incident spectrum, for a short X-ray raw data file
-// that names it.
+// that names it; then the peak fit, which reads the bank's profile sets, inserts a peak (at a position
+// of the scan read as 2-theta, and at one read as time of flight) and refines it.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr std::string_view kAnswers = "Z\nB\nFZ.RAW\n\n\n1\nP\n\nI\nT\nP\n\nB\n2\n1\nP\n\nX\n";
+constexpr std::string_view kAnswers = "Z\nB\nFZ.RAW\n\n\n1\nP\n\nI\nT\nP\n\nB\n2\n1\nP\n\nR\nI 2\nI 20\nR\n\nX\nX\n";
 constexpr std::size_t kRawRecords = 59;
 
 std::string record(const std::string& text) { return text + std::string(80 - text.size(), ' ') + "\r\n"; }

@@ -135,6 +135,40 @@ seeds("raw_data", {"xray_records": crlf(xray), "xray_bare": bare(xray), "xray_li
 
 seeds("instrument_file", {"xray": example("morvite/SILXRAY.PRM"), "tof": example("morvite/SILTOF.PRM")})
 
+
+def coefficients(*values):
+    return "".join("%15.6E" % v for v in values)
+
+
+def instrument(htype, icons, records):
+    head = [record("INS   HTYPE ", "  " + htype), record("INS   BANK  ", "    1"), record("INS  1 ICONS", icons)]
+    return b"".join(head + [record(k, v) for k, v in records] + [record("ZZZZZZZZZZZZ", "  Last record")])
+
+
+def pulse_set(alp0, beta):
+    return [("INS  1PRCF1 ", "    2   15      0.01"), ("INS  1PRCF11", coefficients(alp0, 1.0, beta, 1.0)),
+            ("INS  1PRCF12", coefficients(64.0, 0.0, 0.0, 0.0)), ("INS  1PRCF13", coefficients(0.0, 0.0, 0.0, 0.0)),
+            ("INS  1PRCF14", coefficients(0.0, 0.0, 0.0))]
+
+
+# Constants and profile sets that leave d-spacings, starting widths or profiles without a number, and
+# sets the profile functions do not have.
+XRAY_ICONS = "  1.540593  1.544427     0.000              0.5000    0    0.5000"
+seeds("instrument_file", {
+    "energy_two_theta_zero": instrument("PXE", "       0.0" + " " * 30 + "       0.5    0",
+                                        [("INS  1PRCF1 ", "    1    5      0.01"),
+                                         ("INS  1PRCF11", coefficients(0.0, 0.0, 0.001, 0.0)),
+                                         ("INS  1PRCF12", coefficients(0.0))]),
+    "tof_pulse_beta_zero": instrument("PNT", "    5000.0       0.0       0.0",
+                                      [("INS  1BNKPAR", "    1.5000      90.0")] + pulse_set(0.5, 0.0)),
+    "tof_two_theta_zero_alp0_zero": instrument("PNT", "    5000.0       0.0       0.0",
+                                               [("INS  1BNKPAR", "    1.5000       0.0")] + pulse_set(0.0, 30.0)),
+    "xray_no_profile_set": instrument("PXC", XRAY_ICONS, []),
+    "xray_type_not_installed": instrument("PXC", XRAY_ICONS, [("INS  1PRCF1 ", "    6    6      0.01"),
+                                                              ("INS  1PRCF11", coefficients(0.0, 0.0, 25.0, 0.0)),
+                                                              ("INS  1PRCF12", coefficients(0.0, 0.0))]),
+})
+
 silicon_lines = example("SILICON.DAT").split(b"\n")
 seeds("dbws_input", {
     "silicon": example("SILICON.DAT"),
@@ -156,7 +190,12 @@ seeds("talvern_session", {"example": "Z\nB\nL\nS\n2\nP\n\nA\nFZTABLE\nU\nR\n/\nT
 seeds("morvite_session", {"xray": "Z\nB\nXRAY.RAW\n\n\n1\nP\n\nI\nT\nP\n\nK 3\nP\n\nO\nFZOUT.TXT\nX\n",
                           "tof": "Z\nB\nTOF.RAW\n\n\n1\nP\n\nB\n2\nP\n\nB\n3\nL\nP\n\nX\n",
                           "flat_bank": "Z\nB\nFLAT.RAW\n\nSILXRAY.PRM\n1\nR\nM 1 2\nM\nL\nX\nP\n\nO\nFZOUT.TXT\nX\n",
-                          "one_point_bank": "Z\nB\nFLAT.RAW\n\nSILXRAY.PRM\n2\nR\nM\nX\nB\n1\nR\n\nM 5\nX\nX\n"})
+                          "one_point_bank": "Z\nB\nFLAT.RAW\n\nSILXRAY.PRM\n2\nR\nM\nX\nB\n1\nR\n\nM 5\nX\nX\n",
+                          # The peak fit on a bank without a profile set: a new peak, and one kept from
+                          # the X-ray scan, refined.
+                          "tof_peak_fit_without_profile_set": "Z\nB\nTOF.RAW\n\n\n1\nR\nI 3\nR\n\nX\nX\n",
+                          "peak_kept_for_a_bank_without_profile_set":
+                              "Z\nB\nXRAY.RAW\n\n\n1\nR\nI 20\nX\nF\nTOF.RAW\n\n\n1\nR\n\nR\nX\nX\n"})
 
 fluorite_sizes = {"R01": 72, "R02": 72, "S03": 144, "M04": 88}
 seeds("reflection_file", {"h%d_%s" % (h, ext): bytes([h - 1]) + example("brendix/FLUORITE." + ext)[:20 * size]

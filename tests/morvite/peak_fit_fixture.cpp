@@ -29,7 +29,14 @@ std::vector<std::string> stdRecords(int points, const std::function<double(int)>
   return records;
 }
 
-// One record of four coefficients in E15.6 fields.
+std::vector<std::string> withHeader(std::vector<std::string> records, const std::string& title,
+                                    const std::string& instrument) {
+  records.insert(records.begin(), {title, "Instrument parameter      " + instrument});
+  return records;
+}
+
+}  // namespace
+
 std::string coefficients(std::initializer_list<double> values) {
   std::string text;
   for (double v : values) {
@@ -39,14 +46,6 @@ std::string coefficients(std::initializer_list<double> values) {
   }
   return text;
 }
-
-std::vector<std::string> withHeader(std::vector<std::string> records, const std::string& title,
-                                    const std::string& instrument) {
-  records.insert(records.begin(), {title, "Instrument parameter      " + instrument});
-  return records;
-}
-
-}  // namespace
 
 void writeXrayPeakFiles(const TempDir& dir) {
   // Degrees: Ka1 at 30, Ka2 where the same d-spacing falls at the longer wavelength.

@@ -2,9 +2,15 @@
 // background, measured by constant-wavelength X-rays (with its Ka2 copy) and by time of flight.
 #pragma once
 
+#include <initializer_list>
+#include <string>
+
 #include "support/temp_dir.h"
 
 namespace varn::test {
+
+// The value of a profile coefficient record: up to four coefficients in E15.6 fields.
+std::string coefficients(std::initializer_list<double> values);
 
 // XPEAK.RAW and XPEAK.PRM: 2-theta 29 to 31 degrees in 101 steps, a Ka1 peak at 30 degrees with its
 // Ka2 copy; profile set 1 of type 2 (pseudo-Voigt), set 2 of type 1 (Gaussian).

@@ -77,8 +77,8 @@ ProgramResult runXray(const TempDir& dir, const std::string& answers) {
   return runProgram("morvite", {}, "Z\nB\nXPEAK.RAW\n\n\n1\n" + answers, dir.path().string());
 }
 
-ProgramResult runFlight(const TempDir& dir, const std::string& answers) {
-  return runProgram("morvite", {}, "Z\nB\nTPEAK.RAW\n\n\n1\n" + answers, dir.path().string());
+ProgramResult runFlight(const TempDir& dir, const std::string& answers, const std::string& bank = "1") {
+  return runProgram("morvite", {}, "Z\nB\nTPEAK.RAW\n\n\n" + bank + "\n" + answers, dir.path().string());
 }
 
 // The output from the first R on.
@@ -579,6 +579,153 @@ TEST_F(PeakFitProgram, PlotsTheDataThenTheFitWithItsDifference) {
   EXPECT_NE(ps.find("(2-Theta, deg"), std::string::npos);
   EXPECT_NE(ps.find("(Counts"), std::string::npos);
   expectGhostscriptRenders(dir_.path().string(), "MORVITE.PS");
+}
+
+// An instrument parameter file for TPEAK.RAW's bank 1: type, constants and the records that follow them.
+std::string instrumentFile(const std::string& type, const std::string& constants, std::vector<std::string> records) {
+  records.insert(records.begin(), {recordText("INS   HTYPE ", "  " + type), recordText("INS   BANK  ", "    1"),
+                                   recordText("INS  1 ICONS", constants)});
+  records.push_back(recordText("ZZZZZZZZZZZZ", "  Last record"));
+  return expFileBytes(records);
+}
+
+// A time-of-flight bank at a 2-theta (F10.0), DIFC 5000, with its incident spectrum and profile sets.
+std::string flightInstrument(const std::string& twoTheta, std::vector<std::string> profileSets,
+                             const std::string& constants = "    5000.0       0.0       0.0") {
+  profileSets.insert(profileSets.begin(), {recordText("INS  1BNKPAR", "    1.5000" + twoTheta),
+                                           recordText("INS  1I ITYP", "    0     4.840    20.000")});
+  return instrumentFile("PNT", constants, profileSets);
+}
+
+// Profile set k of bank 1, type 1: the back-to-back exponentials of TPEAK.PRM.
+std::vector<std::string> exponentialsSet(char k) {
+  const std::string key = std::string("INS  1PRCF") + k;
+  return {recordText(key + " ", "    1   12      0.01"), recordText(key + "1", coefficients({0.0, 0.5, 0.1, 0.0})),
+          recordText(key + "2", coefficients({64.0, 0.0, 0.0, 0.0})),
+          recordText(key + "3", coefficients({0.0, 0.0, 0.0, 0.0}))};
+}
+
+// Profile set k of bank 1, type 2: the moderator pulse, with alp = 1 / (alp-0 + lambda) and bet = 1 / beta.
+std::vector<std::string> pulseSet(char k, double alp0, double beta) {
+  const std::string key = std::string("INS  1PRCF") + k;
+  return {recordText(key + " ", "    2   15      0.01"), recordText(key + "1", coefficients({alp0, 1.0, beta, 1.0})),
+          recordText(key + "2", coefficients({64.0, 0.0, 0.0, 0.0})),
+          recordText(key + "3", coefficients({0.0, 0.0, 0.0, 0.0})),
+          recordText(key + "4", coefficients({0.0, 0.0, 0.0}))};
+}
+
+std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+bool holdsNoNumber(const std::string& text) {
+  return text.find("NaN") != std::string::npos || text.find("Inf") != std::string::npos;
+}
+
+// Constants or profile coefficients that leave a d-spacing, a starting width or a profile value without
+// a number: the command that would compute it is refused with a line naming the culprit, the peak list
+// is left as it was, and neither the console nor a file shows a value that is not a number.
+TEST_F(PeakFitProgram, CommandsThatWouldComputeNoNumberAreRefused) {
+  const std::string emptyResults = " Input for MORVITE:\n Input for CRYSFIRE:\n";
+  struct Case {
+    std::string what;
+    std::string instrument;  // TPEAK.PRM
+    std::string answers;
+    std::string refusal;  // with the prompt before and after it
+    std::string results;  // how RES.TXT ends; none when no results file is written
+  };
+  const std::vector<Case> cases = {
+      {"moderator pulse with beta 0", flightInstrument("      90.0", pulseSet('1', 0.5, 0.0)),
+       "R\nI 5\nO\n\nRES.TXT\nX\nX\n",
+       kShortPrompt + " Profile coefficient beta makes the peak profile meaningless - command refused\n" + kShortPrompt,
+       emptyResults},
+      {"moderator pulse at 2-theta 0 with alp-0 0", flightInstrument("       0.0", pulseSet('1', 0.0, 30.0)),
+       "R\nI 5\nO\n\nRES.TXT\nX\nX\n",
+       kShortPrompt + " Profile coefficient alp-0 makes the peak profile meaningless - command refused\n" +
+           kShortPrompt,
+       emptyResults},
+      {"new type whose set has beta 0",
+       flightInstrument("      90.0", joined(exponentialsSet('1'), pulseSet('2', 0.5, 0.0))),
+       "R\nI 5\nT\n2\nO\n\nRES.TXT\nX\nX\n",
+       " Enter new profile function type > Profile coefficient beta makes the peak profile meaningless - command "
+       "refused\n" +
+           kFullPrompt,
+       " Input for MORVITE:\n I    5.000000\n Input for CRYSFIRE:\n    1.000000\n"},
+      {"energy dispersive at 2-theta 0",
+       instrumentFile("PXE", "       0.0" + std::string(30, ' ') + "       0.5    0",
+                      {recordText("INS  1PRCF1 ", "    1    5      0.01"),
+                       recordText("INS  1PRCF11", coefficients({0.0, 0.0, 0.001, 0.0})),
+                       recordText("INS  1PRCF12", coefficients({0.0}))}),
+       "R\nX\n",
+       kMorvitePrompt + " Instrument constant 2-theta makes the d-spacings meaningless - command refused\n" +
+           kMorvitePrompt,
+       ""},
+      {"time of flight with DIFC 0",
+       flightInstrument("      90.0", exponentialsSet('1'), "       0.0       0.0       0.0"), "R\nX\n",
+       kMorvitePrompt + " Instrument constant DIFC makes the d-spacings meaningless - command refused\n" +
+           kMorvitePrompt,
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    writeFlightPeakFiles(dir);
+    dir.write("TPEAK.PRM", c.instrument);
+    const std::string raw = dir.read("TPEAK.RAW");
+    const ProgramResult r = runFlight(dir, c.answers);
+    ASSERT_EQ(r.err, kDone) << r.out;
+    EXPECT_NE(r.out.find(c.refusal), std::string::npos) << r.out;
+    EXPECT_FALSE(holdsNoNumber(r.out)) << r.out;
+    EXPECT_EQ(dir.read("TPEAK.RAW"), raw);
+    EXPECT_EQ(dir.read("TPEAK.PRM"), c.instrument);
+    if (c.results.empty()) {
+      EXPECT_FALSE(std::filesystem::exists(dir.file("RES.TXT")));
+    } else {
+      const std::string results = dir.read("RES.TXT");
+      EXPECT_TRUE(results.ends_with(c.results)) << results;
+      EXPECT_FALSE(holdsNoNumber(results)) << results;
+    }
+  }
+}
+
+// A bank whose instrument file has no profile set, or one of a type that is not installed: the commands
+// that would evaluate a profile are refused, and the peak fit goes on.
+TEST_F(PeakFitProgram, CommandsThatEvaluateAProfileNeedAnInstalledProfileSet) {
+  const std::string noSet = " Instrument parameter file has no profile set for this bank - command refused\n";
+  struct Case {
+    std::string what;
+    std::string bank;
+    std::string recordKey;  // of a record of TPEAK.PRM replaced by the next one
+    std::string record;
+    std::string answers;
+    std::string refusal;  // with the prompt before and after it
+  };
+  const std::vector<Case> cases = {
+      {"insert without a set", "2", "", "", "R\nI\n5.0\nX\nX\n",
+       kShortPrompt + " Enter position of peak >" + noSet + kShortPrompt + kMorvitePrompt},
+      // Bank 2 given an incident spectrum in place of its 2-theta, so that its points have weights.
+      {"refine a peak kept from the last bank", "1", "INS  2BNKPAR",
+       recordText("INS  2I ITYP", "    0     4.840    20.000"), "R\nI 5.0\nX\nB\n2\nR\n\nR\nX\nX\n",
+       kFullPrompt + noSet + " No. background terms = 1 refine Y\n"},
+      {"insert with a type not installed", "1", "INS  1PRCF1 ", recordText("INS  1PRCF1 ", "    6   12      0.01"),
+       "R\nI 5.0\nX\nX\n",
+       kShortPrompt + " Profile type  6 is not installed for this bank - command refused\n" + kShortPrompt +
+           kMorvitePrompt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    writeFlightPeakFiles(dir);
+    if (!c.recordKey.empty()) {
+      std::string instrument = dir.read("TPEAK.PRM");
+      instrument.replace(instrument.find(c.recordKey), c.record.size(), c.record);
+      dir.write("TPEAK.PRM", instrument);
+    }
+    const ProgramResult r = runFlight(dir, c.answers, c.bank);
+    ASSERT_EQ(r.err, kDone) << r.out;
+    EXPECT_NE(r.out.find(c.refusal), std::string::npos) << r.out;
+  }
 }
 
 }  // namespace

@@ -196,7 +196,9 @@ void PKREFN(std::string_view htype, float wave1, float wave2, float ratio, float
   const auto fitted =
       static_cast<std::size_t>(std::count_if(pts.w.begin(), pts.w.end(), [](float w) { return w > 0.0F; }));
   Damping& state = damping();
-  for (int32_t icyc = 1; icyc <= cycles; ++icyc) {
+  // The counter stops at the cycle count, which may be the largest integer: it is never stepped past it.
+  for (int32_t icyc = 1;; ++icyc) {
+    bool lastCycle = icyc == cycles;
     PeakModel model({htype, wave1, wave2, ratio, zero, points > 0 ? xf[0] : 0.0F, background, bkgRefined, ntyp,
                      peakSlots, pflag.first(peaks)});
     const std::size_t nvar = model.variables();
@@ -234,7 +236,7 @@ void PKREFN(std::string_view htype, float wave1, float wave2, float ratio, float
       reportDeleted(work.iz, nvar);
       say(kProblems);
       ierr = 1;
-      icyc = cycles;
+      lastCycle = true;
     } else if (!allFinite(work.rhs) || !allFinite(work.mat)) {
       say(fmt::write("(' Cycle',I4,': the shifts are not finite')", {icyc}));
       say(kProblems);
@@ -245,11 +247,9 @@ void PKREFN(std::string_view htype, float wave1, float wave2, float ratio, float
                   pesd.first(peaks));
     }
 
-    if (std::fabs(1.0F - r2) > kConvergence) {
-      state.chiold = chisq;
-    } else {
-      break;
-    }
+    if (std::fabs(1.0F - r2) <= kConvergence) break;
+    state.chiold = chisq;
+    if (lastCycle) break;
   }
 }
 

@@ -253,6 +253,21 @@ TEST_F(PeakRefinement, ProblemsChangeNothing) {
   }
 }
 
+// Zero columns make their cycle the last, also when the cycle count is the largest integer: the
+// counter must not be stepped past it.
+TEST_F(PeakRefinement, ZeroColumnEndsTheRefinementAtTheLargestCycleCount) {
+  Fit fit = smallGaussian();
+  fit.addPeak({40.0f, 100, 0.01f}, "NYN       ");
+  const std::string out = fit.refine("2147483647\n");
+  EXPECT_EQ(out,
+            " Enter number of refinement cycles >"
+            " Cycle   1 RP=   28.9     RPW=   33.1     CHISQ=   32.6     MARQ=    1.010\n"
+            "\n    1 Columns of the     5 Column matrix are 0.0\n"
+            "         Variable A( 5) was deleted from the L.S.\n"
+            " Refinement terminated because of problems\n");
+  EXPECT_EQ(fit.ierr, 1);
+}
+
 TEST_F(PeakRefinement, NoVariables) {
   Fit fit = smallGaussian();
   fit.bkgflg = 'N';

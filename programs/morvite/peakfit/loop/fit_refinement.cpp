@@ -5,6 +5,7 @@
 #include <span>
 
 #include "input/dialogue.h"
+#include "peakfit/loop/fit_refusals.h"
 #include "peakfit/peak_refinement.h"
 #include "util/console_line.h"
 
@@ -23,6 +24,7 @@ void refineFit(const FitBank& bank, PeakFitState& fit) {
     say(" No point of the fit range has a weight - nothing to refine");
     return;
   }
+  if (!profileTypeInstalled(bank, fit)) return;
   const auto npeak = static_cast<std::size_t>(fit.peakCount);
   const std::span<PeakValues> work = std::span(fit.workingPeaks).first(npeak);
   copySlots(std::span(fit.peaks).first(npeak), work, fit.slotCount);

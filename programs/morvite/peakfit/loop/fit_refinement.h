@@ -6,7 +6,7 @@
 
 namespace varn::morvite {
 
-// Refused with a message when no fit point has a weight.
+// Refused with a message when no fit point has a weight or the profile type has no profile functions.
 void refineFit(const FitBank& bank, PeakFitState& fit);
 
 }  // namespace varn::morvite

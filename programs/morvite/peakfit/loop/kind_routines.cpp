@@ -56,17 +56,21 @@ void peakDialogue(const FitBank& bank, PeakFitState& fit, char option, PeakValue
 }
 
 void startingSlots(const FitBank& bank, PeakFitState& fit, int32_t p) {
+  const auto place = static_cast<std::size_t>(p);
+  startingSlots(bank, fit.profileType, fit.coefficients, fit.slotCount, fit.peaks[place], fit.peakDSpacings[place]);
+}
+
+void startingSlots(const FitBank& bank, int32_t profileType, const ProfileCoefficients& coefficients,
+                   int32_t& slotCount, PeakValues& peak, float dSpacing) {
   const auto kind = fitKind(bank);
   if (!kind) return;
-  PeakValues& peak = fit.peaks[static_cast<std::size_t>(p)];
   switch (*kind) {
     case FitKind::NeutronTimeOfFlight:
-      NTPKIN(fit.profileType, fit.coefficients, fit.slotCount, peak, fit.peakDSpacings[static_cast<std::size_t>(p)],
-             bank.sinTheta);
+      NTPKIN(profileType, coefficients, slotCount, peak, dSpacing, bank.sinTheta);
       break;
-    case FitKind::NeutronWavelength: NCPKIN(fit.profileType, fit.coefficients, fit.slotCount, peak, peak[0]); break;
-    case FitKind::XrayWavelength: XCPKIN(fit.profileType, fit.coefficients, fit.slotCount, peak, peak[0]); break;
-    case FitKind::XrayEnergy: XEPKIN(fit.profileType, fit.coefficients, fit.slotCount, peak, peak[0]); break;
+    case FitKind::NeutronWavelength: NCPKIN(profileType, coefficients, slotCount, peak, peak[0]); break;
+    case FitKind::XrayWavelength: XCPKIN(profileType, coefficients, slotCount, peak, peak[0]); break;
+    case FitKind::XrayEnergy: XEPKIN(profileType, coefficients, slotCount, peak, peak[0]); break;
   }
 }
 

@@ -20,4 +20,8 @@ void peakDialogue(const FitBank& bank, PeakFitState& fit, char option, PeakValue
 // the other kinds from its position. Sets slotCount.
 void startingSlots(const FitBank& bank, PeakFitState& fit, int32_t p);
 
+// The same for a peak of the given slots from a profile set of the given type and coefficients.
+void startingSlots(const FitBank& bank, int32_t profileType, const ProfileCoefficients& coefficients,
+                   int32_t& slotCount, PeakValues& peak, float dSpacing);
+
 }  // namespace varn::morvite

@@ -7,6 +7,7 @@
 
 #include "input/dialogue.h"
 #include "peakfit/loop/fit_positions.h"
+#include "peakfit/loop/fit_refusals.h"
 #include "peakfit/loop/kind_routines.h"
 #include "peakfit/loop/peak_listing.h"
 #include "peakfit/prfval.h"
@@ -97,12 +98,15 @@ void insertPeak(const FitBank& bank, PeakFitState& fit) {
     say(" Peak is outside selected range");
     return;
   }
+  if (!profileTypeInstalled(bank, fit) || !positionHasDSpacing(bank, fit, peak[0])) return;
+  const float dSpacing = dSpacingOf(bank, fit, peak[0]);
+  if (!profileSetFitsPeak(bank, fit.profileType, fit.coefficients, peak[0], dSpacing)) return;
   ++fit.peakCount;
   peak[kIntensitySlot] = 1.0f;
   resetPeakFlags(fit.peakFlags[p]);
   // The place may hold a deleted peak's esds: a new peak has none yet.
   fit.peakEsds[p].fill(0.0f);
-  fit.peakDSpacings[p] = dSpacingOf(bank, fit, peak[0]);
+  fit.peakDSpacings[p] = dSpacing;
   say(fmt::write("(A,F10.4)", {" D-spacing for this peak is:", fit.peakDSpacings[p]}));
   startingSlots(bank, fit, fit.peakCount - 1);
   const int32_t channel = bankChannelOf(fit, peak[0]);

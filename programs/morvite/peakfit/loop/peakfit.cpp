@@ -4,6 +4,7 @@
 
 #include "input/dialogue.h"
 #include "peakfit/loop/fit_range.h"
+#include "peakfit/loop/fit_refusals.h"
 #include "peakfit/loop/peak_fit_commands.h"
 #include "peakfit/loop/peak_list_commands.h"
 #include "peakfit/loop/profile_sets.h"
@@ -68,6 +69,7 @@ void PEAKFIT(PeakFitState& fit, int32_t instrumentUnit, std::string_view histogr
   const FitBank bank{instrumentUnit, histogramType,    bankNumber,         difc,      difa,       zero,
                      wave,           secondWavelength, secondToFirstRatio, sinTheta,  pointCount, positions,
                      counts,         inverseSpectrum,  variances,          &captions, filesRead};
+  if (!constantsGiveDSpacings(bank)) return;
   setUnitsAndLabels(bank, fit);
   readFirstProfileSet(bank, fit);
   // A fit without a range (the first of the run) starts afresh over the whole bank.

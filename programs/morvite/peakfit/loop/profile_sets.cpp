@@ -10,6 +10,7 @@
 #include "expfile/expget.h"
 #include "input/dialogue.h"
 #include "instrument_file.h"
+#include "peakfit/loop/fit_refusals.h"
 #include "peakfit/loop/kind_routines.h"
 #include "peakfit/loop/peak_list_commands.h"
 #include "util/console_line.h"
@@ -45,24 +46,33 @@ std::optional<ProfileHeader> readHeader(const FitBank& bank, int32_t set) {
   return h;
 }
 
-// Reads a set into the profile in force: its header (zeros when missing) and at most 36 coefficients.
-void readProfileSet(const FitBank& bank, PeakFitState& fit, int32_t set) {
-  fit.coefficients.fill(0.0f);
-  const ProfileHeader h = readHeader(bank, set).value_or(ProfileHeader{});
-  fit.profileType = h.type;
-  fit.coefficientCount = h.count;
-  fit.cutoff = h.cutoff;
-  const std::size_t count =
-      static_cast<std::size_t>(std::clamp<int32_t>(fit.coefficientCount, 0, kProfileCoefficients));
+// A profile set as read: its header (zeros when missing) and at most 36 coefficients.
+struct ProfileSet {
+  ProfileHeader header;
+  ProfileCoefficients coefficients{};
+};
+
+ProfileSet readProfileSet(const FitBank& bank, int32_t set) {
+  ProfileSet read{readHeader(bank, set).value_or(ProfileHeader{})};
+  const std::size_t count = static_cast<std::size_t>(std::clamp<int32_t>(read.header.count, 0, kProfileCoefficients));
   for (std::size_t first = 0; first < count; first += kCoefficientsPerRecord) {
     const char record = static_cast<char>('1' + first / kCoefficientsPerRecord);
     std::string value;
     recordValue(bank.instrumentUnit, profileKey(bank, set, record), value);
     std::vector<fmt::Target> targets;
     for (std::size_t n = first; n < std::min(count, first + kCoefficientsPerRecord); ++n)
-      targets.emplace_back(&fit.coefficients[n]);
+      targets.emplace_back(&read.coefficients[n]);
     readInstrumentFields(bank.instrumentUnit, "(4E15.6)", value, targets);
   }
+  return read;
+}
+
+// The set becomes the profile in force.
+void useProfileSet(PeakFitState& fit, const ProfileSet& set) {
+  fit.profileType = set.header.type;
+  fit.coefficientCount = set.header.count;
+  fit.cutoff = set.header.cutoff;
+  fit.coefficients = set.coefficients;
 }
 
 // The first set whose type is wanted; nothing when a set is missing before one is found.
@@ -79,7 +89,7 @@ std::optional<int32_t> findSetOfType(const FitBank& bank, int32_t wanted) {
 
 void readFirstProfileSet(const FitBank& bank, PeakFitState& fit) {
   fit.coefficientFlags.fill(' ');
-  readProfileSet(bank, fit, 1);
+  useProfileSet(fit, readProfileSet(bank, 1));
   say(" Instrument profile coefficients:");
   listProfileCoefficients(bank, fit);
 }
@@ -96,7 +106,14 @@ void changeProfileType(const FitBank& bank, PeakFitState& fit) {
     return;
   }
   if (wanted == fit.profileType) return;
-  readProfileSet(bank, fit, *set);
+  const ProfileSet chosen = readProfileSet(bank, *set);
+  for (int32_t p = 0; p < fit.peakCount; ++p) {
+    const auto place = static_cast<std::size_t>(p);
+    if (!profileSetFitsPeak(bank, chosen.header.type, chosen.coefficients, fit.peaks[place][0],
+                            fit.peakDSpacings[place]))
+      return;
+  }
+  useProfileSet(fit, chosen);
   say(" New instrument profile coefficients:");
   listProfileCoefficients(bank, fit);
   for (int32_t p = 0; p < fit.peakCount; ++p) {

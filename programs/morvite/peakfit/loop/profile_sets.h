@@ -11,7 +11,8 @@ namespace varn::morvite {
 void readFirstProfileSet(const FitBank& bank, PeakFitState& fit);
 
 // Command T: lists the set in force, asks for a type and, when a set of that type exists and the
-// type is new, reads and lists it and gives every peak new starting slots and flags.
+// type is new, reads and lists it and gives every peak new starting slots and flags. A set that gives a
+// peak no finite starting slots or profile is refused, and nothing changes.
 void changeProfileType(const FitBank& bank, PeakFitState& fit);
 
 }  // namespace varn::morvite
