@@ -344,8 +344,12 @@ TEST_F(PeakFitProgram, FitRangeOfABankThatSpansNothingIsRefused) {
     std::string what;
     std::string files;  // the raw file and instrument file dialogue, and the bank
   };
+  // Off the zero point, position 0 has a d-spacing: the peak fit starts and only the range is refused.
+  std::string shifted = dir_.read("XPEAK.PRM");
+  shifted.replace(shifted.find("     0.000"), 10, "    -1.500");
+  dir_.write("ZPEAK.PRM", shifted);
   const std::vector<Case> cases{
-      {"dbwsconv's output", "FLAT.RAW\n\nXPEAK.PRM\n1\n"},
+      {"dbwsconv's output", "FLAT.RAW\n\nZPEAK.PRM\n1\n"},
       {"a bank of one point", "ONE.RAW\n\n\n1\n"},
   };
   const std::string refused = " *** The positions of this bank span nothing - no fit range can be chosen ***\n";
@@ -687,6 +691,21 @@ TEST_F(PeakFitProgram, CommandsThatWouldComputeNoNumberAreRefused) {
       EXPECT_FALSE(holdsNoNumber(results)) << results;
     }
   }
+}
+
+// At the zero point a scan position has no d-spacing: a fresh peak fit over a bank that begins there
+// (dbwsconv's positions are all 0) is refused before it lists a range.
+TEST_F(PeakFitProgram, BankReachingTheZeroPointIsRefused) {
+  dir_.write("IN.DAT", "Flat DBWS scan\n" + std::string(8, ' ') + "      50\n");
+  ASSERT_EQ(runProgram("dbwsconv", {}, "IN.DAT\nFLAT.RAW\n", dir_.path().string()).status, 0);
+  const ProgramResult r = runProgram("morvite", {}, "Z\nB\nFLAT.RAW\n\nXPEAK.PRM\n1\nR\nX\n", dir_.path().string());
+  EXPECT_EQ(r.err, kDone) << r.out;
+  EXPECT_NE(
+      r.out.find(kMorvitePrompt + " A position at the zero point makes the d-spacing meaningless - command refused\n" +
+                 kMorvitePrompt),
+      std::string::npos)
+      << r.out;
+  EXPECT_FALSE(holdsNoNumber(r.out)) << r.out;
 }
 
 // A bank whose instrument file has no profile set, or one of a type that is not installed: the commands

@@ -71,9 +71,14 @@ void PEAKFIT(PeakFitState& fit, int32_t instrumentUnit, std::string_view histogr
                      counts,         inverseSpectrum,  variances,          &captions, filesRead};
   if (!constantsGiveDSpacings(bank)) return;
   setUnitsAndLabels(bank, fit);
+  // A fresh start takes the whole bank, whose ends head the range lines with their d-spacings.
+  const bool fresh = fit.firstChannel == 0;
+  if (fresh && !(positionHasDSpacing(bank, fit, positions.front()) &&
+                 positionHasDSpacing(bank, fit, positions[static_cast<std::size_t>(pointCount - 1)])))
+    return;
   readFirstProfileSet(bank, fit);
   // A fit without a range (the first of the run) starts afresh over the whole bank.
-  if (fit.firstChannel == 0)
+  if (fresh)
     startAfresh(bank, fit);
   else
     continueLastFit(bank, fit);
