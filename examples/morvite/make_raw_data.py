@@ -9,7 +9,7 @@ import os
 import random
 import sys
 
-CUBIC_A = 5.4309  # silicon, angstrom
+CUBIC_A = 5.4310  # silicon, angstrom
 
 
 def records_file(path, records):
@@ -56,23 +56,54 @@ def spectrum(ms):
     return 0.1 + 3000.0 * math.exp(-22.5 / ms ** 2) / ms ** 5 + 0.5 * math.exp(-0.01 * ms ** 2)
 
 
-def tof_bank(rng, difc, difa, zero, first, step, count, peak_width):
-    """Counts of one bank: spectrum times (background + Gaussian peaks damped a little on their high side)."""
+def tof_bank(rng, difc, difa, zero, first, step, count, profile):
+    """Counts of one bank: the spectrum times (a flat background + the peaks), each peak the type-1 profile
+    of the bank's profile set at its d-spacing, so that the counts divided by the spectrum, what the peak
+    fit refines, hold exactly the profile it models."""
     d_low = (first - zero) / difc * 0.95
     d_high = (first + step * count - zero) / difc * 1.05
-    peaks = [(difc * d + difa * d * d + zero, 4000.0 * w * d ** 4) for d, w in reflections(d_low, d_high)]
+    peaks = []
+    for d, w in reflections(d_low, d_high):
+        centre = difc * d + difa * d * d + zero
+        alp, bet, sig = tof_peak_shape(profile, d)
+        # Intensity of a Gaussian peak of height 4000 w d^4 and the same sigma.
+        area = 4000.0 * w * d ** 4 * math.sqrt(2 * math.pi * sig)
+        # Past these offsets both exponential tails have fallen below exp(-21), some 1E-9.
+        reach = (-12 * math.sqrt(sig) - 21 / alp, 12 * math.sqrt(sig) + 21 / bet)
+        peaks.append((centre, area, alp, bet, sig, reach))
     counts = []
     for i in range(count):
         t = first + step * i
-        profile = 20.0
-        for centre, height in peaks:
-            sigma = peak_width * centre
-            u = t - centre
-            if abs(u) < 12 * sigma:
-                tail = math.exp(-u / (3 * sigma)) if u > 0 else 1.0
-                profile += height * math.exp(-0.5 * (u / sigma) ** 2) * (0.7 + 0.3 * tail)
-        counts.append(poisson(rng, profile * spectrum(t / 1000.0)))
+        y = 20.0
+        for centre, area, alp, bet, sig, (low, high) in peaks:
+            if low < t - centre < high:
+                y += area * exponential_pair_gaussian(t - centre, alp, bet, sig)
+        counts.append(poisson(rng, y * spectrum(t / 1000.0)))
     return counts
+
+
+def tof_peak_shape(profile, d):
+    """alp, bet (1/microsecond) and sig (microsecond^2) of a type-1 peak at d-spacing d, as MORVITE's peak
+    fit derives them from the profile set."""
+    alp0, alp1, bet0, bet1, sig0, sig1, sig2 = profile[:7]
+    return alp0 + alp1 / d, bet0 + bet1 / d ** 4, sig0 + sig1 * d ** 2 + sig2 * d ** 4
+
+
+def exponential_pair_gaussian(t, alp, bet, sig):
+    """The type-1 profile at offset t (microseconds) from the peak position: a rising exponential (alp)
+    below and a decaying one (bet) above, convolved with a Gaussian of variance sig; its area is 1."""
+    s2 = math.sqrt(2 * sig)
+    u = -t * t / (2 * sig)
+    total = 0.0
+    for x in (alp * sig + t, bet * sig - t):
+        y = x / s2
+        # u + y^2 is alp^2 sig / 2 + alp t (bet^2 sig / 2 - bet t): it must keep exp() finite; where erfc(y)
+        # underflows the term is 0.
+        exponent = u + y * y
+        if exponent > 700:
+            raise ValueError("profile exponent %g out of range at offset %g" % (exponent, t))
+        total += math.exp(exponent) * math.erfc(y)
+    return 0.5 * alp * bet / (alp + bet) * total
 
 
 def std_records(counts, counters=1):
@@ -100,6 +131,21 @@ def instrument_record(key, value):
     return key.ljust(12) + value
 
 
+# Profile set of each time-of-flight bank, type 1: the banks' peaks are made with it and MORVITE's peak
+# fit reads it, so the two agree. alp = alp-0 + alp-1/d and bet = bet-0 + bet-1/d^4 (1/microsecond): a
+# rise of a few microseconds and a decay of some 30 microseconds, both faster at short d-spacings;
+# sig = sig-0 + sig-1 d^2 + sig-2 d^4 (microsecond^2): a resolution (sigma over time of flight) near 0.0015
+# in backscattering and 0.003 in the other banks, sig-0 keeping even the sharpest peak some four channels
+# wide at half height. alp-1 sqrt(sig) stays small enough for exp() in exponential_pair_gaussian. The last
+# five coefficients are 0.
+TOF_PROFILES = {
+    # bank: alp-0, alp-1, bet-0, bet-1, sig-0, sig-1, sig-2, then five unused
+    1: [0.0, 0.5, 0.03, 0.004, 36.0, 123.0, 0.0] + [0.0] * 5,
+    2: [0.0, 0.6, 0.03, 0.008, 56.25, 247.0, 0.0] + [0.0] * 5,
+    3: [0.0, 0.5, 0.03, 0.02, 81.0, 31.0, 0.0] + [0.0] * 5,
+}
+
+
 def tof_files(directory, rng):
     banks = [
         # number, name, 2-theta, DIFC, DIFA, ZERO, first, step, points, layout
@@ -112,8 +158,8 @@ def tof_files(directory, rng):
     instrument = [instrument_record("INS   HTYPE ", "  PNT"),
                   instrument_record("INS   BANK  ", "%5d" % len(banks))]
     for number, name, tth, difc, difa, zero, first, step, points, layout in banks:
-        peak_width = 0.0015 if tth > 100 else 0.003
-        counts = tof_bank(rng, difc, difa, zero, first, step, points, peak_width)
+        profile = TOF_PROFILES[number]
+        counts = tof_bank(rng, difc, difa, zero, first, step, points, profile)
         raw.append("# bank %d: %s" % (number, name))
         if layout == "STD":
             data = std_records(counts)
@@ -136,7 +182,7 @@ def tof_files(directory, rng):
             instrument_record(key + "ICOFF2", "%15.6E%15.6E%15.6E%15.6E" % (0.01, 0, 0, 0)),
             instrument_record(key + "ICOFF3", "%15.6E%15.6E%15.6E%15.6E" % (0, 0, 0, 0)),
         ]
-        instrument += profile_records(key + "PRCF1", 1, tof_profile(difc, peak_width))
+        instrument += profile_records(key + "PRCF1", 1, profile)
     records_file(os.path.join(directory, "SILTOF.RAW"), raw)
     records_file(os.path.join(directory, "SILTOF.PRM"), instrument + [instrument_record("ZZZZZZZZZZZZ", "  Last record")])
 
@@ -170,20 +216,9 @@ def xray_scan(rng, first, step, points):
     return counts
 
 
-# Rise and decay constant of the time-of-flight profile sets, 1/microsecond.
-TOF_EXPONENTIAL = 1.0
-
 # Profile set of the scan for MORVITE's peak fit, type 2 (pseudo-Voigt): GU, GV, GW in centidegrees
 # squared and LX, LY in centidegrees, close to the widths the scan was made with; the other 13 are 0.
 XRAY_PROFILE = [0.0, 0.0, 9.0, 4.0] + [0.0] * 14
-
-
-def tof_profile(difc, peak_width):
-    """Profile set of a time-of-flight bank for MORVITE's peak fit, type 1 (exponentials convolved with a
-    Gaussian). The bank's peaks have a sigma of peak_width times the time of flight, close to
-    peak_width * DIFC * d, so the Gaussian variance is sig-1 * d^2; fast exponentials (alp-0 and bet-0,
-    per microsecond) keep both sides as steep as the Gaussian's. The other 8 coefficients are 0."""
-    return [TOF_EXPONENTIAL, 0.0, TOF_EXPONENTIAL, 0.0, 0.0, round((peak_width * difc) ** 2, 2)] + [0.0] * 6
 
 
 def profile_records(key, profile_type, coefficients):

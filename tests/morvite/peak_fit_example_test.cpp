@@ -1,5 +1,5 @@
 // The shipped peak-fit sessions: a silicon peak of each example instrument inserted, refined and written
-// out, its d-spacing close to silicon's (a = 5.4309 A) since data and instrument file agree.
+// out, its d-spacing close to silicon's (a = 5.4310 A) since data and instrument file agree.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,18 +24,16 @@ struct ExampleFit {
   const char* inputLines;   // the fitted position and the d-spacing as input lines
 };
 
-// Silicon 111 is at 3.1355 A, 220 at 1.9201 A. The time-of-flight example's Gaussian peaks are damped a
-// little on their high side, which the profile does not model, and that puts the fitted centre 0.8
-// microseconds early.
+// Silicon 111 is at 3.135589 A, 220 at 1.920148 A: each fit is within an esd of it.
 const ExampleFit kExampleFits[] = {
     {"SILXRAY", "morvite-peakfit-answers.txt",
-     " Cycle   5 RP=   4.60     RPW=   6.78     CHISQ=   1.38     MARQ=    1.010\n",
-     " Peak no.  1 D-spacing:    3.135533 Esd:    0.000067\n",
-     " Input for MORVITE:\n I   28.427488\n Input for CRYSFIRE:\n    3.135533\n"},
+     " Cycle   5 RP=   3.26     RPW=   5.62     CHISQ=  0.932     MARQ=    1.010\n",
+     " Peak no.  1 D-spacing:    3.135573 Esd:    0.000057\n",
+     " Input for MORVITE:\n I   28.427124\n Input for CRYSFIRE:\n    3.135573\n"},
     {"SILTOF", "morvite-tof-peakfit-answers.txt",
-     " Cycle   6 RP=   2.17     RPW=   4.60     CHISQ=  0.926     MARQ=    1.010\n",
-     " Peak no.  1 D-spacing:    1.920004 Esd:    0.000013\n",
-     " Input for MORVITE:\n I   14.202814\n Input for CRYSFIRE:\n    1.920004\n"},
+     " Cycle   7 RP=   3.00     RPW=   4.40     CHISQ=  0.916     MARQ=    1.011\n",
+     " Peak no.  1 D-spacing:    1.920139 Esd:    0.000021\n",
+     " Input for MORVITE:\n I   14.203814\n Input for CRYSFIRE:\n    1.920139\n"},
 };
 
 TEST(PeakFitExample, AnswerFilesFitTheSiliconPeaks) {
