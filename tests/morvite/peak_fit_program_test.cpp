@@ -352,7 +352,7 @@ TEST_F(PeakFitProgram, FitRangeOfABankThatSpansNothingIsRefused) {
       {"dbwsconv's output", "FLAT.RAW\n\nZPEAK.PRM\n1\n"},
       {"a bank of one point", "ONE.RAW\n\n\n1\n"},
   };
-  const std::string refused = " *** The positions of this bank span nothing - no fit range can be chosen ***\n";
+  const std::string refused = " The positions of this bank span nothing - no fit range can be chosen\n";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const ProgramResult r =
@@ -540,6 +540,14 @@ TEST_F(PeakFitProgram, FitRangeBoundsAndPeakPositions) {
   EXPECT_NE(r.out.find(kMorvitePrompt + " No histogram selected for peak fitting - ERROR\n" + kMorvitePrompt),
             std::string::npos)
       << r.out;
+  // A minimum at the last point would leave no maximum to give: it is too large, and asked again.
+  const ProgramResult last = runXray(dir_, "R\nM 31\n30 30.5\nX\nX\n");
+  ASSERT_EQ(last.err, kDone) << last.out;
+  EXPECT_NE(last.out.find(kShortPrompt + " Value31.000 too large\n"
+                                         " Enter minimum and maximum of scan for peak fit >"
+                                         " Selected d-spacing range is from  2.928536 to  2.976197\n"),
+            std::string::npos)
+      << last.out;
 }
 
 // The first point of the log-binned bank is at 5.0396 ms, its bin's centre at 5.0461: a range starting
@@ -701,11 +709,43 @@ TEST_F(PeakFitProgram, BankReachingTheZeroPointIsRefused) {
   const ProgramResult r = runProgram("morvite", {}, "Z\nB\nFLAT.RAW\n\nXPEAK.PRM\n1\nR\nX\n", dir_.path().string());
   EXPECT_EQ(r.err, kDone) << r.out;
   EXPECT_NE(
-      r.out.find(kMorvitePrompt + " A position at the zero point makes the d-spacing meaningless - command refused\n" +
-                 kMorvitePrompt),
+      r.out.find(" A position at the zero point makes the d-spacing meaningless - command refused\n" + kMorvitePrompt),
       std::string::npos)
       << r.out;
   EXPECT_FALSE(holdsNoNumber(r.out)) << r.out;
+}
+
+// With the zero point at 29.5 degrees, inside the scan: a range end, a peak moved there by hand, or a
+// peak kept from the last fit on another instrument file would be listed with an infinite d-spacing.
+// Each command is refused and what it would have changed stays.
+TEST_F(PeakFitProgram, RangeAndPeaksAtTheZeroPointAreRefused) {
+  std::string shifted = dir_.read("XPEAK.PRM");
+  shifted.replace(shifted.find("     0.000"), 10, "  2950.000");
+  dir_.write("ZERO.PRM", shifted);
+  const std::string refusal = " A position at the zero point makes the d-spacing meaningless - command refused\n";
+  struct Case {
+    std::string what;
+    std::string answers;
+    std::string refused;  // the refusal with what comes before and after it
+  };
+  const std::vector<Case> cases = {
+      {"range", "N\nZERO.PRM\n1\nR\nM 29.5 30.5\nL\nO\n\nRES.TXT\nX\nX\n", kShortPrompt + refusal + kShortPrompt},
+      {"peak moved by hand", "N\nZERO.PRM\n1\nR\nM 29.8 30.5\nI 30\nC 1\n29.5 1000\n0 10 5\nL\nO\n\nRES.TXT\nX\nX\n",
+       refusal + kFullPrompt},
+      {"peak kept from the last fit", "\n1\nR\nI 29.5\nX\nF\nXPEAK.RAW\n\nN\nZERO.PRM\n1\nR\n\nX\n",
+       " Enter <CR> to continue >" + refusal + kMorvitePrompt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir_.file("RES.TXT"));
+    const ProgramResult r = runProgram("morvite", {}, "Z\nB\nXPEAK.RAW\n\n" + c.answers, dir_.path().string());
+    EXPECT_EQ(r.err, kDone) << r.out;
+    EXPECT_NE(r.out.find(c.refused), std::string::npos) << r.out;
+    EXPECT_FALSE(holdsNoNumber(r.out)) << r.out;
+    if (std::filesystem::exists(dir_.file("RES.TXT"))) {
+      EXPECT_FALSE(holdsNoNumber(dir_.read("RES.TXT")));
+    }
+  }
 }
 
 // A bank whose instrument file has no profile set, or one of a type that is not installed: the commands

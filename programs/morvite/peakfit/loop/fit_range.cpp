@@ -5,6 +5,7 @@
 
 #include "peakfit/getrlim.h"
 #include "peakfit/loop/fit_positions.h"
+#include "peakfit/loop/fit_refusals.h"
 #include "util/console_line.h"
 #include "util/field_format.h"
 
@@ -53,14 +54,20 @@ void printFitRange(const PeakFitState& fit) {
 void chooseFitRange(const FitBank& bank, PeakFitState& fit) {
   const float first = bank.positions[0];
   const float last = bank.positions[static_cast<std::size_t>(bank.pointCount - 1)];
+  float rangeMin = fit.rangeMin;
+  float rangeMax = fit.rangeMax;
   // The minimum stays below the last position, so that a maximum can be given above it.
   if (!GETRLIM("Enter minimum and maximum of scan for peak fit", 1, first, last,
-               kExcludeLowerBound | kExcludeUpperBound, fit.rangeMin)) {
-    say(" *** The positions of this bank span nothing - no fit range can be chosen ***");
+               kExcludeLowerBound | kExcludeUpperBound, rangeMin)) {
+    say(" The positions of this bank span nothing - no fit range can be chosen");
     fit.commandMode = 0;  // the range typed after M is dropped, not read as commands
     return;
   }
-  GETRLIM("Enter maximum of scan for peak fit", 1, fit.rangeMin, last, kExcludeLowerBound, fit.rangeMax);
+  GETRLIM("Enter maximum of scan for peak fit", 1, rangeMin, last, kExcludeLowerBound, rangeMax);
+  // An end at the zero point would be listed with an infinite d-spacing: the range stays as it was.
+  if (!positionHasDSpacing(bank, fit, rangeMin) || !positionHasDSpacing(bank, fit, rangeMax)) return;
+  fit.rangeMin = rangeMin;
+  fit.rangeMax = rangeMax;
   if (bank.type().kind != HistogramKind::Unknown) {
     // The scheme may place a position just off the bank: the range stays within its channels.
     fit.firstChannel = std::clamp(bankChannelOf(fit, fit.rangeMin), 1, bank.pointCount);

@@ -82,6 +82,14 @@ bool positionHasDSpacing(const FitBank& bank, const PeakFitState& fit, float pos
   return false;
 }
 
+bool fitHasDSpacings(const FitBank& bank, const PeakFitState& fit) {
+  if (!positionHasDSpacing(bank, fit, fit.rangeMin) || !positionHasDSpacing(bank, fit, fit.rangeMax)) return false;
+  for (int32_t p = 0; p < fit.peakCount; ++p) {
+    if (!positionHasDSpacing(bank, fit, fit.peaks[static_cast<std::size_t>(p)][0])) return false;
+  }
+  return true;
+}
+
 bool profileSetFitsPeak(const FitBank& bank, int32_t profileType, const ProfileCoefficients& coefficients,
                         float position, float dSpacing) {
   const HistogramKind kind = fittedKind(bank.histogramType);

@@ -20,6 +20,10 @@ bool constantsGiveDSpacings(const FitBank& bank);
 // The position (in the data's units) has a d-spacing.
 bool positionHasDSpacing(const FitBank& bank, const PeakFitState& fit, float position);
 
+// The fit range's ends and every peak's position have d-spacings: what the range lines and the peak
+// listing show.
+bool fitHasDSpacings(const FitBank& bank, const PeakFitState& fit);
+
 // A peak at the position (in the data's units) and d-spacing gets finite starting slots from the profile
 // set of the given type and coefficients, and a finite profile value at its centre. A type that is not
 // installed for the kind is left to profileTypeInstalled.

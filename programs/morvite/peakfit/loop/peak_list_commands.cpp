@@ -55,8 +55,15 @@ void chooseBackground(PeakFitState& fit) {
 }
 
 void changePeak(const FitBank& bank, PeakFitState& fit) {
-  if (const auto p = askPeakNumber(fit, "Enter peak no. to change")) {
-    peakDialogue(bank, fit, 'C', fit.peaks[*p], fit.peakFlags[*p]);
+  const auto p = askPeakNumber(fit, "Enter peak no. to change");
+  if (!p) return;
+  const PeakValues before = fit.peaks[*p];
+  const PeakFlags flagsBefore = fit.peakFlags[*p];
+  peakDialogue(bank, fit, 'C', fit.peaks[*p], fit.peakFlags[*p]);
+  // A position without a d-spacing would be listed and written as an infinite one: the peak stays.
+  if (!positionHasDSpacing(bank, fit, fit.peaks[*p][0])) {
+    fit.peaks[*p] = before;
+    fit.peakFlags[*p] = flagsBefore;
   }
 }
 

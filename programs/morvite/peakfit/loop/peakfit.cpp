@@ -71,17 +71,18 @@ void PEAKFIT(PeakFitState& fit, int32_t instrumentUnit, std::string_view histogr
                      counts,         inverseSpectrum,  variances,          &captions, filesRead};
   if (!constantsGiveDSpacings(bank)) return;
   setUnitsAndLabels(bank, fit);
-  // A fresh start takes the whole bank, whose ends head the range lines with their d-spacings.
-  const bool fresh = fit.firstChannel == 0;
-  if (fresh && !(positionHasDSpacing(bank, fit, positions.front()) &&
-                 positionHasDSpacing(bank, fit, positions[static_cast<std::size_t>(pointCount - 1)])))
-    return;
   readFirstProfileSet(bank, fit);
   // A fit without a range (the first of the run) starts afresh over the whole bank.
+  const bool fresh = fit.firstChannel == 0;
   if (fresh)
     startAfresh(bank, fit);
   else
     continueLastFit(bank, fit);
+  // The range and the peaks are listed with their d-spacings on this bank's constants.
+  if (!fitHasDSpacings(bank, fit)) {
+    if (fresh) fit.firstChannel = 0;  // the next call starts afresh again
+    return;
+  }
   fit.plotFlags = kCursorOnOption;
   fit.refined = 0;
   copyFitPoints(bank, fit);
