@@ -2,6 +2,7 @@
 #include "util/output_name.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -41,10 +42,10 @@ bool refusedOutputName(std::string_view typed, std::initializer_list<std::string
     std::error_code error;
     const std::string path(trimRight(file));
     if (std::filesystem::is_directory(path, error)) return refusedAsFolder(path);
+    const std::optional<FileIdentity> output = pathIdentity(path);
+    if (!output) continue;
     for (const FileRead& read : filesRead) {
-      // A file that does not exist yet is no file being read (equivalent() then says false).
-      if (std::filesystem::equivalent(path, std::string(read.name), error))
-        return refused(" *** The output file cannot be the " + std::string(read.what) + " ***");
+      if (read.file == *output) return refused(" *** The output file cannot be the " + std::string(read.what) + " ***");
     }
   }
   return false;

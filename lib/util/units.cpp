@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "util/buffered_file.h"
+#include "util/file_identity.h"
 #include "util/program_stop.h"
 #include "util/run_state.h"
 
@@ -82,15 +83,17 @@ UnitTable::Unit* UnitTable::find(int unit) const {
 }
 
 bool UnitTable::isConnected(const std::string& name) const {
-  struct stat wanted {};
-  if (::stat(name.c_str(), &wanted) != 0) return false;
+  const std::optional<FileIdentity> wanted = pathIdentity(name);
+  if (!wanted) return false;
   for (int unit = 1; unit <= kMaxUnit; ++unit) {
-    const Unit* entry = find(unit);
-    struct stat held {};
-    if (!entry || fstat(entry->file->descriptor(), &held) != 0) continue;
-    if (held.st_dev == wanted.st_dev && held.st_ino == wanted.st_ino) return true;
+    if (identity(unit) == *wanted) return true;
   }
   return false;
+}
+
+FileIdentity UnitTable::identity(int unit) const {
+  const Unit* entry = find(unit);
+  return entry ? descriptorIdentity(entry->file->descriptor()) : FileIdentity{};
 }
 
 bool UnitTable::isOpen(int unit) const {

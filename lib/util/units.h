@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/file_identity.h"
+
 namespace varn {
 
 inline constexpr int kMaxUnit = 99;
@@ -63,6 +65,8 @@ class UnitTable {
   bool isOpen(int unit) const;
   // Whether the file of this name (under any name for it) is open on a unit.
   bool isConnected(const std::string& name) const;
+  // The file open on a unit (FileIdentity{} for a closed unit).
+  FileIdentity identity(int unit) const;
   // The file name a unit holds ("" for a closed unit; "stdin"/"stdout" for the console).
   std::string fileName(int unit) const;
 

@@ -2,7 +2,6 @@
 #include "data_commands.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "expfile/key_index.h"
 #include "incident_spectrum.h"
@@ -57,9 +56,6 @@ void acceptBank(MorviteSession& s, Bank& candidate, const std::string& caption) 
           s.inverseSpectrum);
 }
 
-// The file a name of the dialogue opens: the name up to its first blank.
-std::string_view openedName(std::string_view name) { return name.substr(0, name.find(' ')); }
-
 void dropBank(MorviteSession& s) {
   s.bank = Bank{};
   FREMEM(s.plotX);
@@ -77,7 +73,7 @@ void newRawDataSet(MorviteSession& s) {
   int32_t nameAsked = 0;
   OPNRAW(s.raw, s.rawFileName, nameAsked);
   INSNAME(s.raw, s.instrumentFileName);
-  OPNINST(s.instrumentUnit, s.instrumentFileName, "POWDER");
+  s.instrumentFile = OPNINST(s.instrumentUnit, s.instrumentFileName, "POWDER");
   readInstrumentHeader(s.instrumentUnit, s.histogramType, s.bankCount);
   s.bankWord = histogramKind(s.histogramType) == HistogramKind::ConstantWavelength ? "scan" : "bank";
 }
@@ -129,8 +125,7 @@ void chooseBank(MorviteSession& s) {
 }
 
 std::array<FileRead, 2> filesRead(const MorviteSession& s) {
-  return {FileRead{openedName(s.rawFileName), "raw data file"},
-          FileRead{openedName(s.instrumentFileName), "instrument parameter file"}};
+  return {FileRead{s.raw.identity, "raw data file"}, FileRead{s.instrumentFile, "instrument parameter file"}};
 }
 
 }  // namespace varn::morvite

@@ -16,8 +16,8 @@ void newRawDataSet(MorviteSession& session);
 // kept only when accepted, and answering 0 leaves no bank at all.
 void chooseBank(MorviteSession& session);
 
-// The raw data file and the instrument parameter file by the names they were opened with: files
-// that no output of the program may replace.
+// The raw data file and the instrument parameter file as they were opened, under whatever names they
+// have now: files that no output of the program may replace.
 std::array<FileRead, 2> filesRead(const MorviteSession& session);
 
 }  // namespace varn::morvite

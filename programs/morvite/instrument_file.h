@@ -10,13 +10,14 @@
 
 #include "morvite_session.h"
 #include "util/field_format.h"
+#include "util/file_identity.h"
 
 namespace varn::morvite {
 
 // Opens the instrument parameter file for keyed reading on a free unit (hint unit). A non-blank
 // name is offered first; otherwise, or when refused or missing, the name is asked for until an
-// existing file is given. fileKind names the kind of file in the question.
-void OPNINST(int32_t& unit, std::string& name, std::string_view fileKind);
+// existing file is given. fileKind names the kind of file in the question. Returns the file opened.
+FileIdentity OPNINST(int32_t& unit, std::string& name, std::string_view fileKind);
 
 // Forgets the file name OPNINST offers as its default (start of a run).
 void resetInstrumentFileDefault();

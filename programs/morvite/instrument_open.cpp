@@ -86,15 +86,17 @@ namespace {
 [[maybe_unused]] const bool registered = registerRunState("instrument file name", resetInstrumentFileDefault);
 }  // namespace
 
-void OPNINST(int32_t& unit, std::string& name, std::string_view fileKind) {
+FileIdentity OPNINST(int32_t& unit, std::string& name, std::string_view fileKind) {
   std::string& defaultName = instrumentFileDefault();
   if (trimmedLength(name) == 0 || !offeredNameAccepted(name)) askForName(name, defaultName, fileKind);
   FREEUN(unit);
   int32_t openError = 0;
   const std::string path = firstWord(name);
-  DAOPEN(unit, path, openError, static_cast<int32_t>(path.size()));
+  FileIdentity opened;
+  DAOPEN(unit, path, openError, static_cast<int32_t>(path.size()), nullptr, &opened);
   if (openError != 0) IOFAIL(openError, unit);
   defaultName = name;
+  return opened;
 }
 
 }  // namespace varn::morvite

@@ -12,6 +12,7 @@
 #include "powder/diffractometer_constants.h"
 #include "rawdata/bank_header.h"
 #include "rawdata/raw_data_file.h"
+#include "util/file_identity.h"
 #include "util/work_memory.h"
 
 namespace varn::morvite {
@@ -58,6 +59,7 @@ struct Bank {
 struct MorviteSession {
   RawDataFile raw;
   int32_t instrumentUnit = 0;
+  FileIdentity instrumentFile;  // the instrument parameter file opened on instrumentUnit
   std::string rawFileName = std::string(kCaptionLength, ' ');
   std::string instrumentFileName = std::string(kCaptionLength, ' ');
   std::string histogramType = "    ";

@@ -73,7 +73,7 @@ void runDbwsconv() {
   const std::string inputName(trimRight(input));
   openOrAbort(kInputUnit, {inputName, FileStatus::Old, FileAction::Read, FileAccess::Sequential});
 
-  const FileRead inputRead{inputName, "input file"};
+  const FileRead inputRead{units().identity(kInputUnit), "input file"};
   std::string output(kNameLength, ' ');
   for (;;) {
     ASKSTR("Enter output VARN datafile name", 1, output);

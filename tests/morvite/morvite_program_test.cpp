@@ -52,13 +52,14 @@ void writeTimeOfFlight(const TempDir& dir, const std::string& instrumentName = "
 }
 
 // An X-ray scan of four points with two instrument sets, set 2 without constants.
-void writeXrayScan(const TempDir& dir) {
-  dir.write("XRAY.RAW", expFileBytes({
-                            "Test X-ray scan",
-                            "Instrument parameter      XRAY.PRM",
-                            "BANK 1 4 1 CONS 1000 5 0 0 STD",
-                            " 1    10 1    20 1    30 1    40",
-                        }));
+void writeXrayScan(const TempDir& dir, ExpLayout rawLayout = ExpLayout::Direct) {
+  const std::vector<std::string> raw{
+      "Test X-ray scan",
+      "Instrument parameter      XRAY.PRM",
+      "BANK 1 4 1 CONS 1000 5 0 0 STD",
+      " 1    10 1    20 1    30 1    40",
+  };
+  dir.write("XRAY.RAW", expFileBytes(raw, rawLayout));
   dir.write("XRAY.PRM",
             expFileBytes({
                 recordText("INS   HTYPE ", "  PXC"),
@@ -226,6 +227,26 @@ TEST(MorviteProgram, TextOutputRefusesTheFilesBeingRead) {
     EXPECT_NE(r.out.find(kPrompt + ask + c.refusal + ask + kPrompt), std::string::npos) << r.out;
     EXPECT_EQ(dir.read("XRAY.RAW"), raw);
     EXPECT_EQ(dir.read("XRAY.PRM"), instrument);
+    EXPECT_TRUE(dir.read("SCAN.TXT").starts_with("  2-THETA,deg       YO,counts   \n"));
+  }
+}
+
+// The files being read are known as they were opened: renamed during the session by a shell command
+// (the "$" answer of a file question), the raw data file is refused under its new name. A raw file of
+// text lines is read through a scratch copy, and is still known by its own name.
+TEST(MorviteProgram, TextOutputRefusesTheRawDataFileRenamedDuringTheSession) {
+  const std::string ask = " Enter file name for text output of current scan data >";
+  const std::string refusal = " *** The output file cannot be the raw data file ***\n";
+  for (const ExpLayout layout : {ExpLayout::Direct, ExpLayout::TextLines}) {
+    SCOPED_TRACE(static_cast<int>(layout));
+    TempDir dir;
+    writeXrayScan(dir, layout);
+    const std::string raw = dir.read("XRAY.RAW");
+    const ProgramResult r =
+        run(dir, "XRAY.RAW\n\nN\n$\nmv XRAY.RAW old.raw\nXRAY.PRM\n1\n1\nO\nold.raw\nSCAN.TXT\nX\n");
+    EXPECT_EQ(r.err, kDone) << r.out;
+    EXPECT_NE(r.out.find(kPrompt + ask + refusal + ask + kPrompt), std::string::npos) << r.out;
+    EXPECT_EQ(dir.read("old.raw"), raw);
     EXPECT_TRUE(dir.read("SCAN.TXT").starts_with("  2-THETA,deg       YO,counts   \n"));
   }
 }

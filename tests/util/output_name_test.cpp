@@ -7,6 +7,7 @@
 
 #include "support/console_capture.h"
 #include "support/temp_dir.h"
+#include "util/file_identity.h"
 #include "util/output_name.h"
 
 namespace varn {
@@ -100,7 +101,8 @@ TEST(OutputName, FilesBeingReadAreRefusedUnderAnyName) {
   dir.write("PARM.PRM", "constants");
   std::filesystem::create_symlink("../IN.DAT", "sub/LINK.DAT");
   std::filesystem::create_hard_link("PARM.PRM", "sub/HARD.PRM");
-  const FileRead reads[] = {{"IN.DAT", "raw data file"}, {"PARM.PRM", "instrument parameter file"}};
+  const FileRead reads[] = {{*pathIdentity("IN.DAT"), "raw data file"},
+                            {*pathIdentity("PARM.PRM"), "instrument parameter file"}};
   const std::string raw = " *** The output file cannot be the raw data file ***\n";
   const std::string instrument = " *** The output file cannot be the instrument parameter file ***\n";
   struct Case {
@@ -118,6 +120,22 @@ TEST(OutputName, FilesBeingReadAreRefusedUnderAnyName) {
     EXPECT_EQ(refusedOutputName(c.typed, {c.typed}, reads), !c.line.empty());
     EXPECT_EQ(console.out(), c.line);
   }
+}
+
+// A file is known by what it was when it was opened: renamed since, it is refused under its new name,
+// and its old name is free, whether it names nothing or a new file.
+TEST(OutputName, AFileRenamedSinceItWasOpenedIsRefusedUnderItsNewName) {
+  test::TempDir dir;
+  test::WorkingDirectory cwd(dir.path());
+  dir.write("IN.DAT", "counts");
+  const FileRead reads[] = {{*pathIdentity("IN.DAT"), "raw data file"}};
+  std::filesystem::rename("IN.DAT", "OLD.DAT");
+  test::ConsoleCapture console;
+  EXPECT_TRUE(refusedOutputName("OLD.DAT", {"OLD.DAT"}, reads));
+  EXPECT_FALSE(refusedOutputName("IN.DAT", {"IN.DAT"}, reads));
+  dir.write("IN.DAT", "new counts");
+  EXPECT_FALSE(refusedOutputName("IN.DAT", {"IN.DAT"}, reads));
+  EXPECT_EQ(console.out(), " *** The output file cannot be the raw data file ***\n");
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ namespace {
 
 constexpr int32_t kCrLfRecordLength = 82;
 
-// The whole file, read once; 0 or the error number.
-int readWholeFile(const std::string& path, std::string& bytes) {
+// The whole file, read once, and the file it was read from; 0 or the error number.
+int readWholeFile(const std::string& path, std::string& bytes, FileIdentity& identity) {
   // Non-blocking, so that opening a pipe does not wait for a writer; regular files are not affected.
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) return errno;
@@ -30,7 +30,10 @@ int readWholeFile(const std::string& path, std::string& bytes) {
                : S_ISDIR(info.st_mode)         ? EISDIR
                : !S_ISREG(info.st_mode)        ? EINVAL
                                                : 0;
-  if (status == 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
+  if (status == 0) {
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    identity = descriptorIdentity(descriptor);
+  }
   char buffer[1 << 16];
   while (status == 0) {
     const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
@@ -61,11 +64,14 @@ void copyIntoScratch(int32_t& unit, const RecordImage& records) {
 
 }  // namespace
 
-void DAOPEN(int32_t& unit, std::string_view name, int32_t& error, int32_t nameLength, RecordImage* image) {
+void DAOPEN(int32_t& unit, std::string_view name, int32_t& error, int32_t nameLength, RecordImage* image,
+            FileIdentity* identity) {
   const std::string path(
       name.substr(0, static_cast<std::size_t>(std::clamp<int32_t>(nameLength, 0, static_cast<int32_t>(name.size())))));
   std::string bytes;
-  error = readWholeFile(path, bytes);
+  // Taken from the file itself, as a scratch copy's original is closed once read.
+  FileIdentity original;
+  error = readWholeFile(path, bytes, original);
   if (error != 0) return;
   const PhysicalForm form = physicalForm(bytes);
   RecordImage records = recordsOf(bytes, form);
@@ -81,6 +87,7 @@ void DAOPEN(int32_t& unit, std::string_view name, int32_t& error, int32_t nameLe
     writeLineOrAbort(kConsoleOut, " Use GRENTAK to avoid this conversion");
   }
   if (error == 0 && image != nullptr) *image = std::move(records);
+  if (error == 0 && identity != nullptr) *identity = original;
 }
 
 }  // namespace varn::morvite
@@ -90,7 +97,7 @@ namespace varn::morvite {
 int32_t openRawFile(RawDataFile& file, std::string_view path) {
   int32_t unit = kRawUnitHint;
   int32_t error = 0;
-  DAOPEN(unit, path, error, static_cast<int32_t>(path.size()), &file.records);
+  DAOPEN(unit, path, error, static_cast<int32_t>(path.size()), &file.records, &file.identity);
   if (error != 0) return error;
   file.unit = unit;
   file.points = PointBuffer{};

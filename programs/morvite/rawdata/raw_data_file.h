@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "record_image.h"
+#include "util/file_identity.h"
 
 namespace varn::morvite {
 
@@ -19,7 +20,8 @@ struct PointBuffer {
 };
 
 struct RawDataFile {
-  int32_t unit = 0;  // 0: no file open
+  int32_t unit = 0;       // 0: no file open
+  FileIdentity identity;  // the file opened, not a conversion's scratch copy
   RecordImage records;
   PointBuffer points;
 };

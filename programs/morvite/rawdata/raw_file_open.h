@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "raw_data_file.h"
+#include "util/file_identity.h"
 
 namespace varn::morvite {
 
@@ -16,8 +17,10 @@ inline constexpr int32_t kRawUnitHint = 11;
 // Opens name(1:nameLength) as direct-access 82-byte records on a free unit (hint unit; the unit used on
 // return). A file of 80-byte records without line ends, or of text lines, is copied into a scratch
 // file of that form first, with the conversion messages. error 0, or the error of reading or
-// opening the file. When image is given it receives the file's records.
-void DAOPEN(int32_t& unit, std::string_view name, int32_t& error, int32_t nameLength, RecordImage* image = nullptr);
+// opening the file. When image is given it receives the file's records, when identity is given the
+// file opened (never the scratch copy).
+void DAOPEN(int32_t& unit, std::string_view name, int32_t& error, int32_t nameLength, RecordImage* image = nullptr,
+            FileIdentity* identity = nullptr);
 
 // Opens the file at path as the raw data file (no dialogue): DAOPEN into file's unit and records.
 // Returns DAOPEN's error; file stays closed unless it is 0.
