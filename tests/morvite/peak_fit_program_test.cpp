@@ -748,6 +748,30 @@ TEST_F(PeakFitProgram, RangeAndPeaksAtTheZeroPointAreRefused) {
   }
 }
 
+// A continuation refused on a shorter bank, whose zero point is at the kept peak, would have cut the
+// kept range to that bank: the fit is kept as it was, and continues on the first bank unchanged.
+TEST_F(PeakFitProgram, ARefusedContinuationKeepsTheLastFit) {
+  std::string shifted = dir_.read("XPEAK.PRM");
+  shifted.replace(shifted.find("     0.000"), 10, "  3070.000");
+  dir_.write("ZERO.PRM", shifted);
+  std::string shorter = dir_.read("XPEAK.RAW");
+  shorter.replace(shorter.find("BANK 1 101 11"), 13, "BANK 1 60 6  ");
+  dir_.write("SHORT.RAW", shorter);
+  const ProgramResult r = runXray(dir_,
+                                  "R\nM 30.5 30.9\nI 30.7\nX\n"
+                                  "F\nSHORT.RAW\n\nN\nZERO.PRM\n1\nR\n\n"
+                                  "F\nXPEAK.RAW\n\nN\nXPEAK.PRM\n1\nR\n\nX\nX\n");
+  ASSERT_EQ(r.err, kDone) << r.out;
+  const std::size_t refused =
+      r.out.find(" A position at the zero point makes the d-spacing meaningless - command refused\n");
+  ASSERT_NE(refused, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" Selected d-spacing range is from  2.891532 to  2.928536\n"
+                       " Selected scan range is from   30.5000 to   30.9000\n",
+                       refused),
+            std::string::npos)
+      << r.out;
+}
+
 // A bank whose instrument file has no profile set, or one of a type that is not installed: the commands
 // that would evaluate a profile are refused, and the peak fit goes on.
 TEST_F(PeakFitProgram, CommandsThatEvaluateAProfileNeedAnInstalledProfileSet) {

@@ -71,16 +71,17 @@ void PEAKFIT(PeakFitState& fit, int32_t instrumentUnit, std::string_view histogr
                      counts,         inverseSpectrum,  variances,          &captions, filesRead};
   if (!constantsGiveDSpacings(bank)) return;
   setUnitsAndLabels(bank, fit);
+  // A refused entry leaves the fit as the last call left it, to be continued on another bank.
+  const PeakFitState lastFit = fit;
   readFirstProfileSet(bank, fit);
   // A fit without a range (the first of the run) starts afresh over the whole bank.
-  const bool fresh = fit.firstChannel == 0;
-  if (fresh)
+  if (fit.firstChannel == 0)
     startAfresh(bank, fit);
   else
     continueLastFit(bank, fit);
   // The range and the peaks are listed with their d-spacings on this bank's constants.
   if (!fitHasDSpacings(bank, fit)) {
-    if (fresh) fit.firstChannel = 0;  // the next call starts afresh again
+    fit = lastFit;
     return;
   }
   fit.plotFlags = kCursorOnOption;
