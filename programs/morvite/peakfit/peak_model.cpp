@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "peakfit/centidegrees.h"
 #include "peakfit/peak_positions.h"
 #include "peakfit/peak_profile.h"
 #include "powder/histogram_kind.h"
@@ -13,8 +14,6 @@ namespace varn::morvite {
 namespace {
 
 constexpr char kRefined = 'Y';
-// Degrees to the centidegrees of the constant-wavelength profiles.
-constexpr float kCentidegrees = 100.0F;
 constexpr std::string_view kKa2Type = "PXC ";
 constexpr std::size_t kIntensitySlot = 1;
 

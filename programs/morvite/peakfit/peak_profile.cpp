@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "peakfit/centidegrees.h"
 #include "peakfit/prfval.h"
 #include "peakfit/pseudo_voigt_steps.h"
 
@@ -13,7 +14,6 @@ namespace varn::morvite {
 
 namespace {
 constexpr int32_t kPseudoVoigt = 2;
-constexpr float kCentidegrees = 100.0F;
 constexpr std::size_t kValueSlot = 1;
 constexpr std::size_t kSigSlot = slotIndex(HistogramKind::EnergyDispersive, kPseudoVoigt, Slot::Sig);
 constexpr std::size_t kGamSlot = slotIndex(HistogramKind::EnergyDispersive, kPseudoVoigt, Slot::Gam);

@@ -1,15 +1,15 @@
 // Conversions between the peak fit's positions, d-spacings, channels and fit points.
 #include "peakfit/loop/fit_positions.h"
 
+#include "peakfit/centidegrees.h"
 #include "peakfit/peak_positions.h"
 #include "rawdata/bin_schemes.h"
 
 namespace varn::morvite {
 namespace {
 
-// The X-ray constant-wavelength type handed to the Ka2 conversions, and the centidegrees they work in.
+// The X-ray constant-wavelength type handed to the Ka2 conversions.
 constexpr std::string_view kXrayWavelengthType = "PXC ";
-constexpr float kCentidegrees = 100.0f;
 
 }  // namespace
 

@@ -20,7 +20,8 @@ void setDSpacingRange(const FitBank& bank, PeakFitState& fit);
 void printFitRange(const PeakFitState& fit);
 
 // Command M: asks the range, takes its channels (within the bank) and copies the points again. A bank
-// whose positions span nothing has no range to choose: refused with a line, nothing changed.
+// whose positions span nothing has no range to choose, and a range with an end that has no d-spacing
+// is not taken: refused with a line, nothing changed.
 void chooseFitRange(const FitBank& bank, PeakFitState& fit);
 
 // A range kept from an earlier call that reaches past the end of this bank is cut to the bank,

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "peakfit/centidegrees.h"
 #include "peakfit/coefficient_places.h"
 #include "peakfit/loop/fit_positions.h"
 #include "peakfit/loop/kind_routines.h"
@@ -17,9 +18,6 @@
 
 namespace varn::morvite {
 namespace {
-
-// The profile's 2-theta argument is the position in centidegrees.
-constexpr float kCentidegrees = 100.0f;
 
 void refuse(std::string_view cause, std::string_view result) {
   say(" " + std::string(cause) + " makes " + std::string(result) + " meaningless - command refused");

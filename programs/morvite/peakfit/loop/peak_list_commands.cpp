@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "input/dialogue.h"
+#include "peakfit/centidegrees.h"
 #include "peakfit/loop/fit_positions.h"
 #include "peakfit/loop/fit_refusals.h"
 #include "peakfit/loop/kind_routines.h"
@@ -119,7 +120,7 @@ void insertPeak(const FitBank& bank, PeakFitState& fit) {
   const int32_t channel = bankChannelOf(fit, peak[0]);
   float centre = 0.0f;
   PeakValues derivatives{};
-  PRFVAL<float>(bank.histogramType, peak[0] * 100.0f, fit.profileType, peak, 0.0f, centre, derivatives);
+  PRFVAL<float>(bank.histogramType, peak[0] * kCentidegrees, fit.profileType, peak, 0.0f, centre, derivatives);
   if (const auto point = fitPointOf(fit, channel)) {
     peak[kIntensitySlot] = fit.unitFactor * centre * fit.fitObserved[*point];
     fit.fitCodes[*point] = kPeakPointCode;
