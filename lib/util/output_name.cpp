@@ -47,6 +47,8 @@ bool refusedOutputName(std::string_view typed, std::initializer_list<std::string
     for (const FileRead& read : filesRead) {
       if (read.file == *output) return refused(" *** The output file cannot be the " + std::string(read.what) + " ***");
     }
+    // The experiment file, a profile or hardcopy file, a macro file: writing would destroy what the run holds.
+    if (units().isConnected(path)) return refused(" *** The output file cannot be a file this program has open ***");
   }
   return false;
 }

@@ -29,8 +29,8 @@ struct FileRead {
 
 // Whether a name typed for files to write is refused: it is empty, it ends in "/" (a lone "/" too),
 // one of files (the names that will be opened, extensions added) is an existing folder, or one of
-// them is a file being read, under any name it has now (a link, a path through another folder: the
-// same device and inode; a name of no existing file is none). A refused name gets one line saying
+// them is a file being read or open on a unit, under any name it has now (a link, a path through
+// another folder: the same device and inode; a name of no existing file is none). A refused name gets one line saying
 // why, and the caller asks again. A name with a folder part is otherwise the user's choice.
 bool refusedOutputName(std::string_view typed, std::initializer_list<std::string_view> files,
                        std::span<const FileRead> filesRead = {});

@@ -115,6 +115,23 @@ TEST(AnalysisProgram, ExportRefusesAFolderAsTheName) {
   EXPECT_EQ(r.err, kDone);
 }
 
+// A name that is the experiment file under another name (a link) would replace it by the table: it is
+// refused while the run has the file open, and asked again.
+TEST(AnalysisProgram, ExportRefusesAFileTheRunHasOpen) {
+  TempDir dir;
+  writeExperiment(dir);
+  std::filesystem::create_symlink("ABC.EXP", dir.file("pat.TXT"));
+  const std::string experiment = dir.read("ABC.EXP");
+  const ProgramResult r = run(dir, "H 1\nT\nA\npat\npat2\n");
+  const std::string ask = " Enter name for ascii plot file (<= 8 char., no extension) >";
+  EXPECT_NE(r.out.find(ask + " *** The output file cannot be a file this program has open ***\n" + ask +
+                       " Output file name is: pat2.TXT\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(dir.read("ABC.EXP"), experiment);
+  EXPECT_EQ(r.err, kDone);
+}
+
 // The table's last block goes out at its close; a failure there is reported, not lost.
 TEST(AnalysisProgram, AFailedCloseOfTheTableIsReported) {
   TempDir dir;
