@@ -213,8 +213,8 @@ void runBrendix(BrendixSession& s) {
   chooseKind(s);
   choosePhase(s);
   while (const std::optional<TableRange> range = nextTable(s)) printOneTable(s, *range);
-  // A table that lacks the reflections of an unreadable record is not a success.
-  if (s.reflectionFileIncomplete) stop("BRENDIX terminated", kExitFailure);
+  // A table that lacks reflections it should hold is not a success.
+  if (s.reflectionsLeftOut) stop("BRENDIX terminated", kExitFailure);
   stop("BRENDIX completed", kExitOk);
 }
 

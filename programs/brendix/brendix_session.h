@@ -38,8 +38,9 @@ struct BrendixSession {
   TableLayout layout;
   bool layoutSettled = false;
   char lastFlagLetter = ' ';  // of the count record read last
-  // A reflection file ended before its count: the tables go on, the run ends as a failure.
-  bool reflectionFileIncomplete = false;
+  // Reflections the tables should hold were left out (a count or record that cannot be read, indices
+  // beyond the sort keys): the tables go on, the run ends as a failure.
+  bool reflectionsLeftOut = false;
 };
 
 }  // namespace varn::brendix

@@ -86,6 +86,7 @@ void readHistogram(BrendixSession& s, int32_t n, ReflectionStore& store) {
   std::string flagText(1, ' ');
   if (fmt::read("(I5,F10.5,4X,A)", value, {&count, &unused, &flagText}) != 0) {
     say(fmt::write("(A,I3,A)", {" **** The reflection count of histogram", n, " does not read; it is skipped"}));
+    s.reflectionsLeftOut = true;
     return;
   }
   const char flag = flagText[0];
@@ -111,7 +112,7 @@ void readHistogram(BrendixSession& s, int32_t n, ReflectionStore& store) {
     if ((singleCrystal ? RDSREF(s.experimentUnit, id, mask, r) : RDPREF(s.experimentUnit, id, mask, r)) != 0) {
       say(fmt::write("(A,I6,A,I3,A)", {" **** Record", i, " of the reflection file of histogram", n,
                                        " cannot be read; the rest of its reflections are left out"}));
-      s.reflectionFileIncomplete = true;
+      s.reflectionsLeftOut = true;
       break;
     }
     const int32_t status = r.integer(5);
@@ -164,6 +165,7 @@ void readHistogram(BrendixSession& s, int32_t n, ReflectionStore& store) {
   if (unpacked > 0) {
     say(fmt::write("(A,I6,A,I3,A)", {" ****", unpacked, " reflections of histogram", n,
                                      " have indices or a crystal beyond the sort keys and are left out"}));
+    s.reflectionsLeftOut = true;
   }
 }
 

@@ -10,8 +10,9 @@ namespace varn::brendix {
 
 // Adds the accepted reflections of histogram n to the store. Histograms that are not used in the
 // least squares, not flagged, or without a positive scale add nothing. More than kMaxReflections
-// accepted reflections stop the program. A record that cannot be read ends the histogram's reflections
-// and marks the session's reflectionFileIncomplete.
+// accepted reflections stop the program. A count that cannot be read skips the histogram, a record that
+// cannot be read ends its reflections, indices beyond the sort keys leave a reflection out: each marks
+// the session's reflectionsLeftOut.
 void readHistogram(BrendixSession& session, int32_t n, ReflectionStore& store);
 
 }  // namespace varn::brendix

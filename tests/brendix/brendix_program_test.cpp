@@ -268,7 +268,9 @@ TEST(BrendixProgram, SettledLayoutAskedAgainForWiderValues) {
   const std::string layout1 = "1\n1\n1\n20\nY\n";  // 3 digits for Fo 10, N = 1: fields of 4
   const std::string layout2 = "1\n0\n1\n20\nY\n";  // Fo 10000 needs 6
   const ProgramResult r = runProgram("brendix", {"ABC"}, "H\nK\n" + layout1 + layout2, dir.path().string());
-  EXPECT_EQ(r.err, kDone);
+  // The tables lack the reflection left out: they are all written, and the run ends as a failure.
+  EXPECT_EQ(r.err, "STOP BRENDIX terminated statement executed\n");
+  EXPECT_EQ(r.status, 1);
   const std::string tbl = maskedDates(dir.read("ABC.TBL"));
   // Table 3 keeps the layout of table 2 without a question.
   EXPECT_EQ(between(tbl, "Histogram  3    BRENDIX  Version Win32  <date> Page   4\n\n", "\n"), "    K=  0  L=  0 ");
@@ -347,6 +349,21 @@ TEST(BrendixProgram, ReflectionFileThatCannotBeReadWholeFails) {
       EXPECT_EQ(maskedDates(dir.read("ABC.TBL")), maskedDates(sound.read("ABC.TBL")));
     }
   }
+}
+
+// A histogram whose reflection count does not read is skipped, so the tables lack it: a failure.
+TEST(BrendixProgram, UnreadableReflectionCountFails) {
+  TempDir dir;
+  controlled("Bad count")
+      .histograms({"PXC "})
+      .records("HST  1 NREF     x   0.00000    Y\nHST  1HSCALE        1.00000\nHAP1 1PHSFR         1.00000\n")
+      .write(dir.file("ABC.EXP"));
+  writeReflectionFile(dir.file("ABC.R01"), {{{1, 0, 0}, 1001, 2.0f, 100.0f, 1.0f, 100.0f}}, 18);
+  const ProgramResult r = runProgram("brendix", {"ABC"}, "H\nK\n1\n1\n1\n20\nY\n", dir.path().string());
+  EXPECT_NE(r.out.find(" **** The reflection count of histogram  1 does not read; it is skipped\n"), std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.err, "STOP BRENDIX terminated statement executed\n");
+  EXPECT_EQ(r.status, 1);
 }
 
 // Only a powder histogram tabulates 0 to 100 A; any other type, in the histogram-column table too,
